@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace dovra::platform {
+
+// Pixels for the graphics device. They are made and uploaded only when the window first draws the
+// texture, so a texture needs no window and may outlive one.
+class Texture {
+ public:
+  // Asked once for each window that draws the texture.
+  using Source = std::function<Bitmap()>;
+
+  Texture(int width, int height) : width_(width), height_(height) {}
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Places a bitmap's top left corner at (x, y). What no bitmap covers is undefined.
+  void Put(int x, int y, Source source);
+
+  // For the window: the device's up-to-date copy, or null when the device has no room for it.
+  SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& renderer);
+
+  // How many bitmaps have been uploaded so far; a still frame must add none.
+  static long upload_count();
+
+ private:
+  struct Patch {
+    int x;
+    int y;
+    Source source;
+  };
+
+  int width_;
+  int height_;
+  std::vector<Patch> patches_;
+  size_t uploaded_patches_ = 0;
+  std::weak_ptr<SDL_Renderer> renderer_;  // frees `handle_` itself if it goes first
+  SDL_Texture* handle_ = nullptr;
+};
+
+}  // namespace dovra::platform

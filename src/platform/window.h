@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/draw_list.h"
+#include "platform/input_event.h"
+
+namespace dovra::platform {
+
+// The game's window: the canvas, scaled to fit and centred. There is one at a time.
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    // Needs no display and gives no events; opens the graphics device only when it first draws.
+    bool headless = false;
+    Vec2 size = kCanvasSize;
+  };
+
+  // Throws StartupError when there is no display.
+  explicit Window(Options options);
+  ~Window();
+
+  std::vector<InputEvent> PollEvents();
+
+  // Turns on Text and Composition events; the input method shows its candidates near `caret`, which
+  // is in canvas space. Call it again when the caret moves.
+  void StartTextInput(Rect caret);
+  void StopTextInput();
+
+  float pixels_per_unit() const;
+
+  void Present(const DrawList& list);
+  // Writes a PNG, or logs an error and gives false.
+  bool SaveScreenshot(const DrawList& list, const std::string& path);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The open window, or null.
+Window* window();
+
+}  // namespace dovra::platform
