@@ -1,0 +1,41 @@
+#include "platform/json.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "platform/unicode.h"
+
+namespace dovra::json_detail {
+
+void Writer::Token(std::string_view token) {
+  const bool first = text_.empty() || std::string_view("[{:").find(text_.back()) != text_.npos;
+  if (!first) text_ += ',';
+  text_ += token;
+}
+
+void Writer::Number(int64_t number) { Token(std::to_string(number)); }
+void Writer::Number(float number) {
+  Token(std::isfinite(number) ? fmt::format("{}", number) : "null");
+}
+void Writer::Number(double number) {
+  Token(std::isfinite(number) ? fmt::format("{}", number) : "null");
+}
+
+void Writer::Text(std::string_view text) {
+  Token("\"");
+  for (const char c : RepairUtf8(text)) {
+    if (c == '"' || c == '\\') {
+      text_ += {'\\', c};
+    } else if (c == '\n') {
+      text_ += "\\n";
+    } else if (static_cast<unsigned char>(c) < ' ') {
+      text_ += fmt::format("\\u{:04x}", static_cast<int>(c));
+    } else {
+      text_ += c;
+    }
+  }
+  text_ += '"';
+}
+
+}  // namespace dovra::json_detail

@@ -1,0 +1,190 @@
+#include "platform/json_view.h"
+
+#include <simdjson.h>
+
+#include <bit>
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace dovra {
+namespace {
+
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+using Member = simdjson::dom::object::iterator;
+
+constexpr size_t kMaxDepth = 64;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+element Element(auto place) { return std::bit_cast<element>(place); }
+std::string_view TextOf(auto place) { return Element(place).get_string().value_unsafe(); }
+
+bool ParseWhole(std::string_view text, auto& number) {
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, number);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+}  // namespace
+
+JsonDocument::JsonDocument(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (text.empty()) throw DataError("JSON: the text is empty");
+
+  auto document = std::make_shared<simdjson::dom::document>();
+  simdjson::dom::parser parser;
+  element root;
+  auto error = parser.allocate(text.size(), kMaxDepth);
+  if (!error) error = parser.parse_into_document(*document, text.data(), text.size()).get(root);
+  if (error) throw DataError(std::string("JSON: ") + simdjson::error_message(error));
+  storage_ = std::move(document);
+  root_ = JsonView(std::bit_cast<JsonView::Place>(root), nullptr);
+}
+
+void JsonView::Fail(std::string_view expected) const {
+  const std::string name = key_ ? '"' + std::string(key_) + '"' : "the text";
+  throw DataError("JSON: expected " + std::string(expected) + " in " + name);
+}
+
+JsonView::Type JsonView::type() const {
+  if (!place_.document) return Type::kNull;
+  switch (Element(place_).type()) {
+    case element_type::NULL_VALUE:
+      return Type::kNull;
+    case element_type::BOOL:
+      return Type::kBool;
+    case element_type::STRING:
+      return Type::kText;
+    case element_type::ARRAY:
+      return Type::kList;
+    case element_type::OBJECT:
+      return Type::kObject;
+    default:
+      return Type::kNumber;
+  }
+}
+
+bool JsonView::AsBool(bool fallback) const {
+  if (type() == Type::kText) {
+    if (TextOf(place_) == "true") return true;
+    if (TextOf(place_) == "false") return false;
+  }
+  return AsDouble(fallback) != 0;
+}
+
+int JsonView::AsInt(int fallback) const {
+  return static_cast<int>(AsInteger(fallback, INT_MIN, INT_MAX));
+}
+
+int64_t JsonView::AsInteger(int64_t fallback, int64_t min, int64_t max) const {
+  if (!place_.document) return fallback;
+  int64_t number = 0;
+  const bool exact = Element(place_).get(number) == simdjson::SUCCESS ||
+                     (type() == Type::kText && ParseWhole(TextOf(place_), number));
+  if (!exact) {
+    const double real = AsDouble(NAN);
+    if (std::isnan(real)) return fallback;
+    if (std::abs(real) >= 0x1p63) Fail("a smaller number");
+    number = static_cast<int64_t>(real);
+  }
+  if (number < min || number > max) Fail("a number in range");
+  return number;
+}
+
+float JsonView::AsFloat(float fallback) const {
+  const double number = AsDouble(fallback);
+  if (std::abs(number) > FLT_MAX) Fail("a smaller number");
+  return static_cast<float>(number);
+}
+
+double JsonView::AsDouble(double fallback) const {
+  switch (type()) {
+    case Type::kNull:
+      return fallback;
+    case Type::kBool:
+      return Element(place_).get_bool().value_unsafe();
+    case Type::kNumber:
+      return Element(place_).get_double().value_unsafe();
+    case Type::kText:
+      if (TextOf(place_).empty()) return fallback;
+      if (double number = 0; ParseWhole(TextOf(place_), number) && std::isfinite(number)) {
+        return number;
+      }
+      [[fallthrough]];
+    default:
+      Fail("a number");
+  }
+}
+
+std::string JsonView::AsText(std::string_view fallback) const {
+  switch (type()) {
+    case Type::kNull:
+      return std::string(fallback);
+    case Type::kText:
+      return std::string(TextOf(place_));
+    case Type::kBool:
+    case Type::kNumber:
+      return simdjson::minify(Element(place_));
+    default:
+      Fail("a text");
+  }
+}
+
+std::vector<JsonView> JsonView::Elements() const {
+  std::vector<JsonView> elements;
+  if (type() == Type::kList) {
+    const auto list = Element(place_).get_array().value_unsafe();
+    elements.reserve(list.size());
+    for (const element value : list) elements.push_back({std::bit_cast<Place>(value), key_});
+  } else if (!is_null() && (type() != Type::kObject || !Members().empty())) {
+    Fail("a list");
+  }
+  return elements;
+}
+
+std::vector<std::pair<std::string_view, JsonView>> JsonView::Members() const {
+  std::vector<std::pair<std::string_view, JsonView>> members;
+  if (type() == Type::kObject) {
+    const auto object = Element(place_).get_object().value_unsafe();
+    for (const auto [key, value] : object) {
+      members.emplace_back(key, JsonView(std::bit_cast<Place>(value), key.data()));
+    }
+  } else if (!is_null() && (type() != Type::kList || !Elements().empty())) {
+    Fail("an object");
+  }
+  return members;
+}
+
+JsonView JsonView::operator[](std::string_view key) const {
+  JsonView value;
+  JsonObjectCursor(*this).Find(key, value);
+  return value;
+}
+
+JsonObjectCursor::JsonObjectCursor(JsonView object) {
+  if (object.type() != JsonView::Type::kObject) {
+    object.Members();  // throws unless the value may stand for an empty object
+    return;
+  }
+  const auto members = Element(object.place_).get_object().value_unsafe();
+  begin_ = next_ = std::bit_cast<JsonView::Place>(members.begin());
+  end_ = std::bit_cast<JsonView::Place>(members.end());
+}
+
+bool JsonObjectCursor::Find(std::string_view key, JsonView& value) {
+  const auto search = [&](JsonView::Place from, JsonView::Place to) {
+    const auto end = std::bit_cast<Member>(to);
+    for (auto member = std::bit_cast<Member>(from); member != end; ++member) {
+      if (!member.key_equals(key)) continue;
+      value = JsonView(std::bit_cast<JsonView::Place>(member.value()), member.key_c_str());
+      next_ = std::bit_cast<JsonView::Place>(++member);
+      return true;
+    }
+    return false;
+  };
+  return (search(next_, end_) || search(begin_, next_)) && !value.is_null();
+}
+
+}  // namespace dovra
