@@ -22,6 +22,11 @@ struct Vec2 {
   constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
   constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
   float length() const { return std::sqrt(x * x + y * y); }
+
+  void Fields(auto& field) {
+    field("x", x);
+    field("y", y);
+  }
 };
 
 struct Vec3 {
@@ -33,6 +38,12 @@ struct Vec3 {
   constexpr Vec3 operator+(Vec3 other) const { return {x + other.x, y + other.y, z + other.z}; }
   constexpr Vec3 operator-(Vec3 other) const { return {x - other.x, y - other.y, z - other.z}; }
   constexpr Vec3 operator*(float factor) const { return {x * factor, y * factor, z * factor}; }
+
+  void Fields(auto& field) {
+    field("x", x);
+    field("y", y);
+    field("z", z);
+  }
 };
 
 struct Rect {
