@@ -1,0 +1,239 @@
+#include "content/master/master_index_builder.h"
+
+#include <fmt/core.h>
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/data_error.h"
+
+namespace dovra {
+namespace {
+
+// Moves a table to the heap in one piece. Whoever holds one of its records keeps it alive.
+template <class T>
+Records<const T> Share(std::vector<T>& table) {
+  const auto rows = std::make_shared<std::vector<T>>(std::move(table));
+  Records<const T> records;
+  records.reserve(rows->size());
+  for (const T& row : *rows) records.emplace_back(rows, &row);
+  return records;
+}
+
+// The record under `id`, to be linked, or null. Records turn read-only once the build is over.
+template <class T>
+T* Edit(const RecordMap<const T>& index, int id) {
+  const auto* record = index.Find(id);
+  return record ? const_cast<T*>(record->get()) : nullptr;
+}
+
+template <class T>
+void AddOnce(OrderedMap<int, T>& index, int key, T value, const char* what) {
+  if (!index.Add(key, std::move(value))) {
+    throw DataError(fmt::format("the {} {} occurs twice", what, key));
+  }
+}
+
+template <class T>
+RecordMap<const T> ById(std::vector<T>& table, const char* what) {
+  RecordMap<const T> index;
+  for (auto& record : Share(table)) {
+    const int id = record->id;
+    AddOnce(index, id, std::move(record), what);
+  }
+  return index;
+}
+
+template <class T>
+RecordGroups<T> ByGroup(std::vector<T>& table, int T::* key) {
+  RecordGroups<T> groups;
+  for (const auto& record : Share(table)) groups[(*record).*key].push_back(record);
+  return groups;
+}
+
+// Leaves each group in a function's list once, where it first appeared.
+template <class Function>
+void DropRepeatedGroups(const RecordMap<const Function>& functions) {
+  for (const auto& entry : functions) {
+    std::unordered_set<int> seen;
+    std::erase_if(Edit(functions, entry.first)->EffectGroups,
+                  [&](int group_id) { return !seen.insert(group_id).second; });
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const MasterIndexes> MasterIndexBuilder::Build(MasterTables tables) {
+  const auto indexes = std::make_shared<MasterIndexes>();
+  MasterIndexBuilder builder(tables, *indexes);
+  builder.IndexItems();
+  builder.IndexItemEffects();
+  builder.IndexFurniture();
+  builder.IndexFurnitureEffects();
+  builder.IndexWorkshop();
+  builder.IndexMonsters();
+  builder.IndexShop();
+  builder.IndexQuests();
+  builder.IndexMisc();
+  return indexes;
+}
+
+void MasterIndexBuilder::IndexItems() {
+  out_.ItemCategorys = ById(tables_.itemCategory, "item category");
+  out_.ItemSubCategorys = ById(tables_.itemSubCategory, "item sub-category");
+  out_.Items = ById(tables_.itemData, "item");
+
+  for (const auto& [id, sub] : out_.ItemSubCategorys) {
+    // The furniture category lists the furniture's own categories instead.
+    if (sub->mst_item_category_id == ConstSetting::StackItemCategory::Furniture) continue;
+    if (auto* category = Edit(out_.ItemCategorys, sub->mst_item_category_id)) {
+      category->subCategorys_.push_back(sub);
+    }
+  }
+  for (const auto& [id, item] : out_.Items) {
+    if (auto* sub = Edit(out_.ItemSubCategorys, item->mst_item_subcategory_id)) {
+      sub->items_.push_back(item);
+    }
+    out_.ItemsForEffects[item->mst_item_effect_group_id].push_back(item);
+  }
+}
+
+void MasterIndexBuilder::IndexItemEffects() {
+  out_.ItemFunctions = ById(tables_.itemFunctionData, "item function");
+  for (const auto& effect : Share(tables_.itemEffectData)) {
+    out_.ItemEffects[effect->group_id][effect->mst_item_function_id].push_back(effect);
+    if (auto* function = Edit(out_.ItemFunctions, effect->mst_item_function_id)) {
+      function->EffectGroups.push_back(effect->group_id);
+    }
+  }
+  DropRepeatedGroups(out_.ItemFunctions);
+}
+
+void MasterIndexBuilder::IndexFurniture() {
+  out_.FurnitureCategorys = ById(tables_.furnitureItemCategory, "furniture category");
+  out_.FurnitureSubCategorys = ById(tables_.furnitureItemSubCategory, "furniture sub-category");
+  out_.FurnitureItems = ById(tables_.furnitureItemData, "furniture item");
+  out_.FurnitureShapes = ById(tables_.furnitureShapesData, "furniture shape");
+
+  for (const auto& [id, category] : out_.FurnitureCategorys) {
+    if (auto* parent = Edit(out_.ItemCategorys, category->mst_item_category_id)) {
+      parent->subCategorys_.push_back(category);
+    }
+  }
+  for (const auto& [id, sub] : out_.FurnitureSubCategorys) {
+    if (auto* category = Edit(out_.FurnitureCategorys, sub->mst_furniture_category_id)) {
+      category->subCategorys_.push_back(sub);
+    }
+  }
+  for (const auto& [id, item] : out_.FurnitureItems) {
+    auto* sub = Edit(out_.FurnitureSubCategorys, item->mst_furniture_subcategory_id);
+    if (!sub) continue;
+    sub->items_.push_back(item);
+    if (auto* category = Edit(out_.FurnitureCategorys, sub->mst_furniture_category_id)) {
+      category->items_.push_back(item);
+    }
+  }
+}
+
+void MasterIndexBuilder::IndexFurnitureEffects() {
+  out_.FurnitureFunctions = ById(tables_.furnitureFunctionData, "furniture function");
+  for (const auto& effect : Share(tables_.furnitureEffectData)) {
+    const int function_id = effect->mst_furniture_function_id;
+    out_.FurnitureEffects[effect->group_id][effect->level][function_id].push_back(effect);
+    if (auto* function = Edit(out_.FurnitureFunctions, function_id)) {
+      function->EffectGroups.push_back(effect->group_id);
+    }
+  }
+  DropRepeatedGroups(out_.FurnitureFunctions);
+}
+
+void MasterIndexBuilder::IndexWorkshop() {
+  using ConstSetting::MaterialType;
+  using ConstSetting::RecipeType;
+  namespace Function = ConstSetting::StackItemFunctionID;
+
+  IndexRecipes(tables_.makeRecipeData, RecipeType::Make, Function::MakeRecipe, out_.MakeRecipes,
+               out_.MakeToRecipeItemIDs);
+  IndexRecipes(tables_.strengthenRecipeData, RecipeType::Strengthen, Function::StrengthenRecipe,
+               out_.StrengthenRecipes, out_.StrengthenRecipeItemList);
+  IndexRecipes(tables_.disintegrateRecipeData, RecipeType::Disintegrate,
+               Function::DisintegrateRecipe, out_.DisintegrateRecipes,
+               out_.DisintegrateRecipeItemList);
+
+  for (auto& material : tables_.baseMaterialItemData) material.Type = MaterialType::Base;
+  for (auto& material : tables_.materialItemData) material.Type = MaterialType::Material;
+  out_.RecipeBaseMaterials = ByGroup(tables_.baseMaterialItemData, &MstRecipeMaterial::group_id);
+  out_.RecipeMaterials = ByGroup(tables_.materialItemData, &MstRecipeMaterial::group_id);
+  out_.RecipeDifficulty = ById(tables_.recipeDifficultyData, "recipe difficulty");
+}
+
+void MasterIndexBuilder::IndexRecipes(std::vector<MstRecipeData>& table,
+                                      ConstSetting::RecipeType type, int function_id,
+                                      RecordMap<const MstRecipeData>& recipes,
+                                      RecipeItemIndex& recipe_items) {
+  for (auto& recipe : table) recipe.Type = type;
+  recipes = ById(table, "recipe");
+
+  // Going from the items to the recipes that they name spares a scan of the items for each recipe.
+  std::unordered_map<int, std::vector<int>> items_by_recipe;
+  if (const auto function = out_.ItemFunctions.Get(function_id)) {
+    for (const int group_id : function->EffectGroups) {
+      const auto* items = out_.ItemsForEffects.Find(group_id);
+      const auto* group = out_.ItemEffects.Find(group_id);
+      const auto* effects = group ? group->Find(function_id) : nullptr;
+      if (!items || !effects) continue;
+      for (const auto& item : *items) {
+        for (const auto& effect : *effects) items_by_recipe[effect->value].push_back(item->id);
+      }
+    }
+  }
+  for (const auto& [id, recipe] : recipes) {
+    std::vector<int>& item_ids = recipe_items[MstRecipeData::MakeSearchKey(
+        recipe->target_type, recipe->mst_target_id, recipe->target_level)];
+    if (const auto named = items_by_recipe.find(id); named != items_by_recipe.end()) {
+      item_ids.insert(item_ids.end(), named->second.begin(), named->second.end());
+    }
+  }
+}
+
+void MasterIndexBuilder::IndexMonsters() {
+  out_.MonsterGenus = ById(tables_.monsterGenusData, "monster genus");
+  out_.MonsterSpecies = ById(tables_.monsterSpeciesData, "monster species");
+  out_.MonsterAttributes = ById(tables_.monsterAttributeData, "monster attribute");
+  out_.ExplorationPlaces = ById(tables_.explorationPlaceData, "exploration place");
+  for (const MstExperienceData& row : tables_.experienceData) {
+    AddOnce(out_.ExperienceData[row.group_id], row.level, row.value, "experience level");
+  }
+}
+
+void MasterIndexBuilder::IndexShop() {
+  out_.ShopStackItemsShopID = ById(tables_.shopStackItemData, "item shop row");
+  out_.ShopFurnitureItemsShopID = ById(tables_.shopFurnitureItemData, "furniture shop row");
+  for (const auto& [id, row] : out_.ShopStackItemsShopID) {
+    out_.ShopStackItemsMstID[row->mst_item_id].push_back(row);
+  }
+  for (const auto& [id, row] : out_.ShopFurnitureItemsShopID) {
+    out_.ShopFurnitureItemsMstID[row->mst_item_id].push_back(row);
+  }
+  for (const auto& product : Share(tables_.productsData)) {
+    AddOnce(out_.Products[product->store_type], product->id, product, "product");
+  }
+}
+
+void MasterIndexBuilder::IndexQuests() {
+  out_.Quests = ById(tables_.questData, "quest");
+  out_.QuestRewards = ByGroup(tables_.questRewardsData, &MstQuestRewardsData::group_id);
+  out_.QuestMissionTypes = ById(tables_.questMissionTypeData, "mission type");
+  out_.QuestMissionValues =
+      ByGroup(tables_.questMissionValueData, &MstQuestMissionValueData::groupId);
+}
+
+void MasterIndexBuilder::IndexMisc() {
+  out_.RoomFunctions = ById(tables_.roomFunctionData, "room function");
+  out_.PostCategorys = ById(tables_.postCategoryData, "mail category");
+  out_.Styles = ById(tables_.styleData, "style");
+  out_.DiaryTypes = ById(tables_.diaryTypesData, "diary category");
+  out_.AssetVersions = std::move(tables_.assetVersionData);
+}
+
+}  // namespace dovra

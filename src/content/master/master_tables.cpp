@@ -1,0 +1,10 @@
+#include "content/master/master_tables.h"
+
+#include "platform/json.h"
+
+namespace dovra {
+
+// In a file of its own because it instantiates the JSON reader for every master record.
+MasterTables MasterTables::Parse(std::string_view json) { return ReadJson<MasterTables>(json); }
+
+}  // namespace dovra

@@ -1,0 +1,11 @@
+#include "content/master/mst_recipe.h"
+
+#include <fmt/core.h>
+
+namespace dovra {
+
+std::string MstRecipeData::MakeSearchKey(ConstSetting::ItemType type, int id, int level) {
+  return fmt::format("{}-{}-{}", static_cast<int>(type), id, level);
+}
+
+}  // namespace dovra
