@@ -74,6 +74,7 @@ class AudioSource {
   friend class AudioOutput;
 
   void ApplyVolume();
+  void Release();
 
   std::shared_ptr<const AudioClip> clip_;
   AudioOutput* output_ = nullptr;  // null unless playing

@@ -6,7 +6,7 @@ namespace dovra::platform {
 
 // What differs from one deployment to the next. The file that LoadConfig writes explains each.
 struct Config {
-  std::string first_api_address;  // never ends in "/": the path of a call begins with one
+  std::string first_api_address;
   std::string terms_address;
   std::string news_address;
   std::string support_address;

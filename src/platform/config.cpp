@@ -1,0 +1,139 @@
+#include "platform/config.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "platform/crypto.h"
+#include "platform/files.h"
+#include "platform/startup_error.h"
+#include "platform/unicode.h"
+
+namespace dovra::platform {
+namespace {
+
+bool IsAddress(std::string_view text) {
+  return (text.starts_with("http://") || text.starts_with("https://")) && !text.ends_with("://");
+}
+bool IsPage(std::string_view text) { return IsAddress(text) || text.starts_with('/'); }
+bool IsMailAddress(std::string_view text) { return text.find('@') != text.npos; }
+bool IsKey(std::string_view text) {
+  return text.size() == 16 &&
+         std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c); });
+}
+bool IsAnything(std::string_view) { return true; }
+
+struct Setting {
+  std::string_view name;
+  std::string Config::* field;
+  std::string_view comment;
+  const char* initial;  // null: made at random, and from then on required
+  bool (*is_valid)(std::string_view);
+  std::string_view form;
+};
+
+constexpr std::string_view kAddressForm = "an address that begins with http:// or https://";
+constexpr std::string_view kPageForm = "an http or https address, or a path that begins with /";
+constexpr std::string_view kKeyForm = "16 letters and digits";
+
+constexpr Setting kSettings[] = {
+    {"first_api_address", &Config::first_api_address,
+     "The game server, until its first reply names another. --server overrides it.",
+     "http://127.0.0.1:48620/api/index.php/", IsAddress, kAddressForm},
+    {"terms_address", &Config::terms_address,
+     "The terms of use. A path alone is on the game server's host.", "/pages/terms.html", IsPage,
+     kPageForm},
+    {"news_address", &Config::news_address, "The news page, likewise.", "/pages/news.html", IsPage,
+     kPageForm},
+    {"support_address", &Config::support_address, "Where the support mail goes.",
+     "support@example.com", IsMailAddress, "an e-mail address"},
+    {"local_key", &Config::local_key,
+     "Enciphers the account kept on this device. Changing it or the IV loses that account.",
+     nullptr, IsKey, kKeyForm},
+    {"local_iv", &Config::local_iv, "The initialisation vector that goes with it.", nullptr, IsKey,
+     kKeyForm},
+    {"analytics_app_token", &Config::analytics_app_token,
+     "For the attribution analytics, which is a stand-in that sends nothing.", "", IsAnything, ""},
+};
+
+std::string RandomKey() {
+  std::string key = ToBase64(SecureRandomBytes(96));
+  std::erase_if(key, [](char c) { return c == '+' || c == '/'; });
+  return key.substr(0, 16);
+}
+
+std::string InitialFile() {
+  std::string text =
+      "# The deployment settings of dovra: one `name = value` a line. Keep this file private.\n";
+  for (const Setting& setting : kSettings) {
+    text += fmt::format("\n# {}\n{} = {}\n", setting.comment, setting.name,
+                        setting.initial ? setting.initial : RandomKey());
+  }
+  return text;
+}
+
+std::string ReadOrCreate(const std::string& path) {
+  try {
+    if (!FileExists(path)) WriteFile(path, InitialFile());
+    return ReadFile(path);
+  } catch (const DataError& error) {
+    throw StartupError(fmt::format(
+        "The configuration is unusable ({}): mend that, or name another file with --config.",
+        error.what()));
+  }
+}
+
+// No message quotes a line, which may hold a key.
+Config Parse(const std::string& text, const std::string& path) {
+  Config config;
+  for (const Setting& setting : kSettings) {
+    if (setting.initial) config.*setting.field = setting.initial;
+  }
+  std::istringstream lines(text);
+  int number = 0;
+  for (std::string whole_line; std::getline(lines, whole_line);) {
+    ++number;
+    const std::string_view line = Trim(whole_line);
+    if (line.empty() || line.starts_with('#')) continue;
+    const size_t equals = line.find('=');
+    const Setting* setting =
+        std::ranges::find(kSettings, Trim(line.substr(0, equals)), &Setting::name);
+    if (equals == line.npos || setting == std::end(kSettings)) {
+      throw StartupError(fmt::format(
+          "{}:{}: this is not a known `name = value`: correct or remove the line.", path, number));
+    }
+    const std::string_view value = Trim(line.substr(equals + 1));
+    if (!setting->is_valid(value)) {
+      throw StartupError(
+          fmt::format("{}:{}: set {} to {}.", path, number, setting->name, setting->form));
+    }
+    config.*setting->field = value;
+  }
+  for (const Setting& setting : kSettings) {
+    if (!setting.is_valid(config.*setting.field)) {
+      throw StartupError(
+          fmt::format("{}: add a line that sets {} to {}.", path, setting.name, setting.form));
+    }
+  }
+  return config;
+}
+
+}  // namespace
+
+Config LoadConfig(const std::string& path, const std::string& server) {
+  if (!server.empty() && !IsAddress(server))
+    throw StartupError(fmt::format("Give --server {}.", kAddressForm));
+  Config config = Parse(ReadOrCreate(path), path);
+  if (!server.empty()) config.first_api_address = server;
+
+  const std::string& api = config.first_api_address;
+  const std::string origin = api.substr(0, api.find('/', api.find("//") + 2));
+  for (std::string* page : {&config.terms_address, &config.news_address}) {
+    if (page->starts_with('/')) page->insert(0, origin);
+  }
+  return config;
+}
+
+}  // namespace dovra::platform

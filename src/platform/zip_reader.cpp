@@ -1,0 +1,62 @@
+#include "platform/zip_reader.h"
+
+#include <zip.h>
+
+namespace dovra::platform {
+namespace {
+
+[[noreturn]] void Fail(const std::string& reason) { throw DataError("zip: " + reason); }
+
+zip* Open(const std::string& bytes) {
+  // libzip would take no bytes for a new, empty archive.
+  if (bytes.empty()) Fail("the file is empty");
+  zip_error_t error;
+  zip_error_init(&error);
+  const std::unique_ptr<zip_error_t, void (*)(zip_error_t*)> cleanup(&error, zip_error_fini);
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  if (!archive) {
+    zip_source_free(source);
+    Fail(zip_error_strerror(&error));
+  }
+  return archive;
+}
+
+}  // namespace
+
+ZipReader::ZipReader(std::string bytes, size_t max_size)
+    : bytes_(std::move(bytes)), archive_(Open(bytes_), zip_discard) {
+  const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
+  for (zip_int64_t index = 0; index < count; ++index) {
+    zip_stat_t entry;
+    if (zip_stat_index(archive_.get(), index, 0, &entry) != 0) Fail(zip_strerror(archive_.get()));
+    if (entry.size > max_size) Fail("the archive is too large when unpacked");
+    max_size -= entry.size;
+    names_.emplace_back(entry.name);
+  }
+}
+
+ZipReader::~ZipReader() = default;
+
+bool ZipReader::Contains(const std::string& name) const {
+  return zip_name_locate(archive_.get(), name.c_str(), 0) >= 0;
+}
+
+std::string ZipReader::Read(const std::string& name) const {
+  zip_stat_t entry;
+  if (zip_stat(archive_.get(), name.c_str(), 0, &entry) != 0) Fail("no entry " + name);
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
+      zip_fopen_index(archive_.get(), entry.index, 0), zip_fclose);
+  if (!file) Fail(name + ": " + zip_strerror(archive_.get()));
+
+  // The read past the stated size checks the CRC, and catches an entry that lies about its size.
+  std::string bytes(entry.size, '\0');
+  char extra = 0;
+  if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+      zip_fread(file.get(), &extra, 1) != 0) {
+    Fail(name + " is damaged");
+  }
+  return bytes;
+}
+
+}  // namespace dovra::platform
