@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +50,49 @@ class TextLayout {
 
   // How many layouts have been made so far; a still frame must add none.
   static long made_count();
+
+ private:
+  struct Character {
+    char32_t code;
+    size_t offset;  // in the text as it was given
+    float size;
+    std::optional<Color> color;
+    float advance = 0;
+    bool may_start_line = false;
+    float x = 0;
+  };
+  // Its characters include the line feed or the spaces at which it was broken; its width does not.
+  struct Line {
+    size_t first;
+    size_t end;
+    float left;
+    float width;
+    float top;
+    float height;
+    float baseline;
+  };
+  struct GlyphQuad {
+    std::shared_ptr<platform::Texture> page;
+    Rect rect;
+    Rect uv;
+    std::optional<Color> color;
+  };
+
+  void ReadCharacters(std::string_view text, const TextStyle& style);
+  size_t LineEnd(size_t first, float width) const;
+  void AddLine(size_t first, size_t end, const TextStyle& style, float width);
+  float RightEdge(const Line& line) const;
+  // Also moves `top_left` onto a whole pixel where that makes the text crisper.
+  const std::vector<GlyphQuad>& QuadsFor(const Painter& painter, Vec2& top_left) const;
+
+  std::vector<Character> characters_;
+  std::vector<Line> lines_;
+  size_t text_length_ = 0;
+  Vec2 size_;
+  bool bold_ = false;
+  // The glyphs as last drawn, and how many pixels a unit had then.
+  mutable std::vector<GlyphQuad> quads_;
+  mutable float quads_scale_ = 0;
 };
 
 // The text as the player reads it, without its tags.

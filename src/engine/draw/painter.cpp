@@ -1,0 +1,98 @@
+#include "engine/draw/painter.h"
+
+#include <algorithm>
+
+namespace dovra {
+namespace {
+
+using platform::Batch;
+using platform::Vertex;
+
+// Also turns NaN into 0.
+float Saturate(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
+
+Vertex MakeVertex(Vec2 position, Color color, Vec2 uv) {
+  const auto byte = [](float value) { return static_cast<uint8_t>(Saturate(value) * 255 + 0.5f); };
+  return {position, {byte(color.r), byte(color.g), byte(color.b), byte(color.a)}, uv};
+}
+
+// The device refuses a whole batch for one point outside its texture.
+Vec2 InsideTexture(Vec2 uv) { return {Saturate(uv.x), Saturate(uv.y)}; }
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
+
+// The batch to which a shape with these corners in canvas space goes; null when it is clipped away.
+Batch* BatchFor(const Painter& painter, const std::shared_ptr<platform::Texture>& texture,
+                std::span<const Vec2> corners) {
+  Rect bounds{corners[0], corners[0]};
+  for (const Vec2 p : corners) {
+    bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
+    bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
+  }
+  const Rect& clip = painter.clip;
+  const bool overlaps = bounds.max.x > clip.min.x && bounds.min.x < clip.max.x &&
+                        bounds.max.y > clip.min.y && bounds.min.y < clip.max.y;
+  if (!overlaps || clip.empty() || bounds.empty()) return nullptr;
+
+  platform::DrawList& list = *painter.list;
+  if (!list.batches.empty()) {
+    Batch& last = list.batches.back();
+    // Two clips are as good as one when neither touches the shape.
+    if (last.texture == texture && last.blend == painter.blend &&
+        (last.clip == clip || (Encloses(last.clip, bounds) && Encloses(clip, bounds)))) {
+      return &last;
+    }
+  }
+  return &list.batches.emplace_back(Batch{.texture = texture,
+                                          .blend = painter.blend,
+                                          .clip = clip,
+                                          .first_vertex = static_cast<int>(list.vertices.size()),
+                                          .first_index = static_cast<int>(list.indices.size())});
+}
+
+}  // namespace
+
+void Painter::Quad(const std::shared_ptr<platform::Texture>& texture, const Rect& rect,
+                   const Rect& uv, Color color) const {
+  color = color * tint;
+  if (color.a <= 0) return;
+  const Vec2 corners[] = {transform.Apply({rect.min.x, rect.max.y}), transform.Apply(rect.max),
+                          transform.Apply({rect.max.x, rect.min.y}), transform.Apply(rect.min)};
+  Batch* const batch = BatchFor(*this, texture, corners);
+  if (!batch) return;
+
+  const Vec2 from = InsideTexture(uv.min);
+  const Vec2 to = InsideTexture(uv.max);
+  const Vec2 uvs[] = {from, {to.x, from.y}, to, {from.x, to.y}};
+  Vertex vertex = MakeVertex({}, color, {});
+  for (int i = 0; i < 4; ++i) {
+    vertex.position = corners[i];
+    vertex.uv = uvs[i];
+    list->vertices.push_back(vertex);
+  }
+  for (const int corner : {0, 1, 2, 0, 2, 3}) list->indices.push_back(batch->vertex_count + corner);
+  batch->vertex_count += 4;
+  batch->index_count += 6;
+}
+
+void Painter::Triangles(const std::shared_ptr<platform::Texture>& texture,
+                        std::span<const MeshVertex> vertices) const {
+  if (tint.a <= 0) return;
+  for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
+    Vec2 corners[3];
+    for (int i = 0; i < 3; ++i) corners[i] = transform.Apply(vertices[i].position);
+    Batch* const batch = BatchFor(*this, texture, corners);
+    if (!batch) continue;
+    for (int i = 0; i < 3; ++i) {
+      list->vertices.push_back(
+          MakeVertex(corners[i], vertices[i].color * tint, InsideTexture(vertices[i].uv)));
+      list->indices.push_back(batch->vertex_count++);
+    }
+    batch->index_count += 3;
+  }
+}
+
+}  // namespace dovra

@@ -1,0 +1,96 @@
+#include "engine/draw/raster_set.h"
+
+#include <algorithm>
+
+#include "platform/picture.h"
+#include "platform/texture.h"
+
+namespace dovra {
+
+struct RasterSet::Raster {
+  float scale;  // pixels to a unit of the picture
+  Look look;
+  std::shared_ptr<platform::Texture> texture;  // none once dropped
+  uint64_t last_use;
+};
+
+namespace {
+
+// Stretching by this much goes unnoticed, and covers the overshoot of a pop-in tween. Filtering
+// shrinks cleanly down to a half, so rasters an octave apart serve every scale between them.
+constexpr float kMaxStretch = 1.12f;
+constexpr float kMaxShrink = 2;
+constexpr float kMinSide = 16;
+constexpr size_t kBudgetPixels = 64 << 20;
+
+uint64_t use_count = 0;
+
+size_t PixelCount(const RasterSet::Raster& raster) {
+  return raster.texture ? size_t(raster.texture->width()) * raster.texture->height() : 0;
+}
+
+void AddToBudget(const std::shared_ptr<RasterSet::Raster>& added) {
+  static std::vector<std::weak_ptr<RasterSet::Raster>> all;
+  std::erase_if(all, [](const auto& raster) { return raster.expired(); });
+  size_t total = PixelCount(*added);
+  for (const auto& raster : all) total += PixelCount(*raster.lock());
+  if (total > kBudgetPixels) {
+    std::ranges::sort(all, std::greater(),
+                      [](const auto& raster) { return raster.lock()->last_use; });
+    for (; total > kBudgetPixels; all.pop_back()) {
+      const auto oldest = all.back().lock();
+      total -= PixelCount(*oldest);
+      oldest->texture = nullptr;
+    }
+  }
+  all.push_back(added);
+}
+
+std::shared_ptr<platform::Texture> MakeTexture(std::shared_ptr<const platform::Picture> picture,
+                                               Rect region, float scale, RasterSet::Look look) {
+  const int width = std::max(1L, std::lround(region.size().x * scale));
+  const int height = std::max(1L, std::lround(region.size().y * scale));
+  auto texture = std::make_shared<platform::Texture>(width, height);
+  texture->Put(0, 0, [=] {
+    platform::Bitmap bitmap = picture->Raster(region, width, height);
+    if (look == RasterSet::Look::Silhouette) {
+      for (platform::Pixel& pixel : bitmap.pixels) pixel = {255, 255, 255, pixel.a};
+    }
+    return bitmap;
+  });
+  return texture;
+}
+
+}  // namespace
+
+const std::shared_ptr<platform::Texture>& RasterSet::For(const Painter& painter, Vec2 size,
+                                                         Look look) {
+  const Vec2 own = region_.size();
+  const float side = std::max(own.x, own.y);
+  const float largest = picture_->scalable() ? platform::Picture::kMaxSide / side : 1;
+  const float drawn =
+      painter.PixelScale() * std::max(std::fabs(size.x / own.x), std::fabs(size.y / own.y));
+  const float wanted = std::fmin(std::fmax(drawn, kMinSide / side), largest);
+
+  std::erase_if(rasters_, [](const auto& raster) { return !raster->texture; });
+  Raster* best = nullptr;
+  for (const auto& raster : rasters_) {
+    if (raster->look == look && raster->scale * kMaxStretch >= wanted &&
+        raster->scale <= wanted * kMaxShrink && (!best || raster->scale < best->scale)) {
+      best = raster.get();
+    }
+  }
+  if (!best) {
+    // Counting octaves from the window's scale gives a sprite at its own size a pixel for a pixel.
+    const float octave = std::ceil(std::log2(wanted / kMaxStretch / painter.pixels_per_unit));
+    const float scale = std::fmin(painter.pixels_per_unit * std::exp2(octave), largest);
+    rasters_.push_back(
+        std::make_shared<Raster>(scale, look, MakeTexture(picture_, region_, scale, look)));
+    AddToBudget(rasters_.back());
+    best = rasters_.back().get();
+  }
+  best->last_use = ++use_count;
+  return best->texture;
+}
+
+}  // namespace dovra

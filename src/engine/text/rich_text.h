@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace dovra {
+
+// A stretch of a rich text between tags.
+struct TextRun {
+  std::string_view text;  // points into the parsed text
+  std::optional<Color> color;
+  std::optional<float> size;
+};
+
+// Reads <color=…> and <size=…>, which nest and hold until closed or to the end. A tag that is
+// unknown, has a bad value or closes nothing stays in the text.
+std::vector<TextRun> ParseRichText(std::string_view text);
+
+// Reads #rgb, #rgba, #rrggbb, #rrggbbaa or a colour's name.
+std::optional<Color> ParseColor(std::string_view text);
+
+}  // namespace dovra
