@@ -61,7 +61,9 @@ Content LoadContent(const Files& assets) {
   Content content;
   for (const auto& [name, text] : ConvertFolder(assets, "sample/master")) {
     Json rows = Json::parse(text, nullptr, false);
-    if (!rows.is_array()) Fail("assets/sample/master/{} is not an array of rows", name);
+    if (!rows.is_array() || !std::ranges::all_of(rows, &Json::is_object)) {
+      Fail("assets/sample/master/{} is not an array of rows", name);
+    }
     content.tables[std::filesystem::path(name).stem().string()] = std::move(rows);
   }
   for (auto& [path, bytes] : ConvertFolder(assets, "sample/bundles")) {

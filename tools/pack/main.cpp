@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "pack/checks.h"
 #include "pack/content.h"
 #include "pack/convert.h"
 #include "pack/files.h"
@@ -14,6 +17,14 @@ constexpr char kUsage[] =
     "       dovra-pack content ASSETS OUT   what the sandbox serves\n"
     "Whatever else is in OUT is deleted.\n";
 
+Content LoadCheckedContent(const Files& assets) {
+  Content content = LoadContent(assets);
+  Problems problems = CheckTables(content.tables);
+  problems.merge(CheckAssets(content));
+  if (!problems.empty()) Fail("assets/sample is incomplete:\n  {}", fmt::join(problems, "\n  "));
+  return content;
+}
+
 int Run(const std::vector<std::string>& args) {
   if (args.size() != 3 || (args[0] != "packed" && args[0] != "content")) {
     std::fputs(kUsage, stderr);
@@ -24,7 +35,7 @@ int Run(const std::vector<std::string>& args) {
   if (args[0] == "packed") {
     WriteFolder(out, ConvertFolder(assets, "packed"));
   } else {
-    WriteFolder(out, PackContent(LoadContent(assets), ReadFolder(out), std::time(nullptr)));
+    WriteFolder(out, PackContent(LoadCheckedContent(assets), ReadFolder(out), std::time(nullptr)));
   }
   return 0;
 }
