@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "engine/text/text_layout.h"
+#include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
+
+namespace dovra::ui {
+
+// The part of a text field that draws the text and the caret, and scrolls to keep the caret in view.
+class EditedText : public Graphic {
+ public:
+  explicit EditedText(const TextStyle& style) : style_(style) { style_.rich = false; }
+
+  bool multiline() const { return style_.wrap; }
+  // The input method's unfinished text stands underlined at the caret.
+  void Show(const std::string& text, size_t caret, const std::string& composition, bool editing);
+  // In the node's units.
+  Rect CaretRect();
+  size_t OffsetAt(Vec2 point);
+
+  float PreferredHeight(float) override { return style_.size * style_.line_spacing; }
+  void Draw(const Painter& painter, const Rect& rect) override;
+  std::vector<ShownText> ShownTexts() override;
+
+ private:
+  // Lays the text out when needed, and gives its top left corner.
+  Vec2 Origin();
+
+  TextStyle style_;
+  std::string shown_;
+  size_t composition_start_ = 0;
+  size_t caret_ = 0;
+  bool editing_ = false;
+  double changed_at_ = 0;
+  TextLayout layout_;
+  float laid_out_width_ = -1;
+};
+
+class InputField : public Control, public TextHandler {
+ public:
+  InputField(Ref<EditedText> view, Ref<Node> placeholder)
+      : view_(std::move(view)), placeholder_(std::move(placeholder)) {}
+
+  // Only on a real change. A listener may set another text.
+  Signal<std::string> on_value_changed;
+  // When the focus goes, and before the click that took it.
+  Signal<std::string> on_end_edit;
+
+  const std::string& text() const { return text_; }
+  void SetText(const std::string& text) { Change(text, text.size()); }
+  // In UTF-16 units; 0 is no limit.
+  int character_limit() const { return character_limit_; }
+  void SetCharacterLimit(int limit) { character_limit_ = limit; }
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnTextEvent(const platform::InputEvent& event) override;
+  void OnFocusLost() override;
+  Rect CaretRect() const override;
+
+ private:
+  void Update() override;
+  void OnDisable() override { DropFocus(); }
+  bool focused() const;
+  void DropFocus();
+  void Insert(std::string_view typed);
+  void OnKey(platform::Key key);
+  void Change(std::string text, size_t caret);
+  void Show();
+
+  Ref<EditedText> view_;
+  Ref<Node> placeholder_;
+  std::string text_;
+  std::string composition_;
+  size_t caret_ = 0;
+  int character_limit_ = 0;
+};
+
+}  // namespace dovra::ui

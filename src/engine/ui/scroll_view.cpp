@@ -1,0 +1,99 @@
+#include "engine/ui/scroll_view.h"
+
+#include <algorithm>
+
+#include "engine/ui/layout_pass.h"
+#include "engine/view.h"
+
+namespace dovra::ui {
+namespace {
+
+constexpr float kBarWidth = 5;
+constexpr float kBarLane = 12;
+constexpr float kShortestBar = 28;
+constexpr float kUnitsPerNotch = 64;
+constexpr float kGlide = 0.88f;
+
+}  // namespace
+
+Node& ScrollView::content() const { return *node().children().at(0); }
+
+void ScrollView::SetPosition(float fraction) {
+  LayoutNow(node());
+  speed_ = 0;
+  ScrollTo(overflow_ * fraction);
+}
+
+void ScrollView::ScrollTo(float offset) {
+  offset_ = std::clamp(offset, 0.f, overflow_);
+  const Rect rect = node().rect();
+  Vec2 min{rect.min.x, rect.max.y - content_size_.y};
+  min[axis_] += axis_ == 1 ? offset_ : -offset_;
+  Place(content(), rect, {min, min + content_size_});
+}
+
+float ScrollView::PreferredWidth() {
+  return axis_ == 0 ? std::min(dovra::PreferredWidth(content()), max_length_) : 0;
+}
+
+float ScrollView::PreferredHeight(float width) {
+  if (axis_ == 0) return dovra::PreferredHeight(content(), dovra::PreferredWidth(content()));
+  return max_length_ > 0 ? std::min(dovra::PreferredHeight(content(), width), max_length_) : 0;
+}
+
+void ScrollView::ArrangeChildren() {
+  const Vec2 room = node().size();
+  content_size_ = room;
+  if (axis_ == 0) {
+    content_size_.x = std::max(dovra::PreferredWidth(content()), room.x);
+  } else if (dovra::PreferredHeight(content(), room.x) > room.y + 0.5f) {
+    content_size_.x -= kBarLane;
+    content_size_.y = dovra::PreferredHeight(content(), content_size_.x);
+  }
+  overflow_ = std::max(content_size_[axis_] - room[axis_], 0.f);
+  ScrollTo(offset_);
+}
+
+void ScrollView::Affect(ViewState& view) {
+  Graphic::Affect(view);
+  view.painter.clip = view.painter.clip.Intersect(view.painter.transform.Bounds(view.rect));
+}
+
+void ScrollView::Draw(const Painter& painter, const Rect& rect) {
+  if (axis_ == 0 || overflow_ <= 0) return;
+  const float room = rect.size().y;
+  const float length = std::max(room * room / content_size_.y, kShortestBar);
+  const float top = rect.max.y - (room - length) * position();
+  const float left = rect.max.x - kBarWidth;
+  painter.Fill({{left, rect.min.y}, rect.max}, color().WithAlpha(color().a * 0.2f));
+  painter.Fill({{left, top - length}, {rect.max.x, top}}, color());
+}
+
+void ScrollView::OnDrag(const PointerEvent& event) {
+  const float moved = CanvasTransform(node()).Inverse().ApplyToVector(event.delta)[axis_];
+  const float step = axis_ == 1 ? moved : -moved;
+  dragged_ += step;
+  ScrollTo(offset_ + step);
+}
+
+void ScrollView::OnWheel(float notches) {
+  speed_ = 0;
+  ScrollTo(offset_ - notches * kUnitsPerNotch);
+}
+
+void ScrollView::LateUpdate() {
+  if (dragging_) {
+    speed_ = (speed_ + dragged_) / 2;
+  } else if (std::fabs(speed_) > 0.5f) {
+    ScrollTo(offset_ + speed_);
+    speed_ *= kGlide;
+  }
+  dragged_ = 0;
+}
+
+void ScrollView::OnDisable() {
+  dragging_ = false;
+  speed_ = 0;
+}
+
+}  // namespace dovra::ui

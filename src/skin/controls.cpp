@@ -1,0 +1,120 @@
+#include "skin/controls.h"
+
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "skin/labels.h"
+#include "skin/pictures.h"
+#include "skin/surfaces.h"
+
+namespace dovra::skin {
+namespace {
+
+// The frames have a lip along the bottom, so captions sit a little above the middle.
+Widget Face(const std::string& frame, Widget row) {
+  return Framed(frame, std::move(row).Padding({22, 0, 22, 7})).MinSize(180, 0).Height(62);
+}
+
+Widget CaptionButton(const std::string& frame, std::string caption, Action on_click, Cue cue) {
+  return Pressable(Face(frame, Row(CenteredLabel(std::move(caption), kOutlined))),
+                   std::move(on_click), cue);
+}
+
+Widget Field(int lines, std::string placeholder) {
+  const TextStyle style{.size = kBody.size, .wrap = lines > 1};
+  Ref<ui::EditedText> view;
+  Ref<Node> hint;
+  Widget text = Widget().With<ui::EditedText>(style).Tinted(kBody.color).Into(view);
+  Widget empty = lines > 1 ? Paragraph(std::move(placeholder)) : Label(std::move(placeholder));
+  return Framed("field", Stack(std::move(text), std::move(empty).Tinted(kInk.WithAlpha(0.45f)).Into(hint)))
+      .Padding(16, 12)
+      .MinSize(280, 0)
+      .Height(26 + lines * style.size * style.line_spacing)
+      .Blocking()
+      .With<ui::InputField>(view, hint);
+}
+
+}  // namespace
+
+Widget Pressable(Widget looks, Action on_click, Cue cue) {
+  return std::move(looks).Blocking().With<ui::Button>(std::move(on_click), cue);
+}
+
+Widget TapArea(Action on_click, Cue cue) {
+  return Pressable(Widget().Fill(), std::move(on_click), cue)
+      .Configure<ui::Button>([](ui::Button& button) { button.SetShowsPress(false); });
+}
+
+Widget Button(std::string caption, Action on_click, Cue cue) {
+  return CaptionButton("button", std::move(caption), std::move(on_click), cue);
+}
+
+Widget PrimaryButton(std::string caption, Action on_click) {
+  return CaptionButton("button_primary", std::move(caption), std::move(on_click), Cue::Ok);
+}
+
+Widget CancelButton(std::string caption, Action on_click) {
+  return Button(std::move(caption), std::move(on_click), Cue::Cancel);
+}
+
+Widget SmallButton(std::string caption, Action on_click, Cue cue) {
+  return Pressable(Framed("button", Row(CenteredLabel(std::move(caption), kOutlinedSmall)))
+                       .Padding({16, 0, 16, 7})
+                       .MinSize(96, 0)
+                       .Height(46),
+                   std::move(on_click), cue);
+}
+
+Widget MenuButton(const std::string& icon, std::string caption, Action on_click) {
+  return Pressable(
+      Face("button", Row(Icon(icon, 38), CenteredLabel(std::move(caption), kOutlined).Grow())),
+      std::move(on_click));
+}
+
+Widget TileButton(const std::string& icon, std::string caption, Action on_click) {
+  return Pressable(
+      Framed("button", Column(Icon(icon, 50), CenteredLabel(std::move(caption), kOutlinedSmall)))
+          .Spacing(0)
+          .Padding({7, 9, 7, 12})
+          .Size(96, 96),
+      std::move(on_click));
+}
+
+Widget IconButton(const std::string& icon, Action on_click, Cue cue, float size) {
+  return Pressable(Art("skin/button_round")
+                       .Size(size, size)
+                       .Holding(Icon(icon, size * 0.6f).At(kCenter, 0, size * 0.04f)),
+                   std::move(on_click), cue);
+}
+
+Widget CloseButton(Action on_click) {
+  return IconButton("close", std::move(on_click), Cue::Cancel, 56).At(kTopRight, 14, 16);
+}
+
+Widget Checkbox(std::string caption, Callback<void(bool)> on_change) {
+  Ref<Node> mark;
+  Widget box = Framed("field", Area(Icon("check", 36).At(kCenter, 2, 2).Into(mark))).Size(40, 40);
+  Widget row = Row(std::move(box), Label(std::move(caption))).Along(Placing::Start).Blocking();
+  row.node().Add<ui::Toggle>(mark).on_value_changed.Add(std::move(on_change));
+  return row;
+}
+
+Widget Slider(Callback<void(float)> on_change) {
+  Ref<ui::Image> fill;
+  Ref<Node> handle;
+  Widget slider = Area(Gauge(kEmber, 18)
+                           .Into(fill)
+                           .Holding(Art("skin/knob").At(kCenter).Into(handle))
+                           .At(kCenter)
+                           .FillWidth(18))
+                      .MinSize(200, 0)
+                      .Height(44)
+                      .Blocking();
+  slider.node().Add<ui::Slider>(fill, handle).on_value_changed.Add(std::move(on_change));
+  return slider;
+}
+
+Widget TextField(std::string placeholder) { return Field(1, std::move(placeholder)); }
+
+Widget TextArea(int lines, std::string placeholder) { return Field(lines, std::move(placeholder)); }
+
+}  // namespace dovra::skin

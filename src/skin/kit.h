@@ -1,0 +1,9 @@
+#pragma once
+
+// All that a layout is made from. A <name>_layout.cpp includes this and says `using namespace skin`.
+
+#include "skin/boxes.h"
+#include "skin/controls.h"
+#include "skin/labels.h"
+#include "skin/pictures.h"
+#include "skin/surfaces.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/text.h"
+#include "engine/ui/widget.h"
+#include "skin/theme.h"
+
+// Each of these is a ui::Text.
+namespace dovra::skin {
+
+// Breaks only where the text does.
+Widget Label(std::string text = "", const TextLook& look = kBody, Align align = Align::Start);
+Widget CenteredLabel(std::string text = "", const TextLook& look = kBody);
+// For words that a player chose: tags are shown as they are.
+Widget NameLabel(const TextLook& look = kStrong, Align align = Align::Start);
+// Wraps at its width, from the top.
+Widget Paragraph(std::string text = "", const TextLook& look = kBody, Align align = Align::Start);
+
+}  // namespace dovra::skin
