@@ -25,7 +25,8 @@ Widget Field(int lines, std::string placeholder) {
   Ref<Node> hint;
   Widget text = Widget().With<ui::EditedText>(style).Tinted(kBody.color).Into(view);
   Widget empty = lines > 1 ? Paragraph(std::move(placeholder)) : Label(std::move(placeholder));
-  return Framed("field", Stack(std::move(text), std::move(empty).Tinted(kInk.WithAlpha(0.45f)).Into(hint)))
+  return Framed("field",
+                Stack(std::move(text), std::move(empty).Tinted(kInk.WithAlpha(0.45f)).Into(hint)))
       .Padding(16, 12)
       .MinSize(280, 0)
       .Height(26 + lines * style.size * style.line_spacing)

@@ -1,6 +1,7 @@
 #pragma once
 
-// All that a layout is made from. A <name>_layout.cpp includes this and says `using namespace skin`.
+// All that a layout is made from. A <name>_layout.cpp includes this and says `using namespace
+// skin`.
 
 #include "skin/boxes.h"
 #include "skin/controls.h"

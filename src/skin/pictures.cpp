@@ -28,7 +28,10 @@ Widget Icon(const std::string& name, float size) {
 Widget Art(const std::string& path) { return Widget().With<ui::Image>(Sprite::Packed(path)); }
 
 Widget Backdrop(const std::string& path) {
-  return Widget().With<ui::Image>(Sprite::Packed(path), ui::Image::Mode::Stretched).Fill().Blocking();
+  return Widget()
+      .With<ui::Image>(Sprite::Packed(path), ui::Image::Mode::Stretched)
+      .Fill()
+      .Blocking();
 }
 
 Widget Picture(float width, float height) { return Widget().With<ui::Image>().Size(width, height); }

@@ -8,7 +8,8 @@
 
 namespace dovra::ui {
 
-// The part of a text field that draws the text and the caret, and scrolls to keep the caret in view.
+// The part of a text field that draws the text and the caret, and scrolls to keep the caret in
+// view.
 class EditedText : public Graphic {
  public:
   explicit EditedText(const TextStyle& style) : style_(style) { style_.rich = false; }
