@@ -1,0 +1,62 @@
+#include "sandbox/calls/call.h"
+
+#include <map>
+
+#include "sandbox/game/json.h"
+#include "sandbox/game/refusal.h"
+
+namespace sandbox {
+namespace {
+
+const Json& Member(const Json& json, const char* key) {
+  Require(json.contains(key), kMalformed);
+  return json[key];
+}
+
+int ToInt(const Json& json) {
+  Require(json.is_number_integer() && json.get<double>() == json.get<int>(), kMalformed);
+  return json.get<int>();
+}
+
+}  // namespace
+
+int Arguments::Int(const char* key) const { return ToInt(Member(json_, key)); }
+
+std::string Arguments::Text(const char* key) const {
+  const Json& text = Member(json_, key);
+  Require(text.is_string(), kMalformed);
+  return text;
+}
+
+std::vector<int> Arguments::Ids(const char* key) const {
+  const Json& list = Member(json_, key);
+  Require(list.is_array() && !list.empty(), kMalformed);
+  std::vector<int> ids;
+  for (const Json& id : list) ids.push_back(ToInt(id));
+  return ids;
+}
+
+Handler* FindHandler(const std::string& path) {
+  static const std::map<std::string, Handler*> kHandlers = {
+      {"/main/get_data_user", AllData},
+      {"/main/get_data_update", AllData},
+      {"/main/login_bonus", LoginBonus},
+      {"/player/make", PlayerMake},
+      {"/player/trans", PlayerTrans},
+      {"/item/use_monster_card", ItemUseMonsterCard},
+      {"/monster/meal", MonsterMeal},
+      {"/monster/play", MonsterPlay},
+      {"/monster/exile", MonsterExile},
+      {"/monster/set_summon", MonsterSetSummon},
+      {"/monster/cancel_summon", MonsterCancelSummon},
+      {"/monster/set_encroachment", MonsterSetEncroachment},
+      {"/monster/cancel_encroachment", MonsterCancelEncroachment},
+      {"/quest/check", QuestCheck},
+      {"/quest/accept", QuestAccept},
+      {"/quest/cancel", QuestCancel},
+  };
+  const auto found = kHandlers.find(path);
+  return found == kHandlers.end() ? nullptr : found->second;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "sandbox/game/game.h"
+
+namespace sandbox {
+
+// The JSON object in a request's form field. A missing or mistyped argument is refused.
+class Arguments {
+ public:
+  explicit Arguments(const nlohmann::json& json) : json_(json) {}
+
+  int Int(const char* key) const;
+  std::string Text(const char* key) const;
+  // At least one.
+  std::vector<int> Ids(const char* key) const;
+
+ private:
+  const nlohmann::json& json_;
+};
+
+// A call of a logged-in player.
+struct Call {
+  Game game;
+  Arguments arguments;
+  // Whether a chance, given in ten-thousandths, comes true.
+  std::function<bool(int)> roll;
+};
+
+// Returns the reply without its envelope.
+using Handler = nlohmann::json(const Call& call);
+
+// Null for a call that the sandbox does not offer.
+Handler* FindHandler(const std::string& path);
+
+// --- player_calls.cpp
+Handler AllData, LoginBonus, PlayerMake, PlayerTrans;
+// --- monster_calls.cpp
+Handler MonsterMeal, MonsterPlay, MonsterExile, ItemUseMonsterCard;
+Handler MonsterSetSummon, MonsterCancelSummon, MonsterSetEncroachment, MonsterCancelEncroachment;
+// --- quest_calls.cpp
+Handler QuestCheck, QuestAccept, QuestCancel;
+
+}  // namespace sandbox

@@ -1,0 +1,50 @@
+#include <algorithm>
+
+#include "sandbox/calls/call.h"
+#include "sandbox/game/json.h"
+#include "sandbox/game/refusal.h"
+
+namespace sandbox {
+
+Json AllData(const Call& call) {
+  const World& world = call.game.world;
+  const std::vector<Comment> comments = {{1, 1, "ようこそ！ゆっくりしていってね。"},
+                                         {2, 2, "よろしくおねがいします。"}};
+  return {{"player_data", world.player},
+          {"money", world.money},
+          {"comment_data", comments},
+          {"monster_data", world.monsters},
+          {"exploration_data", Json::array()},
+          {"item_data", world.items},
+          {"room_data", world.rooms},
+          {"room_function_data", RoomFunctions(call.game)},
+          {"making_data", Json::array()},
+          {"friend_request_count", 0},
+          {"post_receipt_count", 0},
+          {"quest_complete_count", std::ranges::count_if(world.quests, AwaitsReward)},
+          {"setting_data", {{"medical_expense_zec", 100}, {"max_parallel_make_num", 3}}},
+          {"user_setting_data", {{"search_flg", true}, {"visit_flg", true}}}};
+}
+
+Json LoginBonus(const Call& call) {
+  const Items gains = TakeLoginBonus(call.game);
+  return {{"player_data", call.game.world.player},
+          {"item_data", gains},
+          {"monster_data", Json::array()}};
+}
+
+Json PlayerMake(const Call& call) {
+  MakeCharacter(call.game, call.arguments.Text("name"), call.arguments.Int("style_id"));
+  return AllData(call);
+}
+
+Json PlayerTrans(const Call& call) {
+  Require(call.arguments.Int("trans_mst_item_id") == 0, "そのアイテムはここでは使えません。");
+  const int chance = OfferForReincarnation(call.game, call.arguments.Int("support_mst_item_id"),
+                                           call.arguments.Int("user_monster_id"));
+  const bool success = call.roll(chance);
+  Reincarnate(call.game.world.player, success);
+  return {{"result", success}, {"player_data", call.game.world.player}};
+}
+
+}  // namespace sandbox

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sandbox/game/master.h"
+#include "sandbox/game/world.h"
+
+namespace sandbox {
+
+// One account at one moment: what every rule works on. A rule that is broken throws a Refusal.
+struct Game {
+  const Master& master;
+  World& world;
+  Date now;
+};
+
+// --- player.cpp
+
+// Gives an account its character and what every new player starts with.
+void MakeCharacter(Game game, const std::string& name, int style_id);
+// Applies the time that has passed since the account's last call.
+void CatchUp(Game game);
+// The gains are empty when today's bonus has been taken. A bonus uses up a day of life.
+Items TakeLoginBonus(Game game);
+// Uses up the supports (0 for none), and returns the chance of success in ten-thousandths.
+int OfferForReincarnation(Game game, int support_item_id, int support_monster_id);
+void Reincarnate(Player& player, bool success);
+
+// --- items.cpp
+
+// These add to the account's holdings and to `gains`, which tells the client to do the same.
+void GainItem(Game game, int mst_item_id, int num, Items& gains);
+void GainFurniture(Game game, int mst_furniture_id, Items& gains);
+// Takes one away; the item must be held and be of that sub-category.
+const MstItem& UseUp(Game game, int mst_item_id, int subcategory);
+
+inline constexpr int kReincarnationSupports = 3;
+inline constexpr int kMonsterCards = 6;
+inline constexpr int kMeals = 10;
+
+// --- house.cpp
+
+struct Spot {
+  int mst_furniture_id;
+  int x;
+  int y;
+  int direction;
+};
+// Puts new pieces into the first room.
+void Furnish(Game game, const std::vector<Spot>& spots);
+
+// All seven, in the order of their ids.
+std::vector<RoomFunction> RoomFunctions(Game game);
+
+struct Rates {
+  double stamina_a_minute;
+  double mood_an_hour;
+  double satiety_in_five_minutes;
+  double mood_a_play;
+};
+Rates HouseRates(Game game);
+
+// --- monsters.cpp
+
+// The reference lasts until the next monster is added or removed.
+Monster& AddMonster(Game game, int species_id, int rarity, int level = 1);
+Monster& OwnMonster(Game game, int id);
+Monster& UseMonsterCard(Game game, int mst_item_id);
+void Feed(Game game, Monster& monster, int mst_item_id);
+void Play(Game game, Monster& monster);
+// Asking for the state that a monster is already in is no error: the reply may have been lost.
+void SetSummoned(Game game, Monster& monster, bool summoned);
+void SetOnDuty(Game game, Monster& monster, bool on_duty);
+void Release(Game game, int monster_id);
+
+// --- quests.cpp
+
+inline constexpr int kLastTutorialQuest = 5;
+
+bool InTutorial(const World& world);
+// Drops the quests whose time is up, unless a reward is still owed.
+void CloseQuests(Game game);
+// Lists the quests on offer that are not listed, which also renews daily and weekly ones.
+void OpenQuests(Game game);
+Quest& AcceptQuest(Game game, int id, int mst_quest_id);
+Quest& CancelQuest(Game game, int id, int mst_quest_id);
+// Counts one deed towards every accepted quest that asks for it.
+void CountDeed(Game game, Mission mission);
+// The goal has been reached, and the rewards wait for the next check.
+bool AwaitsReward(const Quest& quest);
+
+struct Rewards {
+  Money money;  // the new total
+  Items items;
+  int capacity = 0;
+};
+Rewards CompleteQuest(Game game, Quest& quest);
+
+}  // namespace sandbox

@@ -1,0 +1,46 @@
+#pragma once
+
+// Converts every record that has `Fields` to and from JSON. Only .cpp files include this.
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "sandbox/game/date.h"
+
+namespace sandbox {
+
+using Json = nlohmann::json;
+
+struct AnyField {
+  void operator()(const char*, auto&) {}
+};
+template <class T>
+concept Record = requires(T record, AnyField field) { record.Fields(field); };
+
+inline void to_json(Json& json, Date date) { json = date.Text(); }
+
+inline void from_json(const Json& json, Date& date) {
+  const auto parsed = Date::Parse(json.get<std::string>());
+  if (!parsed) throw std::runtime_error("not a date: " + json.dump());
+  date = *parsed;
+}
+
+template <Record T>
+void to_json(Json& json, const T& record) {
+  json = Json::object();
+  auto write = [&](const char* key, const auto& value) { json[key] = value; };
+  const_cast<T&>(record).Fields(write);
+}
+
+// An absent key keeps its default, so that accounts stay readable when a record grows.
+template <Record T>
+void from_json(const Json& json, T& record) {
+  if (!json.is_object()) throw std::runtime_error("not a record: " + json.dump());
+  auto read = [&](const char* key, auto& value) {
+    if (const auto found = json.find(key); found != json.end()) found->get_to(value);
+  };
+  record.Fields(read);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,151 @@
+#include <algorithm>
+
+#include "sandbox/game/find.h"
+#include "sandbox/game/game.h"
+#include "sandbox/game/refusal.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kPlaysADay = 10;
+constexpr int kMonstersARoom = 10;
+
+// Brings the three gauges up to now, by the sums that the client does to show them.
+void Settle(Game game, Monster& monster) {
+  const Rates rates = HouseRates(game);
+  const auto elapsed = [&](Date since, std::int64_t unit) {
+    return static_cast<double>(std::max<std::int64_t>(0, game.now - since) / unit);
+  };
+  const auto gauge = [](double value, int max) {
+    return static_cast<int>(std::clamp<double>(value, 0, max));
+  };
+  const double hunger =
+      elapsed(monster.satiety_update_time, Date::kMinute) / 5 * rates.satiety_in_five_minutes;
+  const double boredom = elapsed(monster.mood_update_time, Date::kHour) * rates.mood_an_hour;
+  const double rest = elapsed(monster.stamina_update_time, Date::kMinute) * rates.stamina_a_minute;
+
+  monster.satiety = gauge(monster.satiety - hunger, monster.max_satiety);
+  monster.mood = gauge(monster.mood - boredom, monster.max_mood);
+  if (monster.satiety > 0) monster.stamina = gauge(monster.stamina + rest, monster.max_stamina);
+  monster.satiety_update_time = monster.mood_update_time = monster.stamina_update_time = game.now;
+}
+
+void Raise(int& gauge, int amount, int max) { gauge = std::min(gauge + amount, max); }
+
+void RequireAtHome(const Monster& monster) {
+  Require(monster.summon, "そのモンスターは使役していません。");
+}
+
+void RequireSpaceFor(const World& world, const Monster& newcomer) {
+  int count = 1;
+  int ranks = newcomer.rank;
+  for (const Monster& monster : world.monsters) {
+    if (!monster.summon) continue;
+    ++count;
+    ranks += monster.rank;
+  }
+  Require(ranks <= world.player.max_map, "mApが足りません。");
+  Require(count <= world.player.max_summons && count <= std::ssize(world.rooms) * kMonstersARoom,
+          "これ以上、モンスターを使役できません。");
+}
+
+}  // namespace
+
+Monster& AddMonster(Game game, int species_id, int rarity, int level) {
+  const MstSpecies* species = Find(game.master.species, &MstSpecies::id, species_id);
+  Require(species, "そのモンスターは存在しません。");
+  Monster monster{.user_monster_id = game.world.NewId(),
+                  .collection_id = species_id,
+                  .species_id = species_id,
+                  .rank = (rarity + 1) / 2,
+                  .name = species->name,
+                  .lv = level,
+                  .exp = 25 * level * (level - 1),
+                  .symbol = (species_id + 1) % 3 + 1,
+                  .stamina_update_time = game.now,
+                  .mood_update_time = game.now,
+                  .satiety_update_time = game.now,
+                  .rarity = rarity};
+  monster.attribute = monster.symbol;
+
+  // The species decides which parameters stand out.
+  int step = 0;
+  for (int* parameter :
+       {&monster.strength, &monster.vitality, &monster.communication, &monster.dexterity,
+        &monster.wariness, &monster.agility, &monster.mind, &monster.luck}) {
+    *parameter = 4 * rarity + level + (++step * species_id) % 11;
+  }
+  monster.hp = monster.max_hp = 20 + 3 * monster.vitality;
+  monster.combat_val = monster.strength + monster.vitality + monster.agility + monster.mind;
+  monster.explored_val =
+      monster.communication + monster.dexterity + monster.wariness + monster.luck;
+  return game.world.monsters.emplace_back(monster);
+}
+
+Monster& OwnMonster(Game game, int id) {
+  Monster* monster = Find(game.world.monsters, &Monster::user_monster_id, id);
+  Require(monster, "そのモンスターは見つかりません。");
+  return *monster;
+}
+
+Monster& UseMonsterCard(Game game, int mst_item_id) {
+  const MstItem& card = UseUp(game, mst_item_id, kMonsterCards);
+  Require(std::ssize(game.world.monsters) < game.world.player.max_monsters,
+          "これ以上、モンスターを増やせません。");
+  CountDeed(game, Mission::kCard);
+  return AddMonster(game, game.master.Effect(card, ItemFunction::kSummonMonster), card.rarity);
+}
+
+void Feed(Game game, Monster& monster, int mst_item_id) {
+  RequireAtHome(monster);
+  const MstItem& meal = UseUp(game, mst_item_id, kMeals);
+  Settle(game, monster);
+  Raise(monster.satiety, game.master.Effect(meal, ItemFunction::kSatiety), monster.max_satiety);
+  Raise(monster.mood, game.master.Effect(meal, ItemFunction::kMood), monster.max_mood);
+  Raise(monster.stamina, game.master.Effect(meal, ItemFunction::kStamina), monster.max_stamina);
+  CountDeed(game, Mission::kMeal);
+}
+
+void Play(Game game, Monster& monster) {
+  RequireAtHome(monster);
+  Settle(game, monster);
+  Require(monster.injury_mode == 0, "けがのためあそべません。");
+  Require(monster.satiety > 0, "空腹のためあそべません。");
+  Require(monster.play_limit < kPlaysADay, "今日はもうあそびつかれています。");
+  ++monster.play_limit;
+  Raise(monster.mood, static_cast<int>(HouseRates(game).mood_a_play), monster.max_mood);
+  CountDeed(game, Mission::kPlay);
+}
+
+void SetSummoned(Game game, Monster& monster, bool summoned) {
+  if (monster.summon == summoned) return;
+  if (summoned) {
+    RequireSpaceFor(game.world, monster);
+    CountDeed(game, Mission::kSummon);
+  }
+  Settle(game, monster);
+  monster.summon = summoned;
+  monster.encroachment = false;
+}
+
+void SetOnDuty(Game game, Monster& monster, bool on_duty) {
+  if (monster.encroachment == on_duty) return;
+  Require(game.now.hour() != 3 && game.now.hour() != 4, "侵蝕の刻の間は担当を変更できません。");
+  if (on_duty) {
+    RequireAtHome(monster);
+    Require(std::ranges::count_if(game.world.monsters, &Monster::encroachment) <
+                game.world.player.max_encroachment,
+            "これ以上、侵蝕の刻の担当に登録することはできません。");
+    CountDeed(game, Mission::kDuty);
+  }
+  monster.encroachment = on_duty;
+}
+
+void Release(Game game, int monster_id) {
+  auto& monsters = game.world.monsters;
+  const Monster& monster = OwnMonster(game, monster_id);
+  Require(monsters.size() > 1, "最後のモンスターを手放すことはできません。");
+  monsters.erase(monsters.begin() + (&monster - monsters.data()));
+}
+
+}  // namespace sandbox

@@ -1,0 +1,123 @@
+#include "sandbox/game/presets.h"
+
+#include <cstdlib>
+
+namespace sandbox {
+namespace {
+
+struct Resident {
+  const char* nickname;  // empty keeps the name of the species
+  int species_id;
+  int rarity;
+  int level;
+};
+
+// The first five are summoned, and the first of all is on night duty.
+constexpr Resident kResidents[] = {
+    {"", 6, 3, 12},        {"", 1, 1, 8},       {"", 2, 1, 5},
+    {"", 3, 4, 15},        {"", 5, 3, 7},       {"", 4, 2, 3},
+    {"", 7, 5, 20},        {"", 8, 2, 4},       {"ぷるりん", 1, 2, 10},
+    {"あずき", 7, 5, 2},   {"アンコ", 2, 1, 1}, {"紅蓮大魔竜王丸様", 3, 5, 30},
+    {"だいこん", 4, 1, 6}, {"Boo", 5, 3, 9},
+};
+
+void SkipTutorial(Game game) {
+  game.world.quests.clear();
+  for (int id = 1; id <= kLastTutorialQuest; ++id) {
+    OpenQuests(game);
+    Quest& quest = game.world.quests.at(id - 1);
+    quest.status = QuestStatus::kComplete;
+    quest.accept_date = quest.achievement_date = game.now + -7 * Date::kDay;
+  }
+  OpenQuests(game);
+}
+
+void MoveIn(Game game) {
+  auto& monsters = game.world.monsters;
+  monsters.clear();
+  for (const Resident& resident : kResidents) {
+    Monster& monster = AddMonster(game, resident.species_id, resident.rarity, resident.level);
+    monster.name_flg = *resident.nickname != '\0';
+    if (monster.name_flg) monster.name = resident.nickname;
+    monster.attribute_flg = resident.level >= 10;
+    monster.favorite_flg = resident.level >= 15;
+    monster.summon = monsters.size() <= 5;
+  }
+  monsters.front().encroachment = true;
+  monsters.back().injury_mode = 1;
+}
+
+void FurnishWell(Game game) {
+  game.world.items.furniture.clear();
+  Furnish(game,
+          {{40002, 7, 7, 0}, {40003, 8, 0, 0}, {40018, 8, 1, 0}, {40023, 8, 3, 0}, {40016, 8, 4, 0},
+           {40021, 8, 6, 0}, {40001, 8, 6, 0}, {40011, 0, 8, 3}, {40004, 1, 6, 3}, {40014, 1, 8, 3},
+           {40013, 3, 8, 3}, {40008, 3, 8, 3}, {40009, 5, 8, 3}, {40005, 1, 5, 3}, {40012, 3, 2, 0},
+           {40006, 4, 3, 0}, {40007, 6, 3, 0}, {40007, 4, 5, 3}, {40010, 6, 0, 0}, {40019, 0, 6, 0},
+           {40020, 0, 0, 0}, {40022, 5, 0, 0}});
+  Items gains;
+  for (int spare : {40001, 40015, 40017}) GainFurniture(game, spare, gains);
+}
+
+// Leaves 11 cells free: the row y = 3, and the cell on either side of its middle.
+void FurnishToTheBrim(Game game) {
+  game.world.items.furniture.clear();
+  std::vector<Spot> spots = {{40002, 7, 7, 0}, {40004, 0, 7, 0}, {40005, 3, 7, 0}};
+  constexpr int kLow[] = {40010, 40019, 40022};
+  constexpr int kTall[] = {40001, 40003, 40007, 40011};
+  for (int y = 0; y < 9; ++y) {
+    for (int x = 0; x < 9; ++x) {
+      const bool is_free = y == 3 || (x == 4 && std::abs(y - 3) == 1);
+      const bool is_taken = y >= 7 && (x <= 3 || x >= 7);
+      if (is_free || is_taken) continue;
+      // Only low pieces stand in front, so that the monsters can be seen.
+      spots.push_back({y < 3 ? kLow[(x + y) % 3] : kTall[(x + y) % 4], x, y, 0});
+    }
+  }
+  Furnish(game, spots);
+}
+
+void Settle(Game game) {
+  Player& player = game.world.player;
+  Reincarnate(player, true);
+  Reincarnate(player, true);
+  player.lv = 5;
+  player.life = 12;
+  player.max_map = 20;
+  player.login_bonus_flg = false;
+  game.world.money = {.zec = 12800, .vel = 0, .vel_free = 50, .maou_point = 120};
+  SkipTutorial(game);
+  MoveIn(game);
+  FurnishWell(game);
+  game.world.items.stacks.clear();
+  Items gains;
+  for (const MstItem& item : game.master.items) {
+    GainItem(game, item.id, item.subcategory == kMeals ? 10 : 3, gains);
+  }
+}
+
+}  // namespace
+
+void ApplyPreset(Game game, Preset preset) {
+  MakeCharacter(game, "ルシア", /*style_id=*/2);
+  if (preset == Preset::kNewcomer) return;
+  Settle(game);
+
+  World& world = game.world;
+  if (preset == Preset::kExpired) {
+    world.player.life = world.player.base_life;
+  } else if (preset == Preset::kCrowded) {
+    for (int i = 0; i < 10; ++i) world.monsters[i].summon = true;
+    FurnishToTheBrim(game);
+  } else if (preset == Preset::kHoarder) {
+    world.player.max_monsters = 200;
+    for (int i = std::ssize(world.monsters); i < 120; ++i) {
+      AddMonster(game, i % 8 + 1, i % 5 + 1, i % 30 + 1);
+    }
+  } else if (preset == Preset::kEmptyHanded) {
+    world.monsters = {world.monsters[1]};
+    world.items.stacks.clear();
+  }
+}
+
+}  // namespace sandbox

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "sandbox/game/monster.h"
+#include "sandbox/game/records.h"
+
+namespace sandbox {
+
+enum class QuestStatus { kUnaccepted, kAccepted, kComplete };
+
+struct Quest {
+  int id = 0;
+  int mst_quest_id = 0;
+  QuestStatus status = QuestStatus::kUnaccepted;
+  Date accept_date;
+  Date achievement_date;  // set when the goal is reached, before the next check completes it
+  Date limit_date;
+  int progress = 0;
+  bool new_flg = true;
+
+  void Fields(auto& field) {
+    field("id", id);
+    field("mst_quest_id", mst_quest_id);
+    field("status", status);
+    field("accept_date", accept_date);
+    field("achievement_date", achievement_date);
+    field("limit_date", limit_date);
+    field("progress", progress);
+    field("new_flg", new_flg);
+  }
+};
+
+// Everything that one account owns.
+struct World {
+  Player player;
+  Money money;
+  std::vector<Monster> monsters;
+  Items items;
+  std::vector<Room> rooms;
+  std::vector<Quest> quests;
+  Date last_call;
+  int last_id = 0;  // of monsters, furniture and rooms alike
+
+  bool has_character() const { return player.style_id != 0; }
+  int NewId() { return ++last_id; }
+
+  void Fields(auto& field) {
+    field("player", player);
+    field("money", money);
+    field("monsters", monsters);
+    field("items", items);
+    field("rooms", rooms);
+    field("quests", quests);
+    field("last_call", last_call);
+    field("last_id", last_id);
+  }
+};
+
+}  // namespace sandbox

@@ -1,0 +1,109 @@
+#include <fmt/format.h>
+
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <span>
+
+#include "sandbox/server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kUsage[] =
+    R"(Usage: dovra-sandbox [--port N] [--data-dir DIR] [--content DIR]
+
+A local stand-in for the game server. It listens on 127.0.0.1 until it is interrupted.
+
+  --port N        the port (default 48620; 0 takes any free one)
+  --data-dir DIR  where accounts are kept (default ~/.local/share/dovra-sandbox)
+  --content DIR   the packed sample content (default ../share/content beside this program)
+  --help          prints this
+)";
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+int ParsePort(std::string_view text) {
+  std::uint16_t port = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), port);
+  if (error != std::errc() || end != text.end()) {
+    throw UsageError(fmt::format("\"{}\" is not a port number", text));
+  }
+  return port;
+}
+
+std::string DefaultDataDir() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+    return fs::path(data) / "dovra-sandbox";
+  }
+  const char* home = std::getenv("HOME");
+  if (!home) throw UsageError("HOME is not set, so --data-dir is needed");
+  return fs::path(home) / ".local/share/dovra-sandbox";
+}
+
+// Empty when help was asked for.
+std::optional<sandbox::Options> ParseOptions(std::span<char*> arguments) {
+  sandbox::Options options{.port = 48620};
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string_view option = arguments[i];
+    const auto value = [&] {
+      if (++i == arguments.size()) throw UsageError(fmt::format("{} needs a value", option));
+      return arguments[i];
+    };
+    if (option == "--help") {
+      return std::nullopt;
+    } else if (option == "--port") {
+      options.port = ParsePort(value());
+    } else if (option == "--data-dir") {
+      options.data_dir = value();
+    } else if (option == "--content") {
+      options.content_dir = value();
+    } else {
+      throw UsageError(fmt::format("unknown option {}", option));
+    }
+  }
+  if (options.data_dir.empty()) options.data_dir = DefaultDataDir();
+  if (options.content_dir.empty()) {
+    options.content_dir =
+        fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/content";
+  }
+  return options;
+}
+
+void Serve(sandbox::Options options) {
+  // Blocked before any thread starts, so that only the wait below receives them.
+  sigset_t stop_signals;
+  sigemptyset(&stop_signals);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop_signals, signal);
+  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+  const sandbox::Server server(std::move(options));
+  fmt::print("dovra-sandbox is ready at {}\n", server.api_url());
+  std::fflush(stdout);
+  int received = 0;
+  sigwait(&stop_signals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (const auto options = ParseOptions(std::span(argv, argc))) {
+      Serve(*options);
+    } else {
+      std::fputs(kUsage, stdout);
+    }
+    return 0;
+  } catch (const UsageError& error) {
+    fmt::print(stderr, "dovra-sandbox: {}\n\n{}", error.what(), kUsage);
+    return 2;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "dovra-sandbox: {}\n", error.what());
+    return 1;
+  }
+}
