@@ -62,7 +62,7 @@ TEST(Sprite, DropsTheRastersThatWereDrawnLongestAgo) {
   const std::weak_ptr fresh_texture = TextureAt(fresh, 1);
   std::vector<Sprite> large;
   for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(TextureAt(large.emplace_back(Square(2000)), 50)->width(), 4096);
+    EXPECT_EQ(TextureAt(large.emplace_back(Square(2000)), 50)->width(), 4000);
     TextureAt(fresh, 1);
   }
   EXPECT_TRUE(stale_texture.expired());

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/animation/animation_asset.h"
+#include "engine/draw/sprite.h"
+#include "engine/signal.h"
+#include "engine/ui/graphic.h"
+
+namespace dovra {
+
+// Draws one timeline of an animation at its node's pivot, in the world or in the UI, and plays its
+// sequences as named states. Its colour tints it; a negative scale of the node mirrors it.
+class Animator : public ui::Graphic {
+ public:
+  using SpriteProvider = std::function<Sprite(const std::string& name)>;
+
+  // Starts the timeline's first sequence. `sprites` is asked now and not kept. Without such a
+  // timeline it gives false and changes nothing. Settings and listeners outlast a binding.
+  bool SetTimeline(std::shared_ptr<const AnimationAsset> asset, int timeline_id,
+                   const SpriteProvider& sprites);
+  // The first timeline of a packed animation ("room/emotion"), with the sprites of its folder.
+  bool SetPackedTimeline(const std::string& name);
+  void Clear();
+  bool is_bound() const { return timeline_ != nullptr; }
+
+  bool HasSequence(std::string_view name) const;
+  // A sequence that is still playing is not restarted. False when there is none of that name.
+  bool Play(std::string_view name);
+  void SetFrame(float frame);
+
+  // Empty for a still picture.
+  std::string_view sequence_name() const;
+  float sequence_seconds() const;
+  // 1 once the sequence has played through; a loop counts on.
+  float normalized_time() const;
+
+  // 0 holds the picture still.
+  void SetFrameRate(float frames_per_second) { frame_rate_ = frames_per_second; }
+  // Moves the drawing, in its own units.
+  Vec2 pivot_offset() const { return pivot_offset_; }
+  void SetPivotOffset(Vec2 offset) { pivot_offset_ = offset; }
+  // Light added to the drawing; its alpha does not count.
+  void SetColorOffset(Color offset) { color_offset_ = offset; }
+
+  // What the sprites cover now, in the node's units.
+  Rect Bounds() const;
+
+  void Draw(const Painter& painter, const Rect& rect) override;
+
+  // The texts of each frame event as it is reached.
+  Signal<const std::vector<std::string>&, Animator&> on_frame_event;
+
+ protected:
+  void Update() override;
+
+ private:
+  struct PartPose {
+    Affine transform;
+    float alpha = 1;
+  };
+
+  void Begin(const AnimationAsset::Sequence* sequence);
+  std::vector<PartPose> Pose() const;
+  Rect SpriteRect(size_t part) const;
+
+  std::shared_ptr<const AnimationAsset> asset_;
+  const AnimationAsset::Timeline* timeline_ = nullptr;
+  const AnimationAsset::Sequence* sequence_ = nullptr;
+  std::vector<Sprite> sprites_;  // one for each part
+  double played_frames_ = 0;
+  float frame_rate_ = 16;
+  Vec2 pivot_offset_;
+  Color color_offset_ = kBlack;
+};
+
+}  // namespace dovra
