@@ -79,7 +79,7 @@ void Serve(sandbox::Options options) {
   // Blocked before any thread starts, so that only the wait below receives them.
   sigset_t stop_signals;
   sigemptyset(&stop_signals);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stop_signals, signal);
+  for (const int signal : {SIGINT, SIGTERM}) sigaddset(&stop_signals, signal);
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
   const sandbox::Server server(std::move(options));

@@ -83,7 +83,7 @@ void Settle(Game game) {
   Reincarnate(player, true);
   player.lv = 5;
   player.life = 12;
-  player.max_map = 20;
+  player.max_map = 18;
   player.login_bonus_flg = false;
   game.world.money = {.zec = 12800, .vel = 0, .vel_free = 50, .maou_point = 120};
   SkipTutorial(game);
