@@ -25,7 +25,7 @@ bool Control::CanPress() const {
 
 void Control::Affect(ViewState& view) {
   if (interactable_ || !dims_when_off_) return;
-  view.painter.tint = view.painter.tint * Color{0.66f, 0.63f, 0.7f, 0.62f};
+  view.painter.tint = view.painter.tint * Color{0.56f, 0.56f, 0.56f};
 }
 
 }  // namespace dovra::ui
