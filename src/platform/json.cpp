@@ -7,6 +7,14 @@
 #include "platform/unicode.h"
 
 namespace dovra::json_detail {
+namespace {
+
+// Adding zero turns -0 into 0.
+std::string RealText(auto number) {
+  return std::isfinite(number) ? fmt::format("{}", number + 0) : "null";
+}
+
+}  // namespace
 
 void Writer::Token(std::string_view token) {
   const bool first = text_.empty() || std::string_view("[{:").find(text_.back()) != text_.npos;
@@ -15,12 +23,8 @@ void Writer::Token(std::string_view token) {
 }
 
 void Writer::Number(int64_t number) { Token(std::to_string(number)); }
-void Writer::Number(float number) {
-  Token(std::isfinite(number) ? fmt::format("{}", number) : "null");
-}
-void Writer::Number(double number) {
-  Token(std::isfinite(number) ? fmt::format("{}", number) : "null");
-}
+void Writer::Number(float number) { Token(RealText(number)); }
+void Writer::Number(double number) { Token(RealText(number)); }
 
 void Writer::Text(std::string_view text) {
   Token("\"");

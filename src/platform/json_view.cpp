@@ -3,7 +3,6 @@
 #include <simdjson.h>
 
 #include <bit>
-#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -94,9 +93,10 @@ int64_t JsonView::AsInteger(int64_t fallback, int64_t min, int64_t max) const {
 }
 
 float JsonView::AsFloat(float fallback) const {
-  const double number = AsDouble(fallback);
-  if (std::abs(number) > FLT_MAX) Fail("a smaller number");
-  return static_cast<float>(number);
+  if (is_null()) return fallback;
+  const auto number = static_cast<float>(AsDouble(fallback));
+  if (std::isinf(number)) Fail("a smaller number");
+  return number;
 }
 
 double JsonView::AsDouble(double fallback) const {
