@@ -3,9 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
-#include <chrono>
-
 #include "platform/json.h"
+#include "stopwatch.h"
 
 namespace dovra {
 namespace {
@@ -46,22 +45,16 @@ std::string MasterText() {
   return WriteJson(table);
 }
 
-double Seconds(auto work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void ReadMaster(benchmark::State& state) {
   const std::string text = MasterText();
   double bare = 0, records = 0;
   for (auto _ : state) {
-    bare += Seconds([&] {
+    bare += SecondsOf([&] {
       simdjson::dom::parser parser;
       benchmark::DoNotOptimize(parser.parse(text).error());
     });
     Table table;
-    const double seconds = Seconds([&] { table = ReadJson<Table>(text); });
+    const double seconds = SecondsOf([&] { table = ReadJson<Table>(text); });
     state.SetIterationTime(seconds);
     records += seconds;
   }

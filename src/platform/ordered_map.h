@@ -31,9 +31,9 @@ class OrderedMap {
 
   // False, and nothing changes, when the key is taken.
   bool Add(const Key& key, Value value) {
-    if (contains(key)) return false;
-    index_.emplace(key, entries_.emplace(entries_.end(), key, std::move(value)));
-    return true;
+    const size_t before = size();
+    Emplace(key, std::move(value));
+    return size() > before;
   }
 
   // Null when the key is absent.
@@ -49,11 +49,7 @@ class OrderedMap {
     return value ? *value : fallback;
   }
 
-  Value& operator[](const Key& key) {
-    if (Value* value = Find(key)) return *value;
-    Add(key, Value());
-    return entries_.back().second;
-  }
+  Value& operator[](const Key& key) { return Emplace(key); }
 
   bool erase(const Key& key) {
     const auto node = index_.extract(key);
@@ -74,6 +70,17 @@ class OrderedMap {
   const_iterator end() const { return entries_.end(); }
 
  private:
+  // The key's value, made from `value` when the key is new. Keys mostly come in rising order, and
+  // then the hint spares the search.
+  template <class... V>
+  Value& Emplace(const Key& key, V&&... value) {
+    iterator& entry = index_.try_emplace(index_.end(), key)->second;
+    if (index_.size() > entries_.size()) {
+      entry = entries_.emplace(entries_.end(), key, Value(std::forward<V>(value)...));
+    }
+    return entry->second;
+  }
+
   std::list<value_type> entries_;
   std::map<Key, iterator> index_;
 };
