@@ -31,7 +31,7 @@ class OrderedMap {
 
   // False, and nothing changes, when the key is taken.
   bool Add(const Key& key, Value value) {
-    const size_t before = size();
+    const std::size_t before = size();
     Emplace(key, std::move(value));
     return size() > before;
   }
@@ -63,7 +63,7 @@ class OrderedMap {
 
   bool contains(const Key& key) const { return index_.contains(key); }
   bool empty() const { return entries_.empty(); }
-  size_t size() const { return entries_.size(); }
+  std::size_t size() const { return entries_.size(); }
   iterator begin() { return entries_.begin(); }
   iterator end() { return entries_.end(); }
   const_iterator begin() const { return entries_.begin(); }

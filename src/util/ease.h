@@ -1,0 +1,43 @@
+#pragma once
+
+namespace dovra {
+
+enum class Ease {
+  Line,
+  QuadraticEaseIn,
+  QuadraticEaseOut,
+  QuadraticEaseInOut,
+  CubicEaseIn,
+  CubicEaseOut,
+  CubicEaseInOut,
+  QuarticEaseIn,
+  QuarticEaseOut,
+  QuarticEaseInOut,
+  QuinticEaseIn,
+  QuinticEaseOut,
+  QuinticEaseInOut,
+  SinusoidalEaseIn,
+  SinusoidalEaseOut,
+  SinusoidalEaseInOut,
+  ExponentialEaseIn,
+  ExponentialEaseOut,
+  ExponentialEaseInOut,
+  CircularEaseIn,
+  CircularEaseOut,
+  CircularEaseInOut,
+  ElasticEaseIn,
+  ElasticEaseOut,
+  ElasticEaseInOut,
+};
+
+namespace EaseExt {
+
+// The value at time t of something that starts at b and changes by c over the duration d > 0.
+// The exponential kinds miss one or both ends by about c / 1000.
+using MathEase = float (*)(float t, float b, float c, float d);
+
+// Throws for a value that is no Ease.
+MathEase GetEase(Ease ease);
+
+}  // namespace EaseExt
+}  // namespace dovra
