@@ -184,6 +184,11 @@ class DovraDataManager : public LocalMonoManager<DovraDataManager> {
   bool CheckRacipeItemMakes(const MstItemData& recipe_item) const;
 
  private:
+  // While the game is away, the device announces the end of each running job and exploration.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override { SetNotification(); }
+  void SetNotification() const;
+
   CommonDataSet& DataSet(bool other_flg) { return other_flg ? othersUserData_ : playerUserData_; }
   void AddFunitureListData(const trn::FurnitureItemData& piece, bool placed);
   void DeleteFunitureListData(const trn::FurnitureItemData& piece);

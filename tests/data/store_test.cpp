@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "net/response/social.h"
+#include "platform/input_event.h"
 #include "support/test_store.h"
 
 namespace dovra {
@@ -159,6 +160,24 @@ TEST_F(StoreTest, DeletedPiecesLeaveTheIndexUnlessPlaced) {
   store.RemoveFunitureListData(*store.GetFurnitureData(100));
   for (const int id : {100, 102, 103, 404}) store.DeleteFurnitureItemData(id);
   EXPECT_FALSE(store.FurnituresList().contains(1));
+}
+
+TEST_F(StoreTest, RunningActivitiesAreAnnouncedWhileTheGameIsAway) {
+  using Event = platform::InputEvent::Type;
+  const auto& pending = device.device.notifications().pending();
+
+  world.Post({Event::Background});
+  ASSERT_EQ(pending.size(), 2u);
+  EXPECT_EQ(pending[0].title, "ドヴラナ!! 悪魔工房");
+  EXPECT_EQ(pending[0].delay, TimeSpan::FromSeconds(3));
+  EXPECT_EQ(pending[1].message, "クロが迷いの森から帰ってきました！");
+
+  world.Post({Event::Foreground});
+  EXPECT_TRUE(pending.empty());
+
+  store.DeleteMonsterData(3);
+  world.Post({Event::Quit});
+  EXPECT_EQ(pending.size(), 1u);
 }
 
 }  // namespace
