@@ -39,7 +39,8 @@ TEST_F(LayoutTest, AGridFillsRowsFromTheTopLeft) {
 TEST_F(LayoutTest, AWrappedTextGrowsItsColumnAndShrinksWhereItCannot) {
   Ref<ui::Text> text;
   Node& column =
-      Load(Box({}).Holding(Widget().With<ui::Text>("短い", TextStyle{.wrap = true}).Into(text))
+      Load(Box({})
+               .Holding(Widget().With<ui::Text>("短い", TextStyle{.wrap = true}).Into(text))
                .Width(100));
   const float line = column.size().y;
   text->SetText("これはとても長い文章です");
@@ -56,9 +57,11 @@ TEST_F(LayoutTest, AWrappedTextGrowsItsColumnAndShrinksWhereItCannot) {
 TEST_F(LayoutTest, WhatACameraShowsIsHitWhereItAppears) {
   Ref<Camera> camera;
   Ref<Node> thing;
-  Node& room = Load(Widget().With<Canvas>(Layer::Room).Holding(
-      Widget().With<Camera>(160).At(kCenter, 100, 0).Into(camera),
-      Widget().Size(10, 10).Blocking().At(kCenter, 150, 20).Into(thing)));
+  Node& room =
+      Load(Widget()
+               .With<Canvas>(Layer::Room)
+               .Holding(Widget().With<Camera>(160).At(kCenter, 100, 0).Into(camera),
+                        Widget().Size(10, 10).Blocking().At(kCenter, 150, 20).Into(thing)));
   room.Get<Canvas>()->SetCamera(camera);
   EXPECT_EQ(world_.input().HitTest({109, 49}), thing);
   EXPECT_FALSE(world_.input().HitTest({150, 20}));

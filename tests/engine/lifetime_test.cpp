@@ -65,9 +65,10 @@ class LifetimeTest : public EngineTest {
 
 TEST_F(LifetimeTest, AllWakeBeforeAnyStartsAndAHiddenNodeWaitsForItsActivation) {
   Ref<Node> hidden;
-  Load(Widget().With<HookProbe>(&notes_, "x").Holding(
-      Widget().With<HookProbe>(&notes_, "y"),
-      Widget().With<HookProbe>(&notes_, "z").Hidden().Into(hidden)));
+  Load(Widget()
+           .With<HookProbe>(&notes_, "x")
+           .Holding(Widget().With<HookProbe>(&notes_, "y"),
+                    Widget().With<HookProbe>(&notes_, "z").Hidden().Into(hidden)));
   Step();
   EXPECT_THAT(TakeNotes(),
               ElementsAre("x awake", "x enable", "y awake", "y enable", "x start", "y start"));

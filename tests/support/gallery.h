@@ -31,9 +31,10 @@ struct Gallery : Component {
                            Plate(Row(Icon("zec"), Label("12,345", kLight), Gauge(kLeaf).Grow(),
                                      Badge(), Pill(Label("Lv 3", kGoldSmall)))),
                            Slider(Note<float>("slider")).Into(FIELD(slider_)));
-    Widget buttons = Row(TileButton("meal", "ごはん"), IconButton("settings"),
-                         SmallButton("並び順"), MenuButton("news", "お知らせ"),
-                         Button("使えない").Disabled(), PrimaryButton("決定", Note("ok")));
+    Widget buttons =
+        Row(TileButton("meal", "ごはん"), IconButton("settings"), SmallButton("並び順"),
+            MenuButton("news", "お知らせ"), Button("使えない").Disabled(),
+            PrimaryButton("決定", Note("ok")).Named("ok"));
     name_->on_value_changed.Add(Note<std::string>("change"));
     name_->on_end_edit.Add(Note<std::string>("end"));
     return Modal(
