@@ -139,6 +139,8 @@ const char* Picture::ReadSvg(std::string data) {
       return "its border does not fit in it";
     }
   }
+  // Dashing a very long line takes the rasterizer for ever, so lines are drawn solid.
+  for (size_t at = 0; (at = data.find("stroke-dasharray", at)) != data.npos;) data[at] = '_';
   svg_ = std::move(data);
   return nullptr;
 }

@@ -45,7 +45,8 @@ struct Video {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const char* const chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool may_be_unseen = chosen && *chosen;
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool has_desktop = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    const bool started = (may_be_unseen || has_desktop) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (headless) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (started) {
       // Finding no display, SDL settles for a driver that shows nothing.
