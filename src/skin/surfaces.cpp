@@ -1,5 +1,6 @@
 #include "skin/surfaces.h"
 
+#include "skin/controls.h"
 #include "skin/labels.h"
 #include "skin/pictures.h"
 
@@ -77,6 +78,21 @@ Widget Modal(Widget body) {
 
 Widget Modal(std::string title, Widget content) {
   return Modal(Window(std::move(title), std::move(content)));
+}
+
+Widget SideSheet(Vec2 edge, std::string title, Widget content, Action on_close) {
+  // The frame runs on past the screen's edge, so that only its inner side shows corners.
+  constexpr float kOverhang = 40;
+  const float left = edge == kLeft ? kOverhang : 0, right = kOverhang - left;
+  Widget header =
+      Row(Ribbon(std::move(title)).Grow(),
+          IconButton("close", std::move(on_close), Cue::Cancel, 56).Named("closeButton"));
+  return Area(Panel(Column(std::move(header), std::move(content).Grow()))
+                  .Padding({26 + left, 24, 26 + right, 28})
+                  .Fill({-left, 4, -right, 0}))
+      .With<ui::Group>()
+      .At(edge)
+      .FillHeight();
 }
 
 }  // namespace dovra::skin

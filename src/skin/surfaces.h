@@ -47,4 +47,8 @@ Widget Modal(std::string title, Widget content);
 // The same round a body of any looks.
 Widget Modal(Widget body);
 
+// A sheet as high as the screen at its `edge`, kLeft or kRight, with a ui::Group on its root. Give
+// it a width; the content gets all that the title leaves.
+Widget SideSheet(Vec2 edge, std::string title, Widget content, Action on_close);
+
 }  // namespace dovra::skin

@@ -70,4 +70,18 @@ Task TweenExec(ITweens tweens);
 // serial list goes on with its next element unless the task that runs it is stopped too.
 void StopTween(const ITweens& tweens);
 
+// Plays one animation at a time, for something that may be closed while it still opens.
+class Slot {
+ public:
+  // Stops the last one where it stands, without its callbacks.
+  void Play(ITweens tweens) {
+    StopTween(playing_);
+    playing_ = Parallel(std::move(tweens));
+    playing_.TwPlay();
+  }
+
+ private:
+  TweensList playing_;
+};
+
 }  // namespace dovra::Tweener

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget.h"
+#include "util/tweener.h"
+
+namespace dovra {
+
+// A character who speaks over the dimmed screen. Each tap shows the next message, and the last
+// closes it. It pauses nothing.
+class NPCInfoView : public Component {
+ public:
+  Widget Layout();
+
+  // The owner puts the character's standing picture in here. It is 320 x 450.
+  Node& charView() const { return *charView_; }
+
+  void AddComment(std::string message) { comments_.push_back(std::move(message)); }
+  // Opens on the queued messages; does nothing when there are none.
+  void OpenNPCView();
+  // Opens on this one alone.
+  void OpenNPCView(std::string message);
+  void OnClick_NPCView();
+  void CloseNPCView();
+
+ private:
+  Tweener::TweensList Pose(bool open, std::optional<float> seconds) const;
+
+  Ref<Node> charView_;
+  Ref<Node> commentFrame_;
+  Ref<ui::Text> commentText_;
+  Ref<ui::Image> BrackBG_;
+  Ref<ui::Button> BrackButon_;
+  std::deque<std::string> comments_;
+  Tweener::Slot motion_;
+};
+
+}  // namespace dovra
