@@ -72,6 +72,10 @@ void RemoveFile(const std::string& path) {
   if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
 }
 
+void RenameFile(const std::string& from, const std::string& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
+}
+
 void MakeFolder(const std::string& path) {
   fs::path folder;
   for (const fs::path& name : fs::path(path)) {

@@ -16,6 +16,8 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, std::string_view bytes);
 // A file that is already gone is no failure.
 void RemoveFile(const std::string& path);
+// Replaces any file at `to`.
+void RenameFile(const std::string& from, const std::string& to);
 
 // Makes the folder and its missing parents, for the owner only.
 void MakeFolder(const std::string& path);

@@ -1,0 +1,52 @@
+#include "core/ng_word.h"
+
+#include <algorithm>
+
+#include "platform/unicode.h"
+
+namespace dovra::NgWord {
+
+ErrorWord CheckWords(std::string_view check_string, int max_length, bool byte_check) {
+  if (check_string.empty()) return ErrorWord::isEmpty;
+  if (Trim(check_string).empty()) return ErrorWord::isSpaceOnly;
+  if (!ValidateCharacter(check_string)) return ErrorWord::isNGWord;
+  const bool too_long = byte_check ? ShiftJisLength(check_string) > 2 * max_length
+                                   : Utf16Length(check_string) > max_length;
+  return too_long ? ErrorWord::isOverLength : ErrorWord::OKWord;
+}
+
+bool ValidateCharacter(std::string_view text) {
+  return std::ranges::none_of(ToUtf32(text), [](char32_t c) { return c == U'\\' || c > 0xFFFF; });
+}
+
+const char* Message(ErrorWord error) {
+  switch (error) {
+    case ErrorWord::isEmpty:
+      return "何も入力されていません。";
+    case ErrorWord::isSpaceOnly:
+      return "空白のみの文字列は使用できません。";
+    case ErrorWord::isNGWord:
+      return "入力禁止文字があります。";
+    case ErrorWord::isOverLength:
+      return "文字数がオーバーしています。";
+    case ErrorWord::OKWord:
+      break;
+  }
+  return "";
+}
+
+}  // namespace dovra::NgWord
+
+namespace dovra::StringExtensions {
+
+int ByteLength(std::string_view text) { return ShiftJisLength(text); }
+
+std::string CutByteString(std::string_view text, int limit_byte) {
+  return CutToShiftJisLength(text, limit_byte);
+}
+
+int CountChar(std::string_view text, char32_t character) {
+  return static_cast<int>(std::ranges::count(ToUtf32(text), character));
+}
+
+}  // namespace dovra::StringExtensions

@@ -1,0 +1,18 @@
+#include "core/scene_load_manager.h"
+#include "skin/kit.h"
+
+namespace dovra {
+
+using namespace skin;
+
+Widget SceneLoadManager::Layout() {
+  Widget cover = Screen(Layer::Cover, Backdrop("art/loading"),
+                        Label("Now Loading...", kTitle).At(kBottomLeft, 40, 28))
+                     .With<ui::Group>()
+                     .Into(FIELD(loadingCanvas_))
+                     .Hidden();
+  loadingCanvas_->SetAlpha(0);
+  return Area(std::move(cover)).Fill();
+}
+
+}  // namespace dovra
