@@ -4,11 +4,11 @@
 #include <map>
 
 #include "core/dialog/dialog_manager.h"
-#include "core/pauser.h"
+#include "util/pauser.h"
 #include "engine/ui/graphic.h"
 #include "engine/world.h"
 #include "platform/log.h"
-#include "util/ease_ext.h"
+#include "util/ease.h"
 
 namespace dovra {
 namespace {
@@ -37,6 +37,10 @@ const std::map<std::string, Scenes>& SceneList() {
       {M::SceneNameBattle, {M::SceneNameBattle}},
   };
   return screens;
+}
+
+float CubicEaseOut(float t, float from, float change, float duration) {
+  return EaseExt::GetEase(Ease::CubicEaseOut)(t, from, change, duration);
 }
 
 bool Lists(const Scenes& scenes, const std::string& name) {
@@ -144,7 +148,7 @@ Task SceneLoadManager::FadeIn() {
   loadingCanvas_->node().SetActive(true);
   for (float t = 0; t <= DEF_SCENE_CHANGE_IN_TIME; t += DeltaTime()) {
     // A cover that is up already must not flicker.
-    const float alpha = EaseExt::CubicEaseOut(t, 0, 1, DEF_SCENE_CHANGE_IN_TIME);
+    const float alpha = CubicEaseOut(t, 0, 1, DEF_SCENE_CHANGE_IN_TIME);
     loadingCanvas_->SetAlpha(std::max(alpha, loadingCanvas_->alpha()));
     co_await NextFrame();
   }
@@ -153,7 +157,7 @@ Task SceneLoadManager::FadeIn() {
 
 Task SceneLoadManager::FadeOut() {
   for (float t = 0; t <= DEF_SCENE_CHANGE_OUT_TIME; t += DeltaTime()) {
-    loadingCanvas_->SetAlpha(EaseExt::CubicEaseOut(t, 1, -1, DEF_SCENE_CHANGE_OUT_TIME));
+    loadingCanvas_->SetAlpha(CubicEaseOut(t, 1, -1, DEF_SCENE_CHANGE_OUT_TIME));
     co_await NextFrame();
   }
   loadingCanvas_->SetAlpha(0);
