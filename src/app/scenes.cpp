@@ -1,9 +1,63 @@
 #include "app/scenes.h"
 
+#include "app/base_scene.h"
+#include "core/common_sprite_manager.h"
+#include "core/communication_loading.h"
+#include "core/dialog/dialog_manager.h"
+#include "core/global_data.h"
+#include "core/scene_load_manager.h"
+#include "core/sounds.h"
+#include "core/web_view_manager.h"
 #include "engine/world.h"
+#include "skin/boxes.h"
 
 namespace dovra {
+namespace {
 
-void Boot(World& world) { world.LoadScene("BaseScene", nullptr); }
+class EmptyScreen : public Component {
+  void Start() override { SceneLoadManager::CompleteChangeScene(); }
+};
+
+// A node with a component that has no looks.
+template <class T>
+Widget Plain() {
+  return Widget().With<T>();
+}
+
+// A scene that is T with its layout.
+template <class T>
+void AddScene(World& world, const char* name) {
+  world.RegisterScene(name, [] { return std::unique_ptr<Node>(Make<T>()); });
+}
+
+void RegisterScenes(World& world) {
+  using Scene = SceneLoadManager;
+  world.RegisterScene(Scene::SceneNameTitle,
+                      [] { return std::unique_ptr<Node>(Plain<EmptyScreen>()); });
+
+  world.RegisterScene(Scene::SceneNameGenericPanels, [] { return std::make_unique<Node>(); });
+}
+
+// What lives for the whole run. Managers wake in this order, so each can use those above it.
+Widget BootScene() {
+  std::vector<Widget> parts;
+  parts.push_back(Make<SceneLoadManager>());
+  parts.push_back(Plain<Sounds>());
+  parts.push_back(Make<DialogManager>());
+  parts.push_back(Make<WebViewManager>());
+  parts.push_back(Plain<CommonSpriteManager>());
+  parts.push_back(Make<CommunicationLoading>());
+
+  parts.push_back(Make<BaseScene>());
+  return skin::Area(std::move(parts)).Fill();
+}
+
+}  // namespace
+
+void Boot(World& world) {
+  GlobalData::Load();
+  RegisterScenes(world);
+  world.LoadScene("BaseScene", BootScene());
+}
 
 }  // namespace dovra

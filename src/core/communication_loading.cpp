@@ -8,10 +8,9 @@ namespace dovra {
 using namespace skin;
 
 Widget CommunicationLoading::Layout() {
-  return Screen(Layer::Indicator,
-                Plate(Row(Art("art/spinner").Size(40, 40).Into(FIELD(spinner_)),
-                          Label("通信中", kLightStrong)))
-                    .At(kBottomRight, -20, 20))
+  return Screen(Layer::Indicator, Plate(Row(Art("art/spinner").Size(40, 40).Into(FIELD(spinner_)),
+                                            Label("通信中", kLightStrong)))
+                                      .At(kBottomRight, -20, 20))
       .Blocking()
       .Hidden();
 }

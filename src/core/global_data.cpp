@@ -106,9 +106,9 @@ void SetSPlayerPrefsAside() {
   try {
     platform::RenameFile(DEF_PATH_SPREFS(), kept);
   } catch (const DataError& error) {
-    throw platform::StartupError(
-        fmt::format("The identity file is unusable ({}): restore it, or move it away to start afresh.",
-                    error.what()));
+    throw platform::StartupError(fmt::format(
+        "The identity file is unusable ({}): restore it, or move it away to start afresh.",
+        error.what()));
   }
   LogWarning("This device starts afresh; its old identity file is kept as {}", kept);
 }

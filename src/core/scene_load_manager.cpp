@@ -4,11 +4,11 @@
 #include <map>
 
 #include "core/dialog/dialog_manager.h"
-#include "util/pauser.h"
 #include "engine/ui/graphic.h"
 #include "engine/world.h"
 #include "platform/log.h"
 #include "util/ease.h"
+#include "util/pauser.h"
 
 namespace dovra {
 namespace {

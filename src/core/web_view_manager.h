@@ -7,8 +7,9 @@
 namespace dovra {
 
 namespace ui {
+class Text;
 class WebView;
-}
+}  // namespace ui
 
 // Shows a web page of the game's operator over the whole screen, until the page sends the message
 // "resume" or the player presses the close button.
@@ -17,17 +18,18 @@ class WebViewManager : public LocalMonoManager<WebViewManager> {
   Widget Layout();
 
   // Only http and https addresses are loaded.
-  static void OpenWebView(const std::string& url);
+  static void OpenWebView(std::string url);
   static bool IsOpen();
   void CloseWebView();
 
  private:
   void Initialize() override;
-  void OnMessage(std::string message);
-  void OnError(std::string error);
-  void OnLoaded(std::string url);
+  void OnMessage(const std::string& message);
+  void OnError(const std::string& error);
+  void LoadedWebView(const std::string& url);
 
   Ref<Node> webViewBG_;
+  Ref<ui::Text> statusText_;
   Ref<ui::WebView> webView_;
 };
 

@@ -33,7 +33,8 @@ void DialogManager::ShowErrorDialog(std::string mes, Action call_back) {
 
 void DialogManager::ShowOkNgDialog(std::string title, std::string mes,
                                    Callback<void(bool)> call_back) {
-  instance()->genericDialog_->ShowOkNgDialog(std::move(title), std::move(mes), std::move(call_back));
+  instance()->genericDialog_->ShowOkNgDialog(std::move(title), std::move(mes),
+                                             std::move(call_back));
 }
 
 void DialogManager::ShowOkNgDialog(std::string mes, Callback<void(bool)> call_back) {
@@ -52,8 +53,8 @@ void DialogManager::ShowInfoDialog(std::string title, std::string name, std::str
 
 void DialogManager::ShowInputDialog(std::string title, std::string info, std::string placeholder,
                                     int max_num, Callback<void(std::string)> call_back) {
-  instance()->genericDialog_->ShowInputDialog(std::move(title), std::move(info),
-                                              std::move(placeholder), max_num, std::move(call_back));
+  instance()->genericDialog_->ShowInputDialog(
+      std::move(title), std::move(info), std::move(placeholder), max_num, std::move(call_back));
 }
 
 void DialogManager::ShowNumSelectorDialog(std::string title, std::string info, std::string result,

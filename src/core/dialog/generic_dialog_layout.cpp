@@ -15,11 +15,12 @@ Widget Message(float max_height) { return Scroll(Paragraph("", kBody, Align::Cen
 }  // namespace
 
 Widget GenericDialog::Layout() {
-  return Modal("", Column(MessageSet().Into(FIELD(nomalModeSet_)), InfoSet().Into(FIELD(infoModeSet_)),
-                          InputSet().Into(FIELD(inputModeSet_)),
-                          Make<DialogNumSelector>().Into(FIELD(numSelector_)), ButtonRow())
-                       .Spacing(18)
-                       .Width(680));
+  return Modal("",
+               Column(MessageSet().Into(FIELD(nomalModeSet_)), InfoSet().Into(FIELD(infoModeSet_)),
+                      InputSet().Into(FIELD(inputModeSet_)),
+                      Make<DialogNumSelector>().Into(FIELD(numSelector_)), ButtonRow())
+                   .Spacing(18)
+                   .Width(680));
 }
 
 Widget GenericDialog::MessageSet() {
@@ -52,11 +53,11 @@ Widget GenericDialog::ButtonRow() {
 }
 
 Widget DialogNumSelector::Layout() {
-  Widget selector = Column(
-      Message(140).Into(FIELD(infoText_)),
-      Row(Make<DialogNumCounter>().Into(FIELD(leftNumCounter_)),
-          Make<DialogNumCounter>().Into(FIELD(rightNumCounter_)), Widget().Width(12),
-          Inset(CenteredLabel("", kHeading).Into(FIELD(resultText_))).Size(400, 130)));
+  Widget selector =
+      Column(Message(140).Into(FIELD(infoText_)),
+             Row(Make<DialogNumCounter>().Into(FIELD(leftNumCounter_)),
+                 Make<DialogNumCounter>().Into(FIELD(rightNumCounter_)), Widget().Width(12),
+                 Inset(CenteredLabel("", kHeading).Into(FIELD(resultText_))).Size(400, 130)));
   leftNumCounter_->node().Find("up")->SetName("tensUp");
   leftNumCounter_->node().Find("down")->SetName("tensDown");
   rightNumCounter_->node().Find("up")->SetName("unitsUp");
@@ -66,12 +67,13 @@ Widget DialogNumSelector::Layout() {
 }
 
 Widget DialogNumCounter::Layout() {
-  return Column(IconButton("arrow_up", Bind(this, &DialogNumCounter::OnClick_UpNum), Cue::Select)
-                    .Named("up"),
-                Framed("field", Stack(CenteredLabel("0", kNumeral).Into(FIELD(numText_))))
-                    .Size(64, 72),
-                IconButton("arrow_down", Bind(this, &DialogNumCounter::OnClick_DownNum), Cue::Select)
-                    .Named("down"))
+  return Column(
+             IconButton("arrow_up", Bind(this, &DialogNumCounter::OnClick_UpNum), Cue::Select)
+                 .Named("up"),
+             Framed("field", Stack(CenteredLabel("0", kNumeral).Into(FIELD(numText_))))
+                 .Size(64, 72),
+             IconButton("arrow_down", Bind(this, &DialogNumCounter::OnClick_DownNum), Cue::Select)
+                 .Named("down"))
       .Across(Placing::Center)
       .Spacing(6);
 }
