@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/iso/iso_world.h"
+
+namespace dovra {
+
+// Something that stands in a room. Positions and sizes are in cells of the grid.
+class RoomBaseObject : public Component {
+ public:
+  enum class ObjectType { Character, Furniture };
+
+  ObjectType type() const { return type_; }
+  // Whether its data and its animation are bound.
+  bool isViewInit() const { return isViewInit_; }
+  Vec3 position() const { return isoObject_->position(); }
+  Vec3 size() const { return isoObject_->size(); }
+
+  virtual void OnClick_RoomObject();
+
+ protected:
+  explicit RoomBaseObject(ObjectType type) : type_(type) {}
+
+  // The node for a subclass's layout to fill.
+  Widget Frame(std::string name);
+  // Names the object, and says where on it a drive script taps that name.
+  void SetName(std::string name);
+  void SetTapPoint(Vec3 offset);
+
+  Ref<IsoObject> isoObject_;
+  Ref<IsoBoxCollider> isoCollider_;
+  bool isViewInit_ = false;
+
+ private:
+  ObjectType type_;
+  Ref<Node> tap_point_;
+};
+
+}  // namespace dovra
