@@ -2,7 +2,7 @@
 
 #include "app/game.h"
 #include "platform/command_line.h"
-#include "platform/log.h"
+#include "platform/log_printer.h"
 #include "platform/startup_error.h"
 
 namespace dovra {
@@ -27,11 +27,7 @@ void Run(int argc, char** argv) {
     throw platform::StartupError("Unexpected " + arguments.operands()[0] + ". See --help.");
   }
 
-  const auto printing = SubscribeToLog([&](const LogLine& line) {
-    if (line.type != LogType::Log || arguments.Has("--verbose")) {
-      fmt::print(stderr, "{}\n", line.message);
-    }
-  });
+  const auto printing = PrintLog(arguments.Has("--verbose"));
   Game({.data_dir = arguments.Value("--data-dir"),
         .config_path = arguments.Value("--config"),
         .server = arguments.Value("--server")})

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "drive/script.h"
+#include "drive/session.h"
+#include "engine/world.h"
+#include "platform/temp_folder.h"
+
+namespace dovra {
+
+// The whole client, just booted, with a sandbox of its own; for tests that play and then look
+// inside. What only plays is a script in tests/journeys.
+class GameTest : public testing::Test, private TempFolder, public drive::Session {
+ protected:
+  using Pilot::Run;
+
+  explicit GameTest(std::optional<sandbox::Preset> player = sandbox::Preset::kSettled)
+      : Session({.data_dir = path(), .player = player}) {}
+
+  void Play(const std::string& script) { drive::PlayScript(*this, script, DOVRA_JOURNEYS_DIR); }
+};
+
+}  // namespace dovra

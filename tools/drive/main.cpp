@@ -1,0 +1,62 @@
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+
+#include "drive/script.h"
+#include "drive/session.h"
+#include "platform/command_line.h"
+#include "platform/files.h"
+#include "platform/log_printer.h"
+#include "platform/temp_folder.h"
+
+namespace dovra::drive {
+namespace {
+
+constexpr char kUsage[] = R"(Usage: dovra-drive [OPTION]... SCRIPT|-
+
+Plays the client from a script, without a window. The commands are in docs/testing.md.
+
+  --player NAME   fills an empty data folder: new (the default), newcomer, settled, expired,
+                  crowded, hoarder or empty-handed
+  --data-dir DIR  keeps the device's and the sandbox's data between runs
+  --server URL    the first API address, in place of a sandbox of its own
+  --seed N        for the client's and the sandbox's dice (default 1)
+  --verbose       prints the whole debug log, not only errors and warnings
+)";
+
+int Run(int argc, char** argv) {
+  const platform::CommandLine arguments(
+      argc, argv, {"--player", "--data-dir", "--server", "--seed"}, {"--verbose", "--help"});
+  if (arguments.Has("--help") || arguments.operands().size() != 1) {
+    fmt::print(kUsage);
+    return arguments.Has("--help") ? 0 : 2;
+  }
+  const std::filesystem::path path = arguments.operands()[0];
+  const std::string script =
+      path == "-" ? std::string(std::istreambuf_iterator(std::cin), {}) : platform::ReadFile(path);
+
+  const auto printing = PrintLog(arguments.Has("--verbose"));
+  const TempFolder scratch;
+  SessionOptions options{.data_dir = scratch.path(), .server = arguments.Value("--server")};
+  if (arguments.Has("--data-dir")) options.data_dir = arguments.Value("--data-dir");
+  if (arguments.Has("--player")) options.player = PresetNamed(arguments.Value("--player"));
+  if (arguments.Has("--seed")) options.seed = std::stoul(arguments.Value("--seed"));
+
+  Session session(std::move(options));
+  PlayScript(session, script, path.has_parent_path() ? path.parent_path() : ".");
+  return 0;
+}
+
+}  // namespace
+}  // namespace dovra::drive
+
+int main(int argc, char** argv) {
+  try {
+    return dovra::drive::Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "dovra-drive: {}\n", error.what());
+    return 1;
+  }
+}

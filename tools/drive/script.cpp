@@ -1,0 +1,173 @@
+#include "drive/script.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+#include "drive/names.h"
+#include "drive/session.h"
+#include "platform/files.h"
+#include "platform/unicode.h"
+
+namespace dovra::drive {
+namespace {
+
+using platform::Key;
+using platform::Reachability;
+using sandbox::DownloadFault;
+using sandbox::Fault;
+
+// What follows a command on its line.
+class Arguments {
+ public:
+  explicit Arguments(std::string_view text) : rest_(Trim(text)) {}
+
+  std::string Rest() {
+    if (rest_.empty()) throw DriveError("an argument is missing");
+    return std::exchange(rest_, {});
+  }
+  std::string Word() {
+    const std::string all = Rest();
+    const size_t end = std::min(all.find(' '), all.size());
+    rest_ = Trim(std::string_view(all).substr(end));
+    return all.substr(0, end);
+  }
+  float Number() {
+    const std::string word = Word();
+    float number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || *end != 0) throw DriveError("'" + word + "' is not a number");
+    return number;
+  }
+  float NumberOr(float fallback) { return rest_.empty() ? fallback : Number(); }
+
+ private:
+  std::string rest_;
+};
+
+void FailCall(Session& session, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  const Fault fault = Named<Fault>(arguments.Word(), {{"silence", Fault::kSilence},
+                                                      {"cut-off", Fault::kCutOff},
+                                                      {"status", Fault::kHttpStatus},
+                                                      {"refusal", Fault::kRefusal},
+                                                      {"session", Fault::kSessionTimeout},
+                                                      {"maintenance", Fault::kMaintenance},
+                                                      {"noise", Fault::kUndecipherable}});
+  session.server().FailCall(path == "*" ? "" : path, fault, arguments.NumberOr(1));
+}
+
+void FailDownload(Session& session, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  const auto fault = Named<DownloadFault>(arguments.Word(), {{"missing", DownloadFault::kNotFound},
+                                                             {"cut-off", DownloadFault::kCutOff},
+                                                             {"corrupt", DownloadFault::kCorrupt}});
+  session.server().FailDownload(name == "*" ? "" : name, fault, arguments.NumberOr(1));
+}
+
+void ControlServer(Session& session, Arguments& arguments) {
+  Named<void (*)(Session&)>(
+      arguments.Word(),
+      {{"down", [](Session& s) { s.server().StopListening(); }},
+       {"up", [](Session& s) { s.server().ResumeListening(); }},
+       {"restart", [](Session& s) { s.RestartServer(); }},
+       {"maintenance", [](Session& s) { s.server().SetMaintenance(true); }},
+       {"open", [](Session& s) { s.server().SetMaintenance(false); }},
+       {"lucky", [](Session& s) { s.server().ForceReincarnation(true); }},
+       {"unlucky", [](Session& s) { s.server().ForceReincarnation(false); }}})(session);
+}
+
+void SetNetwork(Session&, Arguments& arguments) {
+  platform::device().system().set_reachability(
+      Named<Reachability>(arguments.Word(), {{"none", Reachability::kNone},
+                                             {"carrier", Reachability::kCarrierData},
+                                             {"local", Reachability::kLocalNetwork}}));
+}
+
+void Drag(Session& session, Arguments& arguments) {
+  const std::string from = arguments.Word();
+  session.Drag(from, arguments.Word());
+}
+
+void PressKey(Session& session, Arguments& arguments) {
+  const Key key =
+      Named<Key>(arguments.Word(), {{"enter", Key::Enter}, {"backspace", Key::Backspace}});
+  for (int times = arguments.NumberOr(1); times > 0; --times) session.PressKey(key);
+}
+
+// Taps the first target whenever it can, until the second can be pressed: for reading a story.
+void TapUntil(Session& session, Arguments& arguments) {
+  const std::string target = arguments.Word();
+  const std::string goal = arguments.Rest();
+  session.WaitUntil("to press " + goal, [&] {
+    if (session.CanTap(goal)) return true;
+    if (session.CanTap(target)) session.Tap(target);
+    return false;
+  });
+}
+
+void SkipHours(Session&, Arguments& arguments) {
+  platform::device().clock().Advance(TimeSpan::FromHours(arguments.Number()));
+}
+
+void ExpectDisabled(Session& session, Arguments& arguments) {
+  if (session.CanTap(arguments.Rest())) throw DriveError("it can be pressed");
+}
+
+using Command = void (*)(Session&, Arguments&);
+
+const std::map<std::string, Command> kCommands = {
+    {"screen", [](Session& s, Arguments& a) { s.Screen(a.Rest()); }},
+    {"wait", [](Session& s, Arguments& a) { s.Wait(a.Rest()); }},
+    {"gone", [](Session& s, Arguments& a) { s.Gone(a.Rest()); }},
+    {"disabled", ExpectDisabled},
+    {"tap", [](Session& s, Arguments& a) { s.Tap(a.Rest()); }},
+    {"tap-until", TapUntil},
+    {"hold", [](Session& s, Arguments& a) { s.Hold(a.Rest()); }},
+    {"drag", Drag},
+    {"wheel", [](Session& s, Arguments& a) { s.Wheel(a.Number()); }},
+    {"type", [](Session& s, Arguments& a) { s.Type(a.Rest()); }},
+    {"key", PressKey},
+    {"run", [](Session& s, Arguments& a) { s.Run(a.Number()); }},
+    {"texts", [](Session& s, Arguments&) { fmt::print("{}\n", fmt::join(s.Texts(), "\n")); }},
+    {"tree", [](Session& s, Arguments&) { fmt::print("{}", s.Tree()); }},
+    {"shot", [](Session& s, Arguments& a) { s.Shot(a.Rest()); }},
+    {"restart", [](Session& s, Arguments&) { s.Restart(); }},
+    {"skip-hours", SkipHours},
+    {"network", SetNetwork},
+    {"server", ControlServer},
+    {"fail", FailCall},
+    {"fail-download", FailDownload},
+};
+
+void PlayLine(Session& session, const std::string& line, const std::string& folder) {
+  Arguments arguments(line);
+  const std::string name = arguments.Word();
+  if (name == "include") {
+    return PlayScript(session, platform::ReadFile(folder + "/" + arguments.Rest()), folder);
+  }
+  const auto command = kCommands.find(name);
+  if (command == kCommands.end()) throw DriveError("there is no such command");
+  command->second(session, arguments);
+}
+
+}  // namespace
+
+void PlayScript(Session& session, const std::string& script, const std::string& folder) {
+  std::istringstream lines(script);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    line = std::string(Trim(line));
+    if (line.empty() || line.starts_with('#')) continue;
+    try {
+      PlayLine(session, line, folder);
+    } catch (const std::exception& error) {
+      throw DriveError(fmt::format("line {}: {}: {}", number, line, error.what()));
+    }
+  }
+}
+
+}  // namespace dovra::drive

@@ -1,0 +1,128 @@
+#include "drive/session.h"
+
+#include "app/game.h"
+#include "core/global_data.h"
+#include "core/scene_load_manager.h"
+#include "drive/names.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace dovra::drive {
+namespace {
+
+using sandbox::Preset;
+
+// The virtual time goes on from here in the next run on the same data.
+constexpr char kClockFile[] = "/drive-clock";
+
+DateTime StartTime(const SessionOptions& options) {
+  if (!options.server.empty()) return platform::Clock(std::nullopt).Now();
+  const std::string path = options.data_dir + kClockFile;
+  const DateTime noon(2026, 6, 10, 12, 0, 0);
+  return platform::FileExists(path) ? DateTime::Parse(platform::ReadFile(path)).value_or(noon)
+                                    : noon;
+}
+
+}  // namespace
+
+std::optional<Preset> PresetNamed(const std::string& name) {
+  return Named<std::optional<Preset>>(name, {{"new", std::nullopt},
+                                             {"newcomer", Preset::kNewcomer},
+                                             {"settled", Preset::kSettled},
+                                             {"expired", Preset::kExpired},
+                                             {"crowded", Preset::kCrowded},
+                                             {"hoarder", Preset::kHoarder},
+                                             {"empty-handed", Preset::kEmptyHanded}});
+}
+
+Session::Session(SessionOptions options)
+    : options_(std::move(options)), stopped_at_(StartTime(options_)) {
+  const bool fresh = platform::ListFiles(options_.data_dir).empty();
+  if (options_.server.empty()) StartServer(0);
+  if (fresh && options_.player) InstallPlayer(*options_.player);
+  StartClient();
+}
+
+Session::~Session() {
+  StopClient();
+  try {
+    platform::WriteFile(options_.data_dir + kClockFile, stopped_at_.ToString());
+  } catch (const DataError& error) {
+    LogError("{}", error.what());
+  }
+}
+
+sandbox::Server& Session::server() {
+  if (!server_)
+    throw DriveError("this needs the drive's own sandbox, so it cannot go with --server");
+  return *server_;
+}
+
+DateTime Session::Now() {
+  const std::lock_guard lock(clock_mutex_);
+  return client_running_ ? platform::Now() : stopped_at_;
+}
+
+void Session::StartServer(int port) {
+  server_ = std::make_unique<sandbox::Server>(
+      sandbox::Options{.content_dir = platform::ShareFolder() + "/content",
+                       .data_dir = options_.data_dir + "/sandbox",
+                       .port = port,
+                       .clock = [this] { return (Now() - DateTime(1970, 1, 1)).whole_seconds(); },
+                       .seed = options_.seed});
+}
+
+void Session::RestartServer() {
+  const int port = server().port();
+  server_.reset();
+  StartServer(port);
+}
+
+platform::DeviceOptions Session::DeviceOptions() const {
+  return {.data_dir = options_.data_dir,
+          .server = server_ ? server_->api_url() : options_.server,
+          .seed = options_.seed,
+          .virtual_clock = stopped_at_,
+          .sound = false,
+          .headless = true};
+}
+
+void Session::InstallPlayer(Preset preset) {
+  const sandbox::Identity identity = server().CreateAccount(preset);
+  const platform::Device device(DeviceOptions());
+  GlobalData::Load();
+  GlobalData::SetRegisterData(identity.auth_id, identity.salt_key);
+  GlobalData::SetPlayerMake(true, identity.user_id);
+  if (preset != Preset::kNewcomer) {
+    GlobalData::SaveTutorialStatus(R"({"ClearQuestID":5,"StartTutorial":true,"EndTutorial":true})");
+  }
+}
+
+void Session::StartClient() {
+  game_ = std::make_unique<Game>(DeviceOptions());
+  const std::lock_guard lock(clock_mutex_);
+  client_running_ = true;
+}
+
+void Session::StopClient() {
+  const DateTime now = Now();
+  {
+    const std::lock_guard lock(clock_mutex_);
+    stopped_at_ = now;
+    client_running_ = false;
+  }
+  game_.reset();
+}
+
+void Session::Restart() {
+  StopClient();
+  StartClient();
+}
+
+void Session::Screen(const std::string& name) {
+  WaitUntil("for the screen " + name, [&] {
+    return SceneLoadManager::CurrentScene() == name && !SceneLoadManager::IsCovered();
+  });
+}
+
+}  // namespace dovra::drive

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "drive/pilot.h"
+#include "platform/device.h"
+#include "sandbox/server.h"
+
+namespace dovra {
+class Game;
+}
+
+namespace dovra::drive {
+
+struct SessionOptions {
+  std::string data_dir;
+  // Who has played on this device before; nobody by default. Only an empty data folder is filled.
+  std::optional<sandbox::Preset> player;
+  // The first API address. Empty runs a sandbox of the session's own, on the same virtual clock.
+  std::string server;
+  uint32_t seed = 1;
+};
+
+// The whole client without a window, with its server, under a pilot.
+class Session : public Pilot {
+ public:
+  explicit Session(SessionOptions options);
+  ~Session();
+
+  // Throws a DriveError when the session uses a server from outside.
+  sandbox::Server& server();
+
+  // Waits until that screen is current and the loading cover is gone.
+  void Screen(const std::string& name);
+  // Quits the client and starts it again on the same data.
+  void Restart();
+  void RestartServer();
+
+ private:
+  void StartServer(int port);
+  void StartClient();
+  void StopClient();
+  platform::DeviceOptions DeviceOptions() const;
+  void InstallPlayer(sandbox::Preset preset);
+  DateTime Now();
+
+  SessionOptions options_;
+  std::mutex clock_mutex_;  // the server's threads read the time while the client comes and goes
+  DateTime stopped_at_;
+  bool client_running_ = false;
+  std::unique_ptr<sandbox::Server> server_;
+  std::unique_ptr<Game> game_;
+};
+
+// "settled" and the like. "new" gives nobody; an unknown name throws a DriveError.
+std::optional<sandbox::Preset> PresetNamed(const std::string& name);
+
+}  // namespace dovra::drive
