@@ -8,7 +8,11 @@
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
 #include "core/web_view_manager.h"
+#include "data/dovra_data_manager.h"
+#include "data/requests/request_managers.h"
+#include "data/timer_manager.h"
 #include "engine/world.h"
+#include "net/communication_manager.h"
 #include "skin/boxes.h"
 
 namespace dovra {
@@ -47,6 +51,10 @@ Widget BootScene() {
   parts.push_back(Make<WebViewManager>());
   parts.push_back(Plain<CommonSpriteManager>());
   parts.push_back(Make<CommunicationLoading>());
+  parts.push_back(Plain<CommunicationManager>());
+  parts.push_back(Plain<DovraDataManager>());
+  parts.push_back(Plain<TimerManager>());
+  parts.push_back(RequestManagers());
 
   parts.push_back(Make<BaseScene>());
   return skin::Area(std::move(parts)).Fill();

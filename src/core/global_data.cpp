@@ -70,6 +70,7 @@ struct GameSetting {
 SPlayerPrefs prefs;
 GameSetting game_setting;
 std::string login_date;
+std::optional<trn::VersionInfo> pending_versions;
 
 platform::SettingsStore& Store() { return platform::device().settings(); }
 
@@ -147,6 +148,7 @@ void LoadSPlayerPrefs() {
 
 void Load() {
   login_date.clear();
+  pending_versions.reset();
   JobsAcsessFlg = FirstViewFlg = MasterDownloadFlg = false;
   Crypter::Reset();
   GameClock::Reset();
@@ -226,6 +228,14 @@ std::optional<trn::VersionInfo> Versions() {
 void SetVersions(const trn::VersionInfo& versions) {
   SetPlayerPrefs(PrefKeyVersionInfo, WriteJson(versions));
   Store().Save();
+}
+
+void SetPendingVersions(const trn::VersionInfo& versions) { pending_versions = versions; }
+
+void CommitPendingVersions() {
+  if (pending_versions) SetVersions(*pending_versions);
+  pending_versions.reset();
+  MasterDownloadFlg = false;
 }
 
 void ResetVersions() { SetPlayerPrefs(PrefKeyVersionInfo, WriteJson(trn::VersionInfo())); }

@@ -55,6 +55,10 @@ std::string MasterDataKey();
 void SetMasterInfo(std::string mst_data_dl_url, std::string mst_data_dl_key);
 std::optional<trn::VersionInfo> Versions();
 void SetVersions(const trn::VersionInfo& versions);
+// A newer version counts only once its archive is written, so that a download that is cut short
+// stays due. Committing also clears MasterDownloadFlg.
+void SetPendingVersions(const trn::VersionInfo& versions);
+void CommitPendingVersions();
 void ResetVersions();
 
 // The age bracket: 0 not given, 1 up to 15 years, 2 from 16 to 19, 3 older.

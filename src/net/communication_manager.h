@@ -19,10 +19,6 @@ class CommunicationManager : public LocalMonoManager<CommunicationManager> {
   // Once the re-logins of this run exceed it, no more are made.
   static constexpr int DEF_LOGIN_TRIALS = 10;
 
-  // `loading` is shown while calls are under way.
-  explicit CommunicationManager(Ref<CommunicationLoading> loading = {});
-  ~CommunicationManager() override;
-
   // Queues the call. With any result but OK neither of its steps will run.
   [[nodiscard]] static CommunicationBiginStatus LoadStart(ComSetting setting);
   // True for OK. Otherwise it tells the player why the call did not start, and runs `after_call`
@@ -35,9 +31,13 @@ class CommunicationManager : public LocalMonoManager<CommunicationManager> {
 
   Task RunQueue();
   Task Exchange(ComSetting setting);
-  TaskOf<ReplyVerdict> Login();
+  // These fill in the response, which the awaiting exchange keeps alive.
+  TaskOf<ReplyVerdict> SendWithLogin(CommunicationResponse* response);
+  TaskOf<ReplyVerdict> Login(CommunicationResponse* waiting);
   TaskOf<ReplyVerdict> Transfer(CommunicationResponse* response);
-  Task ShowError(std::string message, Action after_call);
+  Task CommunicationError(CommunicationResponse response, std::string message);
+  Task AnnounceMaintenance(std::string message);
+  Task ShowErrorWhenFree(std::string message, Action after_call);
   void StartViewStep(CommunicationResponse response, bool data_state);
   void SetConnecting(bool connecting);
 
@@ -47,6 +47,8 @@ class CommunicationManager : public LocalMonoManager<CommunicationManager> {
   int loginTrialCount_ = 0;
   bool isConnecting_ = false;
   bool isSession_ = false;
+  bool error_shown_ = false;
+  bool maintenance_shown_ = false;
 };
 
 }  // namespace dovra

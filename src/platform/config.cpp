@@ -1,4 +1,5 @@
 #include "platform/config.h"
+#include "platform/address.h"
 
 #include <fmt/core.h>
 
@@ -14,10 +15,7 @@
 namespace dovra::platform {
 namespace {
 
-bool IsAddress(std::string_view text) {
-  return (text.starts_with("http://") || text.starts_with("https://")) && !text.ends_with("://");
-}
-bool IsPage(std::string_view text) { return IsAddress(text) || text.starts_with('/'); }
+bool IsPage(std::string_view text) { return IsHttpAddress(text) || text.starts_with('/'); }
 bool IsMailAddress(std::string_view text) { return text.find('@') != text.npos; }
 bool IsKey(std::string_view text) {
   return text.size() == 16 &&
@@ -41,7 +39,7 @@ constexpr std::string_view kKeyForm = "16 letters and digits";
 constexpr Setting kSettings[] = {
     {"first_api_address", &Config::first_api_address,
      "The game server, until its first reply names another. --server overrides it.",
-     "http://127.0.0.1:48620/api/index.php/", IsAddress, kAddressForm},
+     "http://127.0.0.1:48620/api/index.php/", IsHttpAddress, kAddressForm},
     {"terms_address", &Config::terms_address,
      "The terms of use. A path alone is on the game server's host.", "/pages/terms.html", IsPage,
      kPageForm},
@@ -123,7 +121,7 @@ Config Parse(const std::string& text, const std::string& path) {
 }  // namespace
 
 Config LoadConfig(const std::string& path, const std::string& server) {
-  if (!server.empty() && !IsAddress(server))
+  if (!server.empty() && !IsHttpAddress(server))
     throw StartupError(fmt::format("Give --server {}.", kAddressForm));
   Config config = Parse(ReadOrCreate(path), path);
   if (!server.empty()) config.first_api_address = server;

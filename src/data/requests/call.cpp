@@ -1,0 +1,65 @@
+#include "data/requests/call.h"
+
+#include "data/saturate.h"
+#include "net/protocol.h"
+
+namespace dovra {
+
+Call::Call(const Object* manager, API api)
+    : manager_(manager),
+      api_(api),
+      setting_{.url = Protocol::GetURL(api), .UseCrypt = true, .UseSession = true} {}
+
+Call& Call::Plain() {
+  setting_.UseCrypt = setting_.UseSession = false;
+  return *this;
+}
+
+Call& Call::Ending(std::shared_ptr<TimerData> timer) {
+  setting_.CurrentTimerData = std::move(timer);
+  return *this;
+}
+
+CommunicationBiginStatus Call::Queue(ViewStep view_callback,
+                                     std::function<void(CommunicationResponse&)> data_step) {
+  setting_.resultViewCallBack = std::move(view_callback);
+  setting_.resultDataCallBack =
+      Bind(manager_, [api = api_, data_step](CommunicationResponse& response) {
+        if (response.Status != CommunicationStatus::OK) return false;
+        try {
+          data_step(response);
+          return true;
+        } catch (const DataError& error) {
+          LogError("The reply to {0} cannot be used: {1}", Protocol::GetPath(api), error.what());
+          return false;
+        }
+      });
+  return CommunicationManager::LoadStart(std::move(setting_));
+}
+
+void ThrowMissingPart(const std::source_location& reader) {
+  throw DataError(fmt::format("it lacks what {}:{} reads", reader.file_name(), reader.line()));
+}
+
+bool UseUp(int mst_item_id, int num) {
+  return Store().AddStackItemData(mst_item_id, SaturateToInt(-static_cast<double>(num)));
+}
+
+void PartWith(const std::vector<int>& user_monster_ids) {
+  for (const int id : user_monster_ids) Store().DeleteMonsterData(id);
+  Store().UpdateMonsterUseCapacity();
+  Store().UpdateMonsterEncroachmentNum();
+}
+
+trn::PlayerData& OwnPlayer() {
+  const auto player = Store().GetPlayerData();
+  Expect(player != nullptr, "no player has been loaded");
+  return *player;
+}
+
+void AddMonsterCapacity(int amount) {
+  trn::PlayerData& player = OwnPlayer();
+  player.max_map = SaturateToInt(static_cast<double>(player.max_map) + amount);
+}
+
+}  // namespace dovra
