@@ -18,7 +18,7 @@ class NPCInfoView : public Component {
  public:
   Widget Layout();
 
-  // The owner puts the character's standing picture in here. It is 320 x 450.
+  // The owner fits the character's picture, standing or bust-up, into this.
   Node& charView() const { return *charView_; }
 
   void AddComment(std::string message) { comments_.push_back(std::move(message)); }

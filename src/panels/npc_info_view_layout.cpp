@@ -7,11 +7,11 @@ using namespace skin;
 
 Widget NPCInfoView::Layout() {
   return Area(Wash(kInk).Into(FIELD(BrackBG_)),
-              Area().Size(320, 450).At(kBottom).Into(FIELD(charView_)),
+              Area().Size(368, 416).At(kBottom).Pivot({0.63f, 0}).Into(FIELD(charView_)),
               Panel(Paragraph().Into(FIELD(commentText_)))
                   .Padding({40, 28, 52, 32})
                   .Holding(Icon("arrow_down", 26).At(kBottomRight, -30, 26))
-                  .Width(860)
+                  .Width(790)
                   .MinSize(0, 170)
                   .At(kBottomLeft, 16)
                   .Into(FIELD(commentFrame_)),
