@@ -131,10 +131,16 @@ class AssetBundleManager : public LocalMonoManager<AssetBundleManager>, public A
   void Initialize() override;
 
  private:
+  static BundleCache Disk();
   Task ShowProgress(const platform::HttpTransfer* transfer);
+  Task HideLoading();
+
+  // For Sounds.
+  TaskOf<bool> OpenMusic();
+  TaskOf<std::shared_ptr<const platform::AudioClip>> LoadMusicClip(std::string name);
 
   BundlePtr ReadBundle(const std::string& asset_key);
-  // `cache` is one of the fields below.
+  // `cache` must outlive the task.
   Task LoadAssetBundleCache(std::string asset_key, AssetCache* cache);
   Task ListLoadAssetBundleCache(const char* key_base, AssetCache* cache, Ids ids);
   Task LoadExactly(const char* key_base, AssetCache* cache, Ids ids);
@@ -151,6 +157,7 @@ class AssetBundleManager : public LocalMonoManager<AssetBundleManager>, public A
   AssetCache roomAssetCache_;
   AssetCache furnitureAssetCache_;
   OrderedMap<std::string, AssetBundleVersion> assetVersions_;
+  TaskHandle hiding_;
   bool master_load_success_ = false;
 };
 

@@ -63,10 +63,9 @@ class CacheManager : public LocalMonoManager<CacheManager> {
   void Initialize() override;
 
  private:
-  struct CharacterKind;
+  struct CharacterPicture;
 
-  Task CacheCharacters(const CharacterKind* kind, const char* asset_name, Ids ids);
-  Task CacheIcons(const char* bundle_key, const char* cache_key, Ids ids);
+  Task CacheCharacters(CharacterPicture picture, Ids ids);
   Ref<MonsterFaceCtrl> GetPortrait(const std::string& key, Node& parent) const;
 
   Ref<EasyCacher> ezCacher_;

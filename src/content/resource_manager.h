@@ -47,6 +47,8 @@ class ResourceManager : public LocalMonoManager<ResourceManager> {
   };
 
   std::map<std::string, ResourceIDCache> furnitureResourcesKeyList_;  // by linkage name
+  // Set only at the end, so that a run that was stopped halfway is taken up again.
+  bool indexed_ = false;
 };
 
 }  // namespace dovra
