@@ -1,6 +1,9 @@
 #include "app/scenes.h"
 
 #include "app/base_scene.h"
+#include "content/asset_bundle_manager.h"
+#include "content/cache_manager.h"
+#include "content/resource_manager.h"
 #include "core/common_sprite_manager.h"
 #include "core/communication_loading.h"
 #include "core/dialog/dialog_manager.h"
@@ -55,6 +58,9 @@ Widget BootScene() {
   parts.push_back(Plain<DovraDataManager>());
   parts.push_back(Plain<TimerManager>());
   parts.push_back(RequestManagers());
+  parts.push_back(Make<AssetBundleManager>());
+  parts.push_back(Plain<CacheManager>());
+  parts.push_back(Plain<ResourceManager>());
 
   parts.push_back(Make<BaseScene>());
   return skin::Area(std::move(parts)).Fill();
