@@ -2,26 +2,15 @@
 // the rows at most 5 times as much.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <simdjson.h>
 
-#include <climits>
-
+#include "allocator.h"
 #include "content/master/master_data.h"
 #include "generated_master.h"
 #include "stopwatch.h"
 
 namespace dovra {
 namespace {
-
-// Left alone, malloc recycles the buffers of the small load and maps those of the large one anew,
-// and the page faults swamp the comparison. Fresh memory is what the game's one load meets;
-// recycled memory shows the computing alone.
-void SetAllocator(bool fresh_memory) {
-  mallopt(M_MMAP_THRESHOLD, 128 << 10);
-  mallopt(M_MMAP_MAX, fresh_memory ? 65536 : 0);
-  mallopt(M_TRIM_THRESHOLD, fresh_memory ? 0 : INT_MAX);
-}
 
 void LoadMasterData(benchmark::State& state, bool fresh_memory) {
   SetAllocator(fresh_memory);

@@ -67,9 +67,9 @@ Task AssetBundleManager::DownLoadMasterData() {
   hiding_.Stop();
   assetLoadingPanel_->InitLoading();
   assetLoadingPanel_->SetMasterLoading();
-  co_await Tweener::TweenExec(
-      Tweener::Serial(Tweener::Prop(assetLoadingPanel_->node()).TwAlpha(0),
-                      Tweener::Tween(assetLoadingPanel_->node(), 0.3f, Ease::CubicEaseOut).TwAlpha(1)));
+  co_await Tweener::TweenExec(Tweener::Serial(
+      Tweener::Prop(assetLoadingPanel_->node()).TwAlpha(0),
+      Tweener::Tween(assetLoadingPanel_->node(), 0.3f, Ease::CubicEaseOut).TwAlpha(1)));
 
   if (GlobalData::MasterDownloadFlg) {
     const auto transfer = platform::device().http().Get(GlobalData::MasterDataAdress());

@@ -38,7 +38,8 @@ Task AssetBundleManager::LoadAssetBundleCache(std::string asset_key, AssetCache*
   if (BundlePtr bundle = ReadBundle(asset_key)) cache->Add(asset_key, std::move(bundle));
 }
 
-Task AssetBundleManager::ListLoadAssetBundleCache(const char* key_base, AssetCache* cache, Ids ids) {
+Task AssetBundleManager::ListLoadAssetBundleCache(const char* key_base, AssetCache* cache,
+                                                  Ids ids) {
   // Gathered aside, since another task may empty the cache during a wait.
   AssetCache gathered;
   int reads = 0;
@@ -69,7 +70,8 @@ Task AssetBundleManager::LoadExactly(const char* key_base, AssetCache* cache, Id
 }
 
 Task AssetBundleManager::LoadPlayerImages(Ids mst_style_ids) {
-  return ListLoadAssetBundleCache(AssetBundleKeyPlayerImage, &playerImageAssetCache_, std::move(mst_style_ids));
+  return ListLoadAssetBundleCache(AssetBundleKeyPlayerImage, &playerImageAssetCache_,
+                                  std::move(mst_style_ids));
 }
 
 BundlePtr AssetBundleManager::GetPlayerImage(int mst_style_id) const {
@@ -85,7 +87,8 @@ BundlePtr AssetBundleManager::GetNPCImage(int npc_id) const {
 }
 
 Task AssetBundleManager::LoadMonsterImage(Ids mst_species_ids) {
-  return ListLoadAssetBundleCache(AssetBundleKeyMonsterImage, &monsterImageAssetCache_, std::move(mst_species_ids));
+  return ListLoadAssetBundleCache(AssetBundleKeyMonsterImage, &monsterImageAssetCache_,
+                                  std::move(mst_species_ids));
 }
 
 BundlePtr AssetBundleManager::GetMonsterImage(int mst_species_id) const {
@@ -93,7 +96,8 @@ BundlePtr AssetBundleManager::GetMonsterImage(int mst_species_id) const {
 }
 
 Task AssetBundleManager::LoadMonsterActionResouce(Ids mst_species_ids) {
-  return LoadExactly(AssetBundleKeyMonsterActionResouce, &monsterAssetCache_, std::move(mst_species_ids));
+  return LoadExactly(AssetBundleKeyMonsterActionResouce, &monsterAssetCache_,
+                     std::move(mst_species_ids));
 }
 
 BundlePtr AssetBundleManager::GetMonsterActionResouce(int mst_species_id) const {
@@ -101,7 +105,8 @@ BundlePtr AssetBundleManager::GetMonsterActionResouce(int mst_species_id) const 
 }
 
 Task AssetBundleManager::LoadMonsterBattleResouce(Ids mst_species_ids) {
-  return LoadExactly(AssetBundleKeyMonsterBattleResouce, &monsterBattleAssetCache_, std::move(mst_species_ids));
+  return LoadExactly(AssetBundleKeyMonsterBattleResouce, &monsterBattleAssetCache_,
+                     std::move(mst_species_ids));
 }
 
 BundlePtr AssetBundleManager::GetMonsterBattleResouce(int mst_species_id) const {
@@ -199,24 +204,31 @@ Task AssetBundleManager::LoadAndCacheIconChargeAsset(Ref<EasyCacher> cacher, Ids
   return LoadAndCacheIconAsset(AssetBundleKeyIconCharge, CacheKeyIconCharge, cacher, charge_ids);
 }
 
-Task AssetBundleManager::LoadAndCacheIconExplorationPlaceAsset(Ref<EasyCacher> cacher, Ids place_ids) {
-  return LoadAndCacheIconAsset(AssetBundleKeyIconExplorationPlace, CacheKeyIconExplorationPlace, cacher, place_ids);
+Task AssetBundleManager::LoadAndCacheIconExplorationPlaceAsset(Ref<EasyCacher> cacher,
+                                                               Ids place_ids) {
+  return LoadAndCacheIconAsset(AssetBundleKeyIconExplorationPlace, CacheKeyIconExplorationPlace,
+                               cacher, place_ids);
 }
 
 Task AssetBundleManager::LoadAndCacheIconFurnitureAsset(Ref<EasyCacher> cacher, Ids mst_shape_ids) {
-  return LoadAndCacheIconAsset(AssetBundleKeyIconFurniture, CacheKeyIconFurniture, cacher, mst_shape_ids);
+  return LoadAndCacheIconAsset(AssetBundleKeyIconFurniture, CacheKeyIconFurniture, cacher,
+                               mst_shape_ids);
 }
 
 Task AssetBundleManager::LoadAndCacheIconStackItem(Ref<EasyCacher> cacher, Ids mst_item_ids) {
-  return LoadAndCacheIconAsset(AssetBundleKeyIconStackItem, CacheKeyIconStackItem, cacher, mst_item_ids);
+  return LoadAndCacheIconAsset(AssetBundleKeyIconStackItem, CacheKeyIconStackItem, cacher,
+                               mst_item_ids);
 }
 
-Task AssetBundleManager::LoadAndCacheIconItemSubCategory(Ref<EasyCacher> cacher, Ids mst_subcategory_ids) {
-  return LoadAndCacheIconAsset(AssetBundleKeyIconItemSubCategory, CacheKeyIconItemSubCategory, cacher, mst_subcategory_ids);
+Task AssetBundleManager::LoadAndCacheIconItemSubCategory(Ref<EasyCacher> cacher,
+                                                         Ids mst_subcategory_ids) {
+  return LoadAndCacheIconAsset(AssetBundleKeyIconItemSubCategory, CacheKeyIconItemSubCategory,
+                               cacher, mst_subcategory_ids);
 }
 
 Task AssetBundleManager::LoadAndCacheVisualNovelBGImage(Ref<EasyCacher> cacher, Ids bg_ids) {
-  return LoadAndCacheIconAsset(AssetBundleKeyVisualNovelBGImage, CacheKeyVisualNovelBGImage, cacher, bg_ids);
+  return LoadAndCacheIconAsset(AssetBundleKeyVisualNovelBGImage, CacheKeyVisualNovelBGImage, cacher,
+                               bg_ids);
 }
 
 Task AssetBundleManager::LoadAndCacheGachaImageAsset(Ref<EasyCacher> cacher,

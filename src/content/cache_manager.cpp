@@ -48,17 +48,23 @@ Task CacheManager::CacheCharacters(CharacterPicture picture, Ids ids) {
 }
 
 Task CacheManager::CacheMonstersFaceIcons(Ids mst_species_ids) {
-  return CacheCharacters({.of_monster = true, .asset_name = Bundles::AssetNameFaceImage}, mst_species_ids);
+  return CacheCharacters({.of_monster = true, .asset_name = Bundles::AssetNameFaceImage},
+                         mst_species_ids);
 }
 
 Task CacheManager::CacheMonsterStatusImages(bool status, bool preview, int mst_species_id) {
   const Ids ids = {mst_species_id};
-  if (status) co_await CacheCharacters({.of_monster = true, .asset_name = Bundles::AssetNameStatusImage}, ids);
-  if (preview) co_await CacheCharacters({.of_monster = true, .asset_name = Bundles::AssetNamePreviewImage}, ids);
+  if (status)
+    co_await CacheCharacters({.of_monster = true, .asset_name = Bundles::AssetNameStatusImage},
+                             ids);
+  if (preview)
+    co_await CacheCharacters({.of_monster = true, .asset_name = Bundles::AssetNamePreviewImage},
+                             ids);
 }
 
 Task CacheManager::CachePlayerFaceIcons(Ids mst_style_ids) {
-  return CacheCharacters({.asset_name = Bundles::AssetNameFaceImage, .as_sprite = true}, mst_style_ids);
+  return CacheCharacters({.asset_name = Bundles::AssetNameFaceImage, .as_sprite = true},
+                         mst_style_ids);
 }
 
 Task CacheManager::CachePlayerStatusImage(int mst_style_id) {
@@ -133,7 +139,8 @@ bool CacheManager::CheckIconFurniture(int mst_shape_id) const {
 }
 
 Sprite CacheManager::GetIconFurniture(int mst_shape_id) const {
-  const Sprite icon = ezCacher_->GetCacheSprite(Format(Bundles::CacheKeyIconFurniture, mst_shape_id));
+  const Sprite icon =
+      ezCacher_->GetCacheSprite(Format(Bundles::CacheKeyIconFurniture, mst_shape_id));
   return icon ? icon : GetIconItemSubCategory(ConstSetting::StackItemSubCategory::Furniture);
 }
 
@@ -142,17 +149,20 @@ bool CacheManager::CheckIconStackItem(int mst_item_id) const {
 }
 
 Sprite CacheManager::GetIconStackItem(int mst_item_id) const {
-  const Sprite icon = ezCacher_->GetCacheSprite(Format(Bundles::CacheKeyIconStackItem, mst_item_id));
+  const Sprite icon =
+      ezCacher_->GetCacheSprite(Format(Bundles::CacheKeyIconStackItem, mst_item_id));
   const auto item = MasterData::GetStackItemData(mst_item_id);
   return icon || !item ? icon : GetIconItemSubCategory(item->mst_item_subcategory_id);
 }
 
 bool CacheManager::CheckIconItemSubCategory(int mst_subcategory_id) const {
-  return ezCacher_->CheckSpriteCache(Format(Bundles::CacheKeyIconItemSubCategory, mst_subcategory_id));
+  return ezCacher_->CheckSpriteCache(
+      Format(Bundles::CacheKeyIconItemSubCategory, mst_subcategory_id));
 }
 
 Sprite CacheManager::GetIconItemSubCategory(int mst_subcategory_id) const {
-  return ezCacher_->GetCacheSprite(Format(Bundles::CacheKeyIconItemSubCategory, mst_subcategory_id));
+  return ezCacher_->GetCacheSprite(
+      Format(Bundles::CacheKeyIconItemSubCategory, mst_subcategory_id));
 }
 
 // A filling task that reads one bundle never waits, so it is done when StartTask returns.

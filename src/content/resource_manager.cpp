@@ -38,7 +38,8 @@ Task ResourceManager::InitResources() {
     Log("{0}を発見。", asset->name);
     for (const auto& timeline : asset->timelines) {
       const bool is_new =
-          furnitureResourcesKeyList_.try_emplace(timeline.linkage, key, asset->name, timeline.id).second;
+          furnitureResourcesKeyList_.try_emplace(timeline.linkage, key, asset->name, timeline.id)
+              .second;
       if (is_new && ++total % (ExecMaxCount + 1) == 0) {
         Log("{0}を処理。", ExecMaxCount);
         co_await NextFrame();
@@ -62,14 +63,17 @@ bool ResourceManager::GetFurnitureResource(const std::string& resource_id, Node&
     return false;
   }
   const ResourceIDCache& entry = found->second;
-  const BundlePtr bundle = AssetBundleManager::instance()->FurnitureAssetCache().Get(entry.AssetKey);
+  const BundlePtr bundle =
+      AssetBundleManager::instance()->FurnitureAssetCache().Get(entry.AssetKey);
   if (!bundle) {
-    Log("【家具リソースロードエラー】家具リソースのAssetBundleがキャッシュにありません。 : {0}", entry.AssetFile);
+    Log("【家具リソースロードエラー】家具リソースのAssetBundleがキャッシュにありません。 : {0}",
+        entry.AssetFile);
     return false;
   }
   const auto asset = bundle->Load<AnimationAsset>(entry.AssetFile);
   if (!asset) {
-    LogError("【家具リソースロードエラー】家具リソースがAssetBundle内にありません。 : {0}", entry.AssetFile);
+    LogError("【家具リソースロードエラー】家具リソースがAssetBundle内にありません。 : {0}",
+             entry.AssetFile);
     return false;
   }
   if (entry.TimelineID < 0) {
@@ -88,7 +92,9 @@ bool ResourceManager::GetMonsterResource(int mst_species_id, Node& target) const
   }
   const auto asset = bundle->Load<AnimationAsset>(name);
   if (!asset) {
-    LogError("【モンスターリソースロードエラー】モンスターリソースがAssetBundle内にありません。 : {0}", name);
+    LogError(
+        "【モンスターリソースロードエラー】モンスターリソースがAssetBundle内にありません。 : {0}",
+        name);
     return false;
   }
   const auto* timeline = asset->FindTimeline("m_action");
@@ -99,7 +105,8 @@ bool ResourceManager::GetRoomResource(const std::string& type, int id, Node& tar
   const std::string name = Format("{0}{1:000}", type, id);
   const BundlePtr bundle = RoomBundle(type, id);
   if (!bundle) {
-    Log("【部屋リソースロードエラー】部屋リソースのAssetBundleがキャッシュにありません。 : {0}{1}", type, id);
+    Log("【部屋リソースロードエラー】部屋リソースのAssetBundleがキャッシュにありません。 : {0}{1}",
+        type, id);
     return false;
   }
   const auto asset = bundle->Load<AnimationAsset>(name);

@@ -12,9 +12,18 @@ namespace {
 constexpr float kCommentSeconds = 4;
 
 // A phrase that is listed twice comes up twice as often.
-constexpr const char* prefixComment[] = {"魔王の","カノンの","リリムの","サキュバスの","ドールの","ケット・シーの","ブシドーの","ドラゴニアの","リビングアーマーの","エクスの","ヴァーチェの","ドミニオンの","スローネの","キョンシーの","魔界の","造物主の"};
-constexpr const char* mainComment[] = {"攻撃力を","速度を","情熱を","装甲を","腰を","腹筋を","希望を","抜け毛を","寝不足を","酸素濃度を","未来を","希望を","健康状態を","速度を","怒りを","胸を"};
-constexpr const char* postfixComment[] = {"構築中・・・","対応中・・・","狙撃中・・・","療養中・・・","旋回中・・・","計算中・・・","集計中・・・","粒子化中・・・","分解中・・・","整地中・・・","平均化中・・・","結合中・・・","溶接中・・・","確認中・・・"};
+constexpr const char* prefixComment[] = {
+    "魔王の",         "カノンの",     "リリムの",     "サキュバスの",       "ドールの",
+    "ケット・シーの", "ブシドーの",   "ドラゴニアの", "リビングアーマーの", "エクスの",
+    "ヴァーチェの",   "ドミニオンの", "スローネの",   "キョンシーの",       "魔界の",
+    "造物主の"};
+constexpr const char* mainComment[] = {
+    "攻撃力を", "速度を",     "情熱を", "装甲を", "腰を",       "腹筋を", "希望を", "抜け毛を",
+    "寝不足を", "酸素濃度を", "未来を", "希望を", "健康状態を", "速度を", "怒りを", "胸を"};
+constexpr const char* postfixComment[] = {
+    "構築中・・・",   "対応中・・・", "狙撃中・・・",   "療養中・・・", "旋回中・・・",
+    "計算中・・・",   "集計中・・・", "粒子化中・・・", "分解中・・・", "整地中・・・",
+    "平均化中・・・", "結合中・・・", "溶接中・・・",   "確認中・・・"};
 
 const char* Pick(std::span<const char* const> phrases) {
   return phrases[RandomManager::GetRandom(0, static_cast<int>(phrases.size()))];

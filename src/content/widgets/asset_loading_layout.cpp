@@ -8,10 +8,14 @@ using namespace skin;
 Widget AssetLoading::Layout() {
   return Plate(Row(Art("art/mascot").Size(120, 96),
                    Column(Row(Label("データを準備しています", kLightStrong).Grow(),
-                              Label("", kLightStrong, Align::End).Width(130).Into(FIELD(loadAssetText_))),
+                              Label("", kLightStrong, Align::End)
+                                  .Width(130)
+                                  .Into(FIELD(loadAssetText_))),
                           Gauge(kEmber, 24).Into(FIELD(loadSlider_)),
                           Row(Label("", kGoldSmall).Grow().Into(FIELD(loadCommentText_)),
-                              Label("", kLightSmall, Align::End).Width(100).Into(FIELD(loadProgressText_)))
+                              Label("", kLightSmall, Align::End)
+                                  .Width(100)
+                                  .Into(FIELD(loadProgressText_)))
                               .Height(26))
                        .Spacing(6)
                        .Along(Placing::Center)

@@ -22,7 +22,8 @@ Widget FurnitureIconView::Layout() {
 void FurnitureIconView::ViewIcon(const MstFurnitureItemData& mst_item_data, Vec2 icon_size) {
   const auto shape = MasterData::GetMasterFurnitureShapeData(mst_item_data.mst_furniture_shape_id);
   Node& drawing = drawing_->node();
-  if (!shape || !ResourceManager::instance()->GetFurnitureResource(Format("F{0}", shape->id), drawing)) {
+  if (!shape ||
+      !ResourceManager::instance()->GetFurnitureResource(Format("F{0}", shape->id), drawing)) {
     return;
   }
 

@@ -8,8 +8,8 @@ namespace dovra {
 bool MonsterFaceCtrl::CacheTemplate(EasyCacher& cacher, const std::string& key,
                                     const BundlePtr& bundle, const std::string& asset_name) {
   const auto picture = bundle ? bundle->Load<PictureAsset>(asset_name) : nullptr;
-  return picture &&
-         cacher.SetCacheGameObject(key, Unowned([picture] { return Make<MonsterFaceCtrl>(picture); }));
+  return picture && cacher.SetCacheGameObject(
+                        key, Unowned([picture] { return Make<MonsterFaceCtrl>(picture); }));
 }
 
 Widget MonsterFaceCtrl::Layout() {
@@ -18,7 +18,11 @@ Widget MonsterFaceCtrl::Layout() {
   if (!picture_->blink.empty()) {
     Ref<ui::Image> lids;
     Widget eyes = Widget().Holding(Widget().With<ui::Image>().Fill().Into(FIELD(lids)));
-    std::move(eyes).With<Mepachi>(lids, picture_->blink).Fill().Into(FIELD(eyes_)).AddTo(portrait.node());
+    std::move(eyes)
+        .With<Mepachi>(lids, picture_->blink)
+        .Fill()
+        .Into(FIELD(eyes_))
+        .AddTo(portrait.node());
   }
   Widget().With<ui::Image>().Fill().Hidden().Into(FIELD(faceImage_)).AddTo(portrait.node());
   return portrait;

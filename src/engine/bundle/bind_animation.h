@@ -6,7 +6,8 @@
 
 namespace dovra {
 
-// Plays a timeline of one of the bundle's animations on the node's Animator, adding that if need be.
+// Plays a timeline of one of the bundle's animations on the node's Animator, adding that if need
+// be.
 inline bool BindAnimation(Node& target, Bundle& bundle, std::shared_ptr<const AnimationAsset> asset,
                           int timeline_id) {
   return target.GetOrAdd<Animator>().SetTimeline(
