@@ -1,0 +1,40 @@
+#include "data/requests/chat_data_manager.h"
+
+#include "data/requests/call.h"
+#include "data/requests/player_faces.h"
+#include "net/post/social.h"
+#include "net/response/social.h"
+
+namespace dovra {
+
+CommunicationBiginStatus ChatDataManager::Send_ChatGet(ChatMode type_id, ViewStep view_callback) {
+  const post::ChatGet request{static_cast<int>(type_id), ChatOf(type_id).last_time};
+  return Call(this, API::ChatGet, request)
+      .Send(view_callback, [=, this](const response::ChatResponse& reply) {
+        AddChatLogs(type_id, Required(reply.chat_data));
+      });
+}
+
+CommunicationBiginStatus ChatDataManager::Send_ChatWrite(ChatMode type_id, std::string mes,
+                                                         ViewStep view_callback) {
+  const post::ChatWrite request{static_cast<int>(type_id), mes, ChatOf(type_id).last_time};
+  return Call(this, API::ChatWrite, request)
+      .Send(view_callback, [=, this](const response::ChatResponse& reply) {
+        AddChatLogs(type_id, Required(reply.chat_data));
+      });
+}
+
+void ChatDataManager::AddChatLogs(ChatMode mode, const trn::ChatData& batch) {
+  auto& [logs, last_time] = ChatOf(mode);
+  logs.insert(logs.end(), batch.logs.begin(), batch.logs.end());
+  if (logs.size() > MaxLogNum) logs.erase(logs.begin(), logs.end() - MaxLogNum);
+  last_time = batch.request_time;
+}
+
+const Records<trn::ChatLogData>& ChatDataManager::GetLogs(ChatMode type_id) const {
+  return chats_.at(static_cast<size_t>(type_id)).logs;
+}
+
+Task ChatDataManager::LoadImageChach(ChatMode mode_id) { return CacheFacesOf(GetLogs(mode_id)); }
+
+}  // namespace dovra
