@@ -6,6 +6,7 @@
 #include "content/resource_manager.h"
 #include "core/common_sprite_manager.h"
 #include "core/communication_loading.h"
+#include "core/debuger.h"
 #include "core/dialog/dialog_manager.h"
 #include "core/global_data.h"
 #include "core/scene_load_manager.h"
@@ -48,6 +49,7 @@ void RegisterScenes(World& world) {
 // What lives for the whole run. Managers wake in this order, so each can use those above it.
 Widget BootScene() {
   std::vector<Widget> parts;
+  parts.push_back(Make<Debuger>());
   parts.push_back(Make<SceneLoadManager>());
   parts.push_back(Plain<Sounds>());
   parts.push_back(Make<DialogManager>());

@@ -1,5 +1,7 @@
 #include "core/communication_loading.h"
 
+#include <algorithm>
+
 #include "skin/kit.h"
 #include "util/component_utility.h"
 
@@ -7,9 +9,20 @@ namespace dovra {
 
 using namespace skin;
 
+namespace {
+
+// A quick reply comes before the plate shows, so that it does not flash at every tap.
+constexpr float kDelaySeconds = 0.15f;
+constexpr float kFadeSeconds = 0.15f;
+constexpr float kDegreesPerSecond = 300;
+
+}  // namespace
+
 Widget CommunicationLoading::Layout() {
   return Screen(Layer::Indicator, Plate(Row(Art("art/spinner").Size(40, 40).Into(FIELD(spinner_)),
                                             Label("通信中", kLightStrong)))
+                                      .With<ui::Group>()
+                                      .Into(FIELD(plate_))
                                       .At(kBottomRight, -20, 20))
       .Blocking()
       .Hidden();
@@ -17,9 +30,15 @@ Widget CommunicationLoading::Layout() {
 
 void CommunicationLoading::SetCommunicationLoading(bool view) { SetActiveSafe(node(), view); }
 
+void CommunicationLoading::OnEnable() {
+  seconds_shown_ = 0;
+  plate_->SetAlpha(0);
+}
+
 void CommunicationLoading::Update() {
-  constexpr double kDegreesPerSecond = 300;
-  SetRotationZ(spinner_, static_cast<float>(std::fmod(-FrameTime() * kDegreesPerSecond, 360)));
+  seconds_shown_ += DeltaTime();
+  plate_->SetAlpha(std::clamp((seconds_shown_ - kDelaySeconds) / kFadeSeconds, 0.f, 1.f));
+  SetRotationZ(spinner_, -seconds_shown_ * kDegreesPerSecond);
 }
 
 }  // namespace dovra

@@ -27,7 +27,7 @@ class Debuger : public LocalMonoManager<Debuger> {
 
  private:
   struct List {
-    Widget Layout();
+    Widget Layout(const char* name);
     void Show();
 
     std::deque<std::string> lines;

@@ -6,11 +6,11 @@ namespace dovra {
 
 using namespace skin;
 
-Widget Debuger::List::Layout() {
+Widget Debuger::List::Layout(const char* name) {
   Widget content = Column().Spacing(4);
   rows.SetParent(content.node());
   rows.SetChildPrefab([] { return Paragraph("", kLightSmall); });
-  return Plate(Scroll(std::move(content)).Into(scroll)).Width(0).Grow();
+  return Plate(Scroll(std::move(content)).Into(scroll, name)).Width(0).Grow();
 }
 
 Widget Debuger::Layout() {
@@ -19,7 +19,9 @@ Widget Debuger::Layout() {
                      Row(Label("", kGoldSmall).Into(FIELD(buildText_)), Spacer(),
                          Label("", kGoldSmall).Into(FIELD(gameTime_)),
                          IconButton("close", toggle, Cue::None, 44).Named("closeLog")),
-                     Row(log_.Layout(), errors_.Layout()).Across(Placing::Stretch).Grow())
+                     Row(log_.Layout("logScrollRect"), errors_.Layout("errorScrollRect"))
+                         .Across(Placing::Stretch)
+                         .Grow())
                   .Padding(16, 12)
                   .Fill()
                   .Into(FIELD(dview_))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "engine/type_name.h"
 #include "engine/world.h"
 #include "platform/log.h"
 
@@ -16,7 +16,7 @@ class MonoSingleton : public Component {
   static Ref<T> instance() {
     if (instance_) return instance_;
     const std::string name = TypeName(typeid(T));
-    if (quitting_.lock()) {
+    if (applicationIsQuitting_) {
       LogWarning(
           "[Singleton] Instance '{0}' already destroyed on application quit. Won't create again - "
           "returning null.",
@@ -32,7 +32,7 @@ class MonoSingleton : public Component {
   }
 
  protected:
-  void OnDestroy() override { quitting_ = world().lifetime(); }
+  void OnDestroy() override { applicationIsQuitting_ = true; }
 
  private:
   static int CountIn(const Node& node) {
@@ -42,7 +42,7 @@ class MonoSingleton : public Component {
   }
 
   static inline Ref<T> instance_;
-  static inline std::weak_ptr<const void> quitting_;  // holds until the next boot
+  static inline bool applicationIsQuitting_ = false;
 };
 
 }  // namespace dovra

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/ref.h"
+#include "engine/type_name.h"
 #include "platform/log.h"
 
 namespace dovra {

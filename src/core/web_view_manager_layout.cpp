@@ -6,6 +6,7 @@ namespace dovra {
 
 using namespace skin;
 
+// The close button keeps out of the top corners, where pages have their own.
 Widget WebViewManager::Layout() {
   return Screen(
       Layer::WebView,
@@ -13,7 +14,7 @@ Widget WebViewManager::Layout() {
            Make<ui::WebView>().Into(FIELD(webView_)).Fill(),
            IconButton("close", Bind(this, &WebViewManager::CloseWebView), Cue::Cancel, 60)
                .Named("closeWebViewBGButton")
-               .At(kTopRight, -20, -12))
+               .At(kBottomRight, -20, 16))
           .Into(FIELD(webViewBG_))
           .Fill()
           .Hidden());
