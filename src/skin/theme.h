@@ -31,6 +31,7 @@ struct TextLook {
 // On parchment.
 inline constexpr TextLook kHeading{28, true, kPlum, TextLook::Ground::Paper};
 inline constexpr TextLook kBody{24, false, kInk, TextLook::Ground::Paper};
+inline constexpr TextLook kSpeech{27, false, kInk, TextLook::Ground::Paper};
 inline constexpr TextLook kStrong{24, true, kInk, TextLook::Ground::Paper};
 inline constexpr TextLook kSmall{19, false, kInk, TextLook::Ground::Paper};
 inline constexpr TextLook kSmallStrong{19, true, kInk, TextLook::Ground::Paper};

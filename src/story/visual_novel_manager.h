@@ -46,7 +46,8 @@ class VisualNovelManager : public LocalMonoManager<VisualNovelManager> {
   void Initialize() override;
   Task Play(std::string label);
   void ClearScript();
-  Task LoadBustups(std::string resource_type);
+  void LoadOwnResource(VNDefine& define);
+  Task LoadBustups();
 
   Ref<VisualNovelScene> vnScene_;
   Ref<EasyCacher> ezCacher_;

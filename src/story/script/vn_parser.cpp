@@ -1,6 +1,7 @@
 #include "story/script/vn_parser.h"
 
-#include "platform/data_error.h"
+#include "engine/bundle/bundle.h"
+#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/log.h"
 #include "platform/unicode.h"
@@ -37,6 +38,18 @@ std::string CommandText(std::string_view line) {
 }
 
 }  // namespace
+
+std::optional<std::string> LoadScenario(Bundle& ab, const std::string& file_name) {
+  const auto text = ab.Load<std::string>(file_name);
+  return text ? std::optional(*text) : std::nullopt;
+}
+
+std::optional<std::string> LoadScenario(const std::string& file_name) {
+  const std::string path = platform::ShareFolder() + "/packed/VNLog/" + file_name + ".txt";
+  if (platform::FileExists(path)) return platform::ReadFile(path);
+  LogError("ファイル「{0}」が見つかりませんでした。", file_name);
+  return std::nullopt;
+}
 
 void ParseScript(std::string_view script_text, std::vector<VNCommand>& line_objects,
                  std::map<std::string, int>& labels) {

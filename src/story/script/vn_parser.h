@@ -10,13 +10,13 @@
 
 namespace dovra {
 
-class AssetBundle;
+class Bundle;
 
 // Reads scenario scripts. docs/content.md describes the format.
 namespace VNParser {
 
 // The text of a script in a story bundle, or of one that is packed with the client.
-std::optional<std::string> LoadScenario(const AssetBundle& ab, const std::string& file_name);
+std::optional<std::string> LoadScenario(Bundle& ab, const std::string& file_name);
 std::optional<std::string> LoadScenario(const std::string& file_name);
 
 // Replaces the contents of both containers; a label gives the index of its own command. Throws a

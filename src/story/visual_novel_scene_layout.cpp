@@ -1,0 +1,59 @@
+#include "skin/kit.h"
+#include "story/visual_novel_manager.h"
+#include "story/visual_novel_scene.h"
+#include "story/vn_back_ground_view.h"
+#include "util/easy_cacher.h"
+#include "util/quaker.h"
+
+namespace dovra {
+
+using namespace skin;
+
+namespace {
+
+// The background and the portraits reach this far past the screen, so that a quake shows no edge.
+constexpr float kBleed = 24;
+
+Widget ImageBoard() {
+  return Widget("imageBoard").With<ui::Image>(Sprite(), ui::Image::Mode::Stretched);
+}
+
+}  // namespace
+
+Widget VisualNovelScene::Layout() {
+  constexpr float kSideBleed = kBleed * platform::kCanvasSize.x / platform::kCanvasSize.y;
+  Widget background = Make<VNBackGroundView>()
+                          .Fill({-kSideBleed, -kBleed, -kSideBleed, -kBleed})
+                          .With<Quaker>()
+                          .Into(FIELD(bgSr_));
+  Widget stage = Area(Area().At(kBottom, 0, -kBleed).Into(FIELD(charRootRt_)),
+                      Area().At(kCenter).Into(FIELD(imageRootRt_)))
+                     .Fill()
+                     .With<Quaker>();
+  imageListManager_.SetParent(imageRootRt_);
+  imageListManager_.SetChildPrefab(ImageBoard);
+
+  Widget message =
+      Panel(Paragraph("", kSpeech).Into(FIELD(mesText_)))
+          .Padding({52, 32, 52, 22})
+          .Holding(Icon("arrow_down", 38).At(kBottomRight, -26, 20).Into(FIELD(msgAllow_)))
+          .Size(1060, 182)
+          .At(kBottom, 0, 10);
+  Widget name = Plate(CenteredLabel("", kTitle).Into(FIELD(nameText_)))
+                    .Padding({30, 5, 30, 8})
+                    .MinSize(190, 0)
+                    .At(kBottomLeft, 70, 168);
+
+  // The button covers the screen, and swallows the pointer even while no tap is awaited.
+  return Screen(Layer::Story, Area(std::move(background)).Fill().Into(FIELD(bgCanvas_)),
+                Area(std::move(stage), std::move(message).Into(FIELD(mesGo_)),
+                     std::move(name).Into(FIELD(nameGo_)), Wash(kClear).Into(FIELD(effectImage_)),
+                     TapArea(Bind(this, &VisualNovelScene::OnClick_Next)).Into(FIELD(mesButton_)))
+                    .Fill()
+                    .Into(FIELD(uiCanvas_)),
+                Widget().With<VisualNovelManager>().Into(FIELD(mgrVN_)))
+      .With<EasyCacher>()
+      .Into(ezCacher_);
+}
+
+}  // namespace dovra
