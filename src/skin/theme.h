@@ -44,6 +44,7 @@ inline constexpr TextLook kLightStrong{22, true, kParchment, TextLook::Ground::D
 inline constexpr TextLook kLightSmall{17, true, kParchment, TextLook::Ground::Dark};
 inline constexpr TextLook kGoldSmall{17, true, kGold, TextLook::Ground::Dark};
 // Outlined, for buttons, gauges and pictures.
+inline constexpr TextLook kProclamation{64, true, kParchment, TextLook::Ground::Art};
 inline constexpr TextLook kBanner{38, true, kGold, TextLook::Ground::Art};
 inline constexpr TextLook kTitle{27, true, kParchment, TextLook::Ground::Art};
 inline constexpr TextLook kOutlined{23, true, kWhite, TextLook::Ground::Art};

@@ -5,6 +5,7 @@
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/main_data_manager.h"
+#include "data/timer_manager.h"
 #include "engine/ui/widget.h"
 #include "net/communication_manager.h"
 #include "net/trn/player.h"
@@ -28,7 +29,9 @@ void ShowMarker(const Ref<Node>& marker, const NodeRef& target, Vec2 offset) {
 void TutorialManager::Initialize() {
   currentStatus_ =
       TryReadJson<TutorialData>(GlobalData::GetTutorialStatus()).value_or(TutorialData());
-  if (currentStatus_.EndTutorial) node().Destroy();
+  if (currentStatus_.EndTutorial) return node().Destroy();
+  SceneLoadManager::ChangeBegan().Add(RestoreMarker);
+  TimerManager::instance()->SetTutorialQuery([] { return !EndTutorial(); });
 }
 
 void TutorialManager::OnDestroy() {
