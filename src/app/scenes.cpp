@@ -16,8 +16,11 @@
 #include "data/requests/request_managers.h"
 #include "data/timer_manager.h"
 #include "engine/world.h"
+#include "home/make_player/make_player_scene.h"
 #include "net/communication_manager.h"
 #include "skin/boxes.h"
+#include "story/tutorial_manager.h"
+#include "story/visual_novel_scene.h"
 
 namespace dovra {
 namespace {
@@ -42,7 +45,9 @@ void RegisterScenes(World& world) {
   using Scene = SceneLoadManager;
   world.RegisterScene(Scene::SceneNameTitle,
                       [] { return std::unique_ptr<Node>(Plain<EmptyScreen>()); });
+  AddScene<MakePlayerScene>(world, Scene::SceneNameMakePlayer);
 
+  AddScene<VisualNovelScene>(world, Scene::SceneNameVisualNovel);
   world.RegisterScene(Scene::SceneNameGenericPanels, [] { return std::make_unique<Node>(); });
 }
 
@@ -63,6 +68,7 @@ Widget BootScene() {
   parts.push_back(Make<AssetBundleManager>());
   parts.push_back(Plain<CacheManager>());
   parts.push_back(Plain<ResourceManager>());
+  parts.push_back(Plain<TutorialManager>());
 
   parts.push_back(Make<BaseScene>());
   return skin::Area(std::move(parts)).Fill();

@@ -8,7 +8,7 @@
 
 namespace dovra {
 
-class CommunicationResponse;
+struct CommunicationResponse;
 
 struct TutorialData {
   int ClearQuestID = 0;

@@ -36,9 +36,12 @@ Task VisualNovelManager::LoadScenario(std::string name) {
   const BundlePtr bundle = bundles->GetVisualNovelAsset(name);
   if (!bundle) co_return Report("ストーリーを読み込めませんでした。");
   currentScenarioName_ = name;
+  SetScript(VNParser::LoadScenario(*bundle, "Scenario").value_or(""));
+}
+
+void VisualNovelManager::SetScript(std::string_view text) {
   try {
-    const std::string script = VNParser::LoadScenario(*bundle, "Scenario").value_or("");
-    VNParser::ParseScript(script, commands_, labels_);
+    VNParser::ParseScript(text, commands_, labels_);
   } catch (const DataError& error) {
     ClearScript();
     Report(error.what());

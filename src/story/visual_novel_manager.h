@@ -21,6 +21,8 @@ class VisualNovelManager : public LocalMonoManager<VisualNovelManager> {
   // overlay is hidden until the start. A story that cannot be loaded or parsed is reported in a
   // dialog and counts as empty, so that starting it ends it at once.
   Task LoadScenario(std::string name);
+  // The last step of a load: the text becomes the script of a scenario that has not started.
+  void SetScript(std::string_view text);
   // Does nothing while a scenario runs. With an empty label the story waits, unseen, for the game.
   // A story may outlast the screen that started it: make `call_back` a static function.
   void StartScenario(const std::string& label, Action call_back = {});

@@ -27,12 +27,11 @@ class SwipeArea : public Component, public PressHandler {
 }  // namespace
 
 Widget MakePlayerScene::Layout() {
-  Widget result =
-      Row(Plate(Widget()).Padding({12, 16, 12, 7}).Into(FIELD(resultPlayerImageRect_)),
-          Make<TranceResult>(Bind(this, &MakePlayerScene::OnClick_ConfirmTranceResult))
-              .Into(FIELD(tranceResult_)))
-          .Spacing(28)
-          .At(kCenter, 0, -6);
+  Widget result = Row(Plate(Widget()).Padding({12, 16, 12, 7}).Into(FIELD(resultPlayerImageRect_)),
+                      Make<TranceResult>(Bind(this, &MakePlayerScene::OnClick_ConfirmTranceResult))
+                          .Into(FIELD(tranceResult_)))
+                      .Spacing(28)
+                      .At(kCenter, 0, -6);
   return Screen(
       Layer::Screen, StartCanvas().Fill().Into(FIELD(startCanvas_)),
       Area(Backdrop("art/trance"), std::move(result)).Fill().Hidden().Into(FIELD(resultCanvas_)),
@@ -61,8 +60,7 @@ Widget MakePlayerScene::StartCanvas() {
                           NameLabel(kTitle, Align::Center).Grow().Into(FIELD(playerNameText_))))
                     .Size(340, 66);
 
-  return Area(Backdrop("art/make_player"), std::move(carousel),
-              std::move(about).At(kTop, 0, -8),
+  return Area(Backdrop("art/make_player"), std::move(carousel), std::move(about).At(kTop, 0, -8),
               std::move(choice).Fill().Into(FIELD(choiceControls_)),
               std::move(name).At(kBottom, 0, 16).Into(FIELD(playerNameArea_)),
               CancelButton("戻る", Bind(this, &MakePlayerScene::ResetSelectStyle))
@@ -76,8 +74,9 @@ Widget MakePlayerScene::StartCanvas() {
 }
 
 Widget MakePlayerScene::SelectButton(int index, Sprite face) {
-  return Pressable(Card(Widget().With<ui::Image>(std::move(face)).Size(58, 58)).Padding({6, 5, 6, 7}),
-                   Bind(this, [this, index] { carousel_->TurnTo(index); }), Cue::Select)
+  return Pressable(
+             Card(Widget().With<ui::Image>(std::move(face)).Size(58, 58)).Padding({6, 5, 6, 7}),
+             Bind(this, [this, index] { carousel_->TurnTo(index); }), Cue::Select)
       .With<SimpleSelectedButton>()
       .Named(Format("selectButton{0}", index));
 }

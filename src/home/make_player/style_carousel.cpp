@@ -31,7 +31,8 @@ constexpr float kBackScale = 0.6f;
 
 Widget StyleCarousel::Layout() {
   Widget floor =
-      Area(Art("art/magic_circle").Tinted(kGold.WithAlpha(0.6f)).At(kCenter).Into(FIELD(turnTable_)))
+      Area(
+          Art("art/magic_circle").Tinted(kGold.WithAlpha(0.6f)).At(kCenter).Into(FIELD(turnTable_)))
           .At(kCenter);
   floor.node().SetScale({1.55f, 0.29f});
   return Area(std::move(floor), Area().At(kCenter).Into(FIELD(styleArea_)));

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "engine/signal.h"
 #include "engine/task.h"
-#include "engine/node.h"
 
 namespace dovra {
 
