@@ -36,6 +36,7 @@ inline constexpr TextLook kStrong{24, true, kInk, TextLook::Ground::Paper};
 inline constexpr TextLook kSmall{19, false, kInk, TextLook::Ground::Paper};
 inline constexpr TextLook kSmallStrong{19, true, kInk, TextLook::Ground::Paper};
 inline constexpr TextLook kCaption{18, true, Color::Hex(0x735a78), TextLook::Ground::Paper};
+inline constexpr TextLook kFine{15, true, kCaption.color, TextLook::Ground::Paper};
 inline constexpr TextLook kWarning{20, true, Color::Hex(0xc2321c), TextLook::Ground::Paper};
 inline constexpr TextLook kNumeral{44, true, kInk, TextLook::Ground::Paper};
 // On plates and other dark ground.

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "panels/item/generic_item_tab_controll.h"
+#include "panels/list/generic_item_list.h"
+#include "panels/list/paged_list.h"
+
+namespace dovra {
+
+class SubPanelBase;
+struct CommunicationResponse;
+
+// The item picker. SetUseAction and then one of the tab set-ups open it. A tap selects a row, and a
+// second one, or the use button, hands it to the action. Without an action it is the inventory, in
+// which only monster cards can be used.
+class GenericItemPanel : public GenericItemTabControll {
+ public:
+  using UseAction = Callback<void(ItemPossessionData)>;
+  using SpeciesQuery = Callback<std::vector<int>()>;
+
+  static constexpr int DEF_PAGE_ARRANGE_NUM = 12;
+
+  // `house_species` names the species whose motions and voices the house needs.
+  explicit GenericItemPanel(SpeciesQuery house_species)
+      : house_species_(std::move(house_species)) {}
+  Widget Layout();
+
+  void SetUseAction(UseAction action, const std::string& button_text);
+  void ClosePanel();
+  bool isOpened() const;
+
+ private:
+  void GetData() override;
+  void ViewList() override;
+  void ViewRow(GenericItemList& row, int index);
+  void OnPageShown();
+
+  void OnClick_SelectItem(GenericItemList& row);
+  void OnClick_UseItem();
+  Task ResultUseMonsterCard(CommunicationResponse response, bool data_state);
+
+  void CloseComplete();
+  void SetTutorialView();
+
+  Ref<SubPanelBase> subPanelComponent_;
+  Ref<ui::Text> discriptionText_;
+  Ref<ui::Button> useButton_;
+  PagedList<GenericItemList> list_{DEF_PAGE_ARRANGE_NUM};
+
+  SpeciesQuery house_species_;
+  ItemRows itemPossessionData_;
+  ItemPossessionData currntItem_;  // an empty row while nothing is selected
+  UseAction useAction_;
+};
+
+}  // namespace dovra

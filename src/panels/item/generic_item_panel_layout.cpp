@@ -1,0 +1,32 @@
+#include "panels/item/generic_item_panel.h"
+#include "panels/sub_panel_base.h"
+#include "skin/kit.h"
+
+namespace dovra {
+
+using namespace skin;
+
+Widget GenericItemPanel::Layout() {
+  using Self = GenericItemPanel;
+  Widget rows = list_.Rows({.columns = 3,
+                            .empty_note = "アイテムを持っていません",
+                            .fill = Bind(this, &Self::ViewRow),
+                            .on_tap = Bind(this, &Self::OnClick_SelectItem),
+                            .on_page_shown = Bind(this, &Self::OnPageShown)});
+  Widget footer = Row(
+      Inset(Paragraph("", kSmall).Into(FIELD(discriptionText_))).Padding(14, 7).Height(88).Grow(),
+      list_.Pager(),
+      PrimaryButton("", Bind(this, &Self::OnClick_UseItem)).Width(150).Into(FIELD(useButton_)));
+  Widget panel =
+      Modal(Window("アイテム", Column(TabsLayout(), std::move(rows).Height(360), std::move(footer))
+                                   .Spacing(8)
+                                   .Width(1020))
+                .Holding(CloseButton(Bind(this, &Self::ClosePanel)).Named("closeItemList")))
+          .With<SubPanelBase>()
+          .Hidden()
+          .Into(subPanelComponent_);
+  subPanelComponent_->InitExternalCloseCompleteAction(Bind(this, &Self::CloseComplete));
+  return panel;
+}
+
+}  // namespace dovra
