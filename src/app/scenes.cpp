@@ -18,6 +18,7 @@
 #include "engine/world.h"
 #include "home/make_player/make_player_scene.h"
 #include "net/communication_manager.h"
+#include "panels/generic_panel_manager.h"
 #include "skin/boxes.h"
 #include "story/tutorial_manager.h"
 #include "story/visual_novel_scene.h"
@@ -48,7 +49,7 @@ void RegisterScenes(World& world) {
   AddScene<MakePlayerScene>(world, Scene::SceneNameMakePlayer);
 
   AddScene<VisualNovelScene>(world, Scene::SceneNameVisualNovel);
-  world.RegisterScene(Scene::SceneNameGenericPanels, [] { return std::make_unique<Node>(); });
+  AddScene<GenericPanelManager>(world, Scene::SceneNameGenericPanels);
 }
 
 // What lives for the whole run. Managers wake in this order, so each can use those above it.
