@@ -17,6 +17,7 @@
 #include "data/timer_manager.h"
 #include "engine/world.h"
 #include "home/make_player/make_player_scene.h"
+#include "home/title/title_scene.h"
 #include "net/communication_manager.h"
 #include "panels/generic_panel_manager.h"
 #include "skin/boxes.h"
@@ -25,10 +26,6 @@
 
 namespace dovra {
 namespace {
-
-class EmptyScreen : public Component {
-  void Start() override { SceneLoadManager::CompleteChangeScene(); }
-};
 
 // A node with a component that has no looks.
 template <class T>
@@ -44,9 +41,8 @@ void AddScene(World& world, const char* name) {
 
 void RegisterScenes(World& world) {
   using Scene = SceneLoadManager;
-  world.RegisterScene(Scene::SceneNameTitle,
-                      [] { return std::unique_ptr<Node>(Plain<EmptyScreen>()); });
   AddScene<MakePlayerScene>(world, Scene::SceneNameMakePlayer);
+  AddScene<TitleScene>(world, Scene::SceneNameTitle);
 
   AddScene<VisualNovelScene>(world, Scene::SceneNameVisualNovel);
   AddScene<GenericPanelManager>(world, Scene::SceneNameGenericPanels);
