@@ -9,6 +9,7 @@
 #include "core/web_view_manager.h"
 #include "platform/log.h"
 #include "skin/boxes.h"
+#include "support/empty_scene.h"
 #include "support/engine_test.h"
 
 namespace dovra {
@@ -27,15 +28,6 @@ class CoreTest : public EngineTest {
                     Make<CommunicationLoading>())
              .Fill(),
          "BaseScene");
-  }
-
-  // A scene that only reports that it is ready.
-  void RegisterEmptyScene(std::string name) {
-    struct Ready : Component {
-      void Start() override { SceneLoadManager::CompleteChangeScene(); }
-    };
-    world_.RegisterScene(std::move(name),
-                         [] { return std::unique_ptr<Node>(Widget().With<Ready>()); });
   }
 
   // Until that screen is current and the cover is gone.

@@ -30,25 +30,28 @@ Widget Fireflies() {
 
 Widget TitleScene::Layout() {
   Widget options = Make<TitleOptionRightPanel>().Into(FIELD(optionPanel_));
-  Widget notice = Plate(Column(Row(Icon("news", 28), Label("まおうん家", kGoldSmall).Grow(),
-                                   Icon("arrow_right", 22))
-                                   .Spacing(6),
-                               Paragraph("", kLightSmall).Into(FIELD(maouInfoText_)).Height(76))
-                            .Spacing(2));
-  return Screen(
-      Layer::Screen, Backdrop("art/title_day").Into(FIELD(bgImage_)), Fireflies(),
-      Art("art/logo").At(kTop, 0, -8),
-      Area(Pressable(std::move(notice), Bind(this, &TitleScene::OnClick_Full))
-          .Width(300)
-          .At(kBottomLeft, 14, 40)
-          .Named("noticeButton"), optionPanel_->OpenButton().At(kBottomRight, -16, 40)).Fill().With<ui::Group>().Into(FIELD(cornerButtons_)),
-      PrimaryButton("ゲームスタート", Bind(this, &TitleScene::OnClick_GameStartButton))
-          .Size(320, 76)
-          .Disabled()
-          .At(kBottom, 0, 42)
-          .Into(FIELD(gameStartButton_)),
-      std::move(options),
-      Make<UserPolicyDialog>().Into(FIELD(userPolicyDialog_)).InLayer(Layer::Panels, 1));
+  Widget notice = Plate(
+      Column(Row(Icon("news", 28), Label("まおうん家", kGoldSmall).Grow(), Icon("arrow_right", 22))
+                 .Spacing(6),
+             Paragraph("", kLightSmall).Into(FIELD(maouInfoText_)).Height(76))
+          .Spacing(2));
+  return Screen(Layer::Screen, Backdrop("art/title_day").Into(FIELD(bgImage_)), Fireflies(),
+                Art("art/logo").At(kTop, 0, -8),
+                Area(Pressable(std::move(notice), Bind(this, &TitleScene::OnClick_Full))
+                         .Width(300)
+                         .At(kBottomLeft, 14, 40)
+                         .Named("noticeButton"),
+                     optionPanel_->OpenButton().At(kBottomRight, -16, 40))
+                    .Fill()
+                    .With<ui::Group>()
+                    .Into(FIELD(cornerButtons_)),
+                PrimaryButton("ゲームスタート", Bind(this, &TitleScene::OnClick_GameStartButton))
+                    .Size(320, 76)
+                    .Disabled()
+                    .At(kBottom, 0, 42)
+                    .Into(FIELD(gameStartButton_)),
+                std::move(options),
+                Make<UserPolicyDialog>().Into(FIELD(userPolicyDialog_)).InLayer(Layer::Panels, 1));
 }
 
 }  // namespace dovra
