@@ -23,14 +23,24 @@ using ConstSetting::MaterialType;
 // Members of replies.
 #define MONEY R"("money": {"zec": 5})"
 #define PLAYER R"("player_data": {"id": 77, "name": "ソラ", "max_map": 8, "friend_num": 24})"
-#define MONSTER_1 R"("monster_data": [{"user_monster_id": 1, "name": "ポチ2", "rank": 5, "summon": true}])"
-#define TWO_MONSTERS R"("monster_data": [{"user_monster_id": 3, "name": "クロ", "rank": 4, "summon": true}, {"user_monster_id": 9, "name": "シロ"}])"
-#define GAIN R"("item_data": {"stackItemData": [{"mst_item_id": 1, "num": 2}], "furnitureItemData": [{"id": 200, "mst_furniture_item_id": 50}]})"
-#define JOB R"("making_data": [{"id": 61, "target_recipe_id": 7, "end_date": "2024-06-11 00:00:00"}])"
-#define BOOSTS R"("room_function_data": [{"mst_room_function_id": 1, "add_value": 10, "add_limit_date": "2024-06-11 00:00:00"}, {"mst_room_function_id": 2, "add_value": 20, "add_limit_date": "2024-06-11 00:00:00"}])"
+#define MONSTER_1 \
+  R"("monster_data": [{"user_monster_id": 1, "name": "ポチ2", "rank": 5, "summon": true}])"
+#define TWO_MONSTERS \
+  R"("monster_data": [{"user_monster_id": 3, "name": "クロ", "rank": 4, "summon": true}, {"user_monster_id": 9, "name": "シロ"}])"
+#define GAIN \
+  R"("item_data": {"stackItemData": [{"mst_item_id": 1, "num": 2}], "furnitureItemData": [{"id": 200, "mst_furniture_item_id": 50}]})"
+#define JOB \
+  R"("making_data": [{"id": 61, "target_recipe_id": 7, "end_date": "2024-06-11 00:00:00"}])"
+#define BOOSTS \
+  R"("room_function_data": [{"mst_room_function_id": 1, "add_value": 10, "add_limit_date": "2024-06-11 00:00:00"}, {"mst_room_function_id": 2, "add_value": 20, "add_limit_date": "2024-06-11 00:00:00"}])"
 
-std::shared_ptr<const MstRecipeMaterial> Material(MaterialType role, ItemType type, int id, int num, int level = 0) {
-  return std::make_shared<MstRecipeMaterial>(MstRecipeMaterial{.Type = role, .target_type = type, .mst_target_id = id, .target_level = level, .target_num = num});
+std::shared_ptr<const MstRecipeMaterial> Material(MaterialType role, ItemType type, int id, int num,
+                                                  int level = 0) {
+  return std::make_shared<MstRecipeMaterial>(MstRecipeMaterial{.Type = role,
+                                                               .target_type = type,
+                                                               .mst_target_id = id,
+                                                               .target_level = level,
+                                                               .target_num = num});
 }
 
 class DataStepsTest : public RequestTest {
@@ -168,7 +178,8 @@ TEST_F(DataStepsTest, TheWorkshopAndTheRooms) {
   });
   // clang-format on
   for (const auto& base : {bread, two_base_beds}) {
-    EXPECT_EQ(MakeDataManager::instance()->Send_MakeStrengthenItemStart(11, 7, {base}, 0, {}), CommunicationBiginStatus::Other);
+    EXPECT_EQ(MakeDataManager::instance()->Send_MakeStrengthenItemStart(11, 7, {base}, 0, {}),
+              CommunicationBiginStatus::Other);
   }
   EXPECT_FALSE(CommunicationManager::isConnecting());
 }

@@ -48,7 +48,9 @@ TEST_F(RequestTest, NewerMasterDataStaysDueUntilItsArchiveIsWritten) {
   const auto start_up = [&](int version, const char* url = "http://a.example/m.zip") {
     GlobalData::Load();
     LoadPlayer();
-    return Exchange(SEND(Main, MainStartup), fmt::format(R"("mst_data_dl_url": "{}", "version_info": {{"version_mst": {}}})", url, version));
+    return Exchange(SEND(Main, MainStartup),
+                    fmt::format(R"("mst_data_dl_url": "{}", "version_info": {{"version_mst": {}}})",
+                                url, version));
   };
   EXPECT_FALSE(start_up(13, "file:///etc/passwd"));
   EXPECT_FALSE(GlobalData::MasterDownloadFlg);
@@ -83,7 +85,9 @@ TEST_F(RequestTest, OnlyAFirstLoadTakesTheOptions) {
 
 TEST_F(RequestTest, AnEndCallCarriesItsCountdownEvenWhenItFails) {
   const auto timer = std::make_shared<TimerData>(1, DateTime(), TimerType::Make);
-  for (const Sender& send : {Sender(SEND(Make, MakeItemEnd, 1, timer)), Sender(SEND(Monster, MonsterExplorationEnd, 1, 0, timer)), Sender(SEND(Room, RoomBoostEnd, 1, timer))}) {
+  for (const Sender& send : {Sender(SEND(Make, MakeItemEnd, 1, timer)),
+                             Sender(SEND(Monster, MonsterExplorationEnd, 1, 0, timer)),
+                             Sender(SEND(Room, RoomBoostEnd, 1, timer))}) {
     EXPECT_FALSE(Exchange(send, "", 400));
     EXPECT_EQ(response_->ComSetting.CurrentTimerData, timer);
   }
@@ -113,13 +117,15 @@ TEST_F(RequestTest, AQuestCheckPaysKnownQuestsAndAcceptingChangesOneInPlace) {
   EXPECT_EQ(Sent(), R"(/quest/accept {"quest_id":7,"mst_quest_id":1})");
   EXPECT_EQ(normal[1]->status, ConstSetting::QuestStatus::Accept);
   EXPECT_EQ(quests->QuestAcceptCount(), 2);
-  EXPECT_TRUE(Exchange(SEND(Quest, QuestCancel, 8, 2), R"("quest_data": [{"id": 8, "mst_quest_id": 2}])"));
+  EXPECT_TRUE(
+      Exchange(SEND(Quest, QuestCancel, 8, 2), R"("quest_data": [{"id": 8, "mst_quest_id": 2}])"));
   EXPECT_EQ(quests->QuestAcceptCount(), 1);
 }
 
 TEST_F(RequestTest, APurchaseCountsTowardsOneLimitOfItsEntry) {
   const Ref<ShopDataManager> shop = ShopDataManager::instance();
-  Exchange(SEND(Shop, ShopGetData), R"("shop_data": {"limit_data": [{"mst_shop_id": 1, "item_type": 1, "daily_num": 1}]})");
+  Exchange(SEND(Shop, ShopGetData),
+           R"("shop_data": {"limit_data": [{"mst_shop_id": 1, "item_type": 1, "daily_num": 1}]})");
   const MstShopData both{.id = 1, .total_limit_num = 10, .daily_limit_num = 5};
   const MstShopData total{.id = 1, .total_limit_num = 4};
   Exchange(SEND(Shop, ShopBuyZec, both, 3, ItemType::Stack), R"("money": {})");
@@ -135,7 +141,9 @@ TEST_F(RequestTest, APurchaseCountsTowardsOneLimitOfItsEntry) {
 TEST_F(RequestTest, GachasAreListedRefilledAndPlayed) {
   using Mode = GachaDataManager::GachaMode;
   const Ref<GachaDataManager> gachas = GachaDataManager::instance();
-  const auto listed = [&](Mode mode) { return IdsOf(gachas->GetGachaData(mode), &trn::GachaData::mst_gacha_group_id); };
+  const auto listed = [&](Mode mode) {
+    return IdsOf(gachas->GetGachaData(mode), &trn::GachaData::mst_gacha_group_id);
+  };
   Exchange(SEND(Gacha, GachaGetData, 0), R"("gacha_data": [
       {"mst_gacha_group_id": 5}, {"mst_gacha_group_id": 7, "end_time": "2024-07-01 00:00:00"},
       {"mst_gacha_group_id": 3}, {"mst_gacha_group_id": 2, "end_time": "2024-08-01 00:00:00"}])");
@@ -151,7 +159,8 @@ TEST_F(RequestTest, GachasAreListedRefilledAndPlayed) {
   EXPECT_EQ(std::pair(stock, max), std::pair(2, 6));
 
   const trn::GachaPlayData ticket{31, ConstSetting::GachaPlayType::Item, 3, 2};
-  ASSERT_TRUE(Exchange(SEND(Gacha, GachaPlay, 3, ticket), R"("money": {"zec": 5}, "gacha_result_data": [
+  ASSERT_TRUE(
+      Exchange(SEND(Gacha, GachaPlay, 3, ticket), R"("money": {"zec": 5}, "gacha_result_data": [
       {"monster_data": [{"user_monster_id": 9, "name": "シロ", "species_id": 2, "collection_id": 21, "rarity": 5}],
        "item_data": {"stackItemData": [{"mst_item_id": 1, "num": 4}], "furnitureItemData": [
          {"id": 200, "mst_furniture_item_id": 1}, {"id": 201, "mst_furniture_item_id": 1, "level": 2},
@@ -159,7 +168,9 @@ TEST_F(RequestTest, GachasAreListedRefilledAndPlayed) {
       {"monster_data": [], "item_data": {"stackItemData": [{"mst_item_id": 404, "num": 1}],
          "furnitureItemData": [{"id": 203, "mst_furniture_item_id": 1}]}}])"));
   EXPECT_EQ(Sent(), R"(/gacha/play {"mst_gacha_id":31})");
-  EXPECT_EQ(Changes(), "item1=7 item3=- item404=1 monster9=シロ piece200=1 piece201=1 piece202=1 piece203=1 zec=5");
+  EXPECT_EQ(
+      Changes(),
+      "item1=7 item3=- item404=1 monster9=シロ piece200=1 piece201=1 piece202=1 piece203=1 zec=5");
   std::string rows;
   for (const GachaResultData& row : gachas->GachaResultList()) {
     rows += fmt::format("{}:{},{},{};", row.name, row.icon_id, row.id_or_num, row.rarity);
@@ -188,10 +199,13 @@ TEST_F(RequestTest, AChatKeepsItsOwnTimeAndItsNewestHundredLines) {
 
 TEST_F(RequestTest, TheChosenMailsStayChosenUntilTheyAreReceived) {
   const Ref<PostDataManager> post = PostDataManager::instance();
-  Exchange(SEND(Post, PostGetData), R"("post_data": [{"id": 1}, {"id": 2, "mst_furniture_item_id": 50}, {"id": 3}])");
+  Exchange(SEND(Post, PostGetData),
+           R"("post_data": [{"id": 1}, {"id": 2, "mst_furniture_item_id": 50}, {"id": 3}])");
   EXPECT_TRUE(post->SetReceiptListAll());
   EXPECT_FALSE(Exchange(SEND(Post, PostReceipt), "", 400));
-  EXPECT_TRUE(Exchange(SEND(Post, PostReceipt), R"("money": {"zec": 5}, "post_data": [{"id": 2, "mst_furniture_item_id": 50}])"));
+  EXPECT_TRUE(
+      Exchange(SEND(Post, PostReceipt),
+               R"("money": {"zec": 5}, "post_data": [{"id": 2, "mst_furniture_item_id": 50}])"));
   EXPECT_EQ(Sent(), R"(/post/receipt {"post_ids":[1,3]})");
   EXPECT_EQ(Changes(), "mails=1 zec=5");
   EXPECT_EQ(post->Send_PostReceipt({}), CommunicationBiginStatus::Other);
@@ -201,7 +215,8 @@ TEST_F(RequestTest, TheChosenMailsStayChosenUntilTheyAreReceived) {
 TEST_F(RequestTest, TheDiaryKeepsItsDaysUntilTheDateChanges) {
   const Ref<DiaryDataManager> diary = DiaryDataManager::instance();
   Exchange(SEND(Diary, DiaryGetData, 1), R"("diary_data": [{"type_id": 2}])");
-  Exchange(SEND(Diary, DiaryGetData, 1), R"("diary_data": [{"type_id": 1}, {"type_id": 7}, {"type_id": 1}])");
+  Exchange(SEND(Diary, DiaryGetData, 1),
+           R"("diary_data": [{"type_id": 1}, {"type_id": 7}, {"type_id": 1}])");
   EXPECT_EQ(diary->GetDialyData(1, 1)->size(), 2u);
   EXPECT_EQ(diary->GetDialyData(1, 2)->size(), 0u);
   EXPECT_EQ(diary->GetDialyData(1, 7), nullptr);
@@ -221,9 +236,17 @@ TEST_F(RequestTest, MonstersSortByTheirKeyAndThenByTheirNumber) {
       {"collection_id": 1, "name": "う", "species_id": 2, "lv": 3, "symbol": 2, "explored_val": 1},
       {"collection_id": 2, "name": "イ", "species_id": 1, "lv": 10, "rank": 1, "favorite_flg": true, "combat_val": -1}])");
   const Ref<ui::Text> label = Spawn<ui::Text>();
-  for (const auto& [mode, order] : std::vector<std::pair<MonsterDataManager::SortMode, Ids>>{
-           {ID, {1, 2, 3}}, {Name, {3, 2, 1}}, {Species, {2, 3, 1}}, {Level, {2, 3, 1}}, {Rank, {2, 1, 3}},
-           {Rarity, {3, 1, 2}}, {Favorite, {2, 1, 3}}, {Combat, {1, 3, 2}}, {Explored, {3, 1, 2}}, {Symbol, {2, 3, 1}}}) {
+  for (const auto& [mode, order] :
+       std::vector<std::pair<MonsterDataManager::SortMode, Ids>>{{ID, {1, 2, 3}},
+                                                                 {Name, {3, 2, 1}},
+                                                                 {Species, {2, 3, 1}},
+                                                                 {Level, {2, 3, 1}},
+                                                                 {Rank, {2, 1, 3}},
+                                                                 {Rarity, {3, 1, 2}},
+                                                                 {Favorite, {2, 1, 3}},
+                                                                 {Combat, {1, 3, 2}},
+                                                                 {Explored, {3, 1, 2}},
+                                                                 {Symbol, {2, 3, 1}}}) {
     auto list = monsters;
     MonsterDataManager::SortMonsterList(list, mode, *label);
     EXPECT_EQ(IdsOf(list, &trn::MonsterData::collection_id), order) << label->text();
@@ -238,8 +261,13 @@ TEST_F(RequestTest, FriendsSortByTheirKeyAndThenByTheirId) {
       {"id": 1, "name": "う", "last_date": "never", "lv": 9},
       {"id": 2, "name": "イ", "last_date": "2024-06-01 00:00:00", "knighthood": 1, "lv": 1, "friendship": 4}])");
   const Ref<ui::Text> label = Spawn<ui::Text>();
-  for (const auto& [mode, order] : std::vector<std::pair<FriendDataManager::SortMode, Ids>>{
-           {Login, {2, 3, 1}}, {Name, {3, 2, 1}}, {ID, {1, 2, 3}}, {Knighthood, {3, 2, 1}}, {Generation, {3, 1, 2}}, {Friendship, {2, 1, 3}}}) {
+  for (const auto& [mode, order] :
+       std::vector<std::pair<FriendDataManager::SortMode, Ids>>{{Login, {2, 3, 1}},
+                                                                {Name, {3, 2, 1}},
+                                                                {ID, {1, 2, 3}},
+                                                                {Knighthood, {3, 2, 1}},
+                                                                {Generation, {3, 1, 2}},
+                                                                {Friendship, {2, 1, 3}}}) {
     auto list = friends;
     FriendDataManager::SortFriendList(list, mode, *label);
     EXPECT_EQ(IdsOf(list, &trn::FriendListData::id), order) << label->text();

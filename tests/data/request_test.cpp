@@ -15,12 +15,15 @@ namespace dovra {
 namespace {
 
 constexpr char kIv[] = "0123456789abcdef";
-constexpr char kLoginReply[] = R"({"header": {}, "login_date": "2024-06-10 12:00:00", "session_token": "t"})";
+constexpr char kLoginReply[] =
+    R"({"header": {}, "login_date": "2024-06-10 12:00:00", "session_token": "t"})";
 
 std::map<std::string, std::string> Facts() {
   DovraDataManager& store = *DovraDataManager::instance();
   std::map<std::string, std::string> facts;
-  const auto note = [&](const std::string& name, const auto& value) { facts[name] = fmt::format("{}", value); };
+  const auto note = [&](const std::string& name, const auto& value) {
+    facts[name] = fmt::format("{}", value);
+  };
   const auto note_each = [&](const std::string& name, const auto& records, auto describe) {
     for (const auto& [id, record] : records) note(name + std::to_string(id), describe(*record));
   };
@@ -29,7 +32,8 @@ std::map<std::string, std::string> Facts() {
     const std::string whose = visited ? "their_" : "";
     note(whose + "player", store.GetPlayerData(visited)->name);
     note_each(whose + "monster", store.GetMonsters(visited), [](const trn::MonsterData& m) {
-      return m.name + (m.name_flg ? "+named" : "") + (m.summon ? "+summon" : "") + (m.encroachment ? "+duty" : "") + (m.favorite_flg ? "+favorite" : "");
+      return m.name + (m.name_flg ? "+named" : "") + (m.summon ? "+summon" : "") +
+             (m.encroachment ? "+duty" : "") + (m.favorite_flg ? "+favorite" : "");
     });
   }
   note("zec", store.MoneyData().zec);
@@ -39,15 +43,21 @@ std::map<std::string, std::string> Facts() {
   note("on_duty", store.MonsterEncroachmentNum());
   note("applications", store.FriendRequestCount());
   note("mails", store.PostReceiptCount());
-  note("options", fmt::format("{:d}{:d}", store.UserSetting().search_flg, store.UserSetting().visit_flg));
+  note("options",
+       fmt::format("{:d}{:d}", store.UserSetting().search_flg, store.UserSetting().visit_flg));
   note_each("item", store.StackItemData(), [](auto& stack) { return stack.num; });
-  note_each("piece", store.GetFurnituresData(), [](auto& piece) { return piece.mst_furniture_item_id; });
-  note_each("room", store.GetRoomsData(), [](auto& room) { return fmt::format("{}/{}", room.name, room.user_monster_id); });
+  note_each("piece", store.GetFurnituresData(),
+            [](auto& piece) { return piece.mst_furniture_item_id; });
+  note_each("room", store.GetRoomsData(),
+            [](auto& room) { return fmt::format("{}/{}", room.name, room.user_monster_id); });
   note_each("boost", store.GetRoomFunctions(), [](auto& function) { return function.add_value; });
-  note_each("comment", store.GetCommonData().CommentData, [](auto& entry) { return entry.comment; });
+  note_each("comment", store.GetCommonData().CommentData,
+            [](auto& entry) { return entry.comment; });
   note_each("away", store.ExplorationData(), [](auto& trip) { return trip.place_id; });
   note_each("job", store.MakingData(), [](auto& job) { return job.target_recipe_id; });
-  for (const auto& [type, name] : {std::pair(TimerType::Make, "job"), std::pair(TimerType::Exploration, "away"), std::pair(TimerType::RoomFunction, "boost")}) {
+  for (const auto& [type, name] :
+       {std::pair(TimerType::Make, "job"), std::pair(TimerType::Exploration, "away"),
+        std::pair(TimerType::RoomFunction, "boost")}) {
     for (const auto& timer : TimerManager::instance()->GetTimerDataList(type)) {
       note(fmt::format("timer_{}{}", name, timer->TargetID()), "on");
     }
@@ -89,7 +99,10 @@ RequestTest::~RequestTest() {
 
 void RequestTest::LoadPlayer() {
   world_.UnloadScene("Managers");
-  Load(skin::Area(Widget().With<CommunicationManager>().With<DovraDataManager>().With<TimerManager>(), RequestManagers()), "Managers");
+  Load(skin::Area(
+           Widget().With<CommunicationManager>().With<DovraDataManager>().With<TimerManager>(),
+           RequestManagers()),
+       "Managers");
   response::MainCheck check;
   check.base_adress_api = fmt::format("http://127.0.0.1:{}", port_);
   ASSERT_TRUE(Protocol::SetURL(check));
@@ -103,7 +116,8 @@ void RequestTest::LoadPlayer() {
 bool RequestTest::Exchange(const Sender& send, const std::string& members, int status) {
   {
     const std::lock_guard lock(mutex_);
-    reply_ = fmt::format(R"({{"header": {{"status": {}}}{}{}}})", status, members.empty() ? "" : ",", members);
+    reply_ = fmt::format(R"({{"header": {{"status": {}}}{}{}}})", status,
+                         members.empty() ? "" : ",", members);
   }
   std::optional<bool> outcome;
   const Object screen;

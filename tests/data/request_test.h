@@ -51,7 +51,9 @@ class RequestTest : public CoreTest {
 };
 
 // A sender: SEND(Monster, MonsterMeal, 1, 2) calls MonsterDataManager's Send_MonsterMeal.
-#define SEND(manager, call, ...) \
-  [&](ViewStep view) { return manager##DataManager::instance()->Send_##call(__VA_ARGS__ __VA_OPT__(,) view); }
+#define SEND(manager, call, ...)                                                           \
+  [&](ViewStep view) {                                                                     \
+    return manager##DataManager::instance()->Send_##call(__VA_ARGS__ __VA_OPT__(, ) view); \
+  }
 
 }  // namespace dovra

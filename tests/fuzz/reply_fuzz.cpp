@@ -26,13 +26,17 @@ enum class Body { kPlain, kEnciphered, kDeflated, kRaw, kMaxValue = kRaw };
 
 template <class... T>
 void ReadAsOneOf(size_t choice, std::string_view json) {
-  void (*const readers[])(std::string_view) = {[](std::string_view text) { TryReadJson<T>(text); }...};
+  void (*const readers[])(std::string_view) = {
+      [](std::string_view text) { TryReadJson<T>(text); }...};
   readers[choice % sizeof...(T)](json);
 }
 
 void ReadRecord(size_t choice, std::string_view json) {
   using namespace response;
-  ReadAsOneOf<AllDataResponse, ChatResponse, CollectionMonsterGetdata, DiaryBattleLog, DiaryGetData, FriendGetListData, FriendMischief, GachaGetLineUp, GachaPlay, MainCheck, MainLogin, MainRegister, MainStartup, MakeItemEnd, PostReceipData, QuestCheck, ShopGetData>(choice, json);
+  ReadAsOneOf<AllDataResponse, ChatResponse, CollectionMonsterGetdata, DiaryBattleLog, DiaryGetData,
+              FriendGetListData, FriendMischief, GachaGetLineUp, GachaPlay, MainCheck, MainLogin,
+              MainRegister, MainStartup, MakeItemEnd, PostReceipData, QuestCheck, ShopGetData>(
+      choice, json);
 }
 
 void Receive(FuzzedDataProvider& input) {
@@ -44,7 +48,8 @@ void Receive(FuzzedDataProvider& input) {
 
   const auto record = input.ConsumeIntegral<uint8_t>();
   const Body kind = input.ConsumeEnum<Body>();
-  HttpReply reply{.status = 200, .content_type = "application/json", .session_id = platform::ToBase64(kIv)};
+  HttpReply reply{
+      .status = 200, .content_type = "application/json", .session_id = platform::ToBase64(kIv)};
   if (kind == Body::kRaw) {
     for (auto* header : {&reply.error, &reply.session_id, &reply.set_cookie, &reply.compression}) {
       if (input.ConsumeBool()) *header = input.ConsumeRandomLengthString(64);

@@ -34,7 +34,8 @@ class QueueTest : public CoreTest {
             .resultDataCallBack = Bind(screen_.get(),
                                        [=, this](CommunicationResponse& response) {
                                          steps_.push_back(name + " data");
-                                         return response.GetResObject<response::MainStartup>() != nullptr;
+                                         return response.GetResObject<response::MainStartup>() !=
+                                                nullptr;
                                        }),
             .resultViewCallBack = Bind(screen_.get(),
                                        [=, this](CommunicationResponse response, bool data_state) {
@@ -93,9 +94,12 @@ TEST_F(QueueTest, AFailedExchangeEndsInItsDialogAndTheQueueWorksOn) {
   } kFailures[] = {
       {kLogin, Fault::kRefusal, sandbox::kInjectedRefusal, Status::Error},
       {kStartup, Fault::kCutOff, "通信エラーが発生しました。\n", Status::WWWError},
-      {kStartup, Fault::kHttpStatus, "Httpステータスコードエラーです。\n code[500]", Status::WWWError},
-      {kStartup, Fault::kNoContentType, "ヘッダにCONTENT-TYPEがありません。", Status::NoContentTypeError},
-      {kStartup, Fault::kNotJson, "CONTENT-TYPEがjsonではありません。", Status::NoContentJasonError},
+      {kStartup, Fault::kHttpStatus, "Httpステータスコードエラーです。\n code[500]",
+       Status::WWWError},
+      {kStartup, Fault::kNoContentType, "ヘッダにCONTENT-TYPEがありません。",
+       Status::NoContentTypeError},
+      {kStartup, Fault::kNotJson, "CONTENT-TYPEがjsonではありません。",
+       Status::NoContentJasonError},
       {kStartup, Fault::kNoSessionId, "ヘッダにsession_idがありません。", Status::NoIvError},
       {kStartup, Fault::kRefusal, sandbox::kInjectedRefusal, Status::Error},
       {kStartup, Fault::kUndecipherable, "応答を読み込めませんでした。", Status::Error},
@@ -126,7 +130,8 @@ TEST_F(QueueTest, ACallThatCannotStartIsReportedByItsSender) {
   };
   expect_dialog(CommunicationBiginStatus::Other, "データに不備があるため通信開始に失敗しました。");
   device_.device.system().set_reachability(platform::Reachability::kNone);
-  expect_dialog(CommunicationManager::LoadStart(Setting("a")), "ネットワークに接続されていません。");
+  expect_dialog(CommunicationManager::LoadStart(Setting("a")),
+                "ネットワークに接続されていません。");
   CommunicationManager::instance()->Destroy();
   expect_dialog(CommunicationManager::LoadStart(Setting("a")), "通信開始に失敗しました。");
   EXPECT_EQ(Steps(), Lines{});
@@ -161,9 +166,10 @@ TEST_F(QueueTest, MaintenanceReloadsTheTitleEvenFromTheTitle) {
   RegisterEmptyScene(SceneLoadManager::SceneNameQuest);
   SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameQuest);
   WaitForScreen(SceneLoadManager::SceneNameQuest);
-  for (const auto& [fault, text] : {std::pair(Fault::kMaintenance, "メンテナンス中です。"),
-                                    std::pair(Fault::kMaintenanceLogin, "メンテナンス中です。"),
-                                    std::pair(Fault::kMaintenanceOver, "メンテナンスを行いました。")}) {
+  for (const auto& [fault, text] :
+       {std::pair(Fault::kMaintenance, "メンテナンス中です。"),
+        std::pair(Fault::kMaintenanceLogin, "メンテナンス中です。"),
+        std::pair(Fault::kMaintenanceOver, "メンテナンスを行いました。")}) {
     server_.FailCall("", fault, 2);
     Send("a");
     Send("b");
@@ -213,7 +219,9 @@ TEST_F(QueueTest, TheQueueOutlastsAThrowingStepAndAScreenThatIsGone) {
   Send("gone");
   screen_ = std::make_unique<Object>();
   ComSetting throwing = Setting("a");
-  throwing.resultDataCallBack = [](CommunicationResponse&) -> bool { throw std::logic_error("no"); };
+  throwing.resultDataCallBack = [](CommunicationResponse&) -> bool {
+    throw std::logic_error("no");
+  };
   Send(throwing);
   Send("b");
   EXPECT_EQ(Steps(), (Lines{"a failed", "b data", "b ok"}));

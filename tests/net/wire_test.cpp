@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/crypter.h"
 #include "core/global_data.h"
 #include "net/protocol.h"
 #include "net/response/shop.h"
 #include "net/response/startup.h"
 #include "platform/crypto.h"
-#include "core/crypter.h"
 #include "support/test_device.h"
 
 namespace dovra {
@@ -26,7 +26,8 @@ class WireTest : public testing::Test {
   }
 
   static Kind Read(const HttpReply& reply, bool enciphered = false) {
-    CommunicationResponse response({.url = "http://Game.example:8080/api//x", .UseCrypt = enciphered});
+    CommunicationResponse response(
+        {.url = "http://Game.example:8080/api//x", .UseCrypt = enciphered});
     return ReadReply(reply, response).kind;
   }
 
@@ -52,7 +53,9 @@ TEST_F(WireTest, CallsGoToTheFirstAddressUntilACheckNamesAWebAddress) {
 }
 
 TEST_F(WireTest, AReplysCookiesReplaceThoseOfItsHostAlone) {
-  const auto sent_to = [](const char* url) { return MakeHttpRequest({.url = url}).headers.at(0).second; };
+  const auto sent_to = [](const char* url) {
+    return MakeHttpRequest({.url = url}).headers.at(0).second;
+  };
   reply_.set_cookie = "old=1";
   Read(reply_);
   reply_.set_cookie = "sid=0; path =/a=b ; HttpOnly; sid=7";
@@ -78,7 +81,8 @@ TEST_F(WireTest, OnlyAnEncipheredBodyIsInflatedAndOnlyWhenThatIsApplied) {
   ASSERT_TRUE(GlobalData::SetLoginDate("2024-06-10 12:00:00"));
   // One stored DEFLATE block.
   const char size = kBody.size();
-  const std::string deflated = std::string{1, size, 0, static_cast<char>(~size), '\xff'} + std::string(kBody);
+  const std::string deflated =
+      std::string{1, size, 0, static_cast<char>(~size), '\xff'} + std::string(kBody);
   const std::string body = platform::FromBase64(Crypter::EncryptAES(deflated, "0123456789abcdef"));
   reply_.body = body;
   reply_.session_id = platform::ToBase64("0123456789abcdef");
