@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "activities/quest/quest_scene_script.h"
 #include "app/base_scene.h"
 #include "content/asset_bundle_manager.h"
 #include "content/cache_manager.h"
@@ -43,6 +44,7 @@ void RegisterScenes(World& world) {
   using Scene = SceneLoadManager;
   AddScene<MakePlayerScene>(world, Scene::SceneNameMakePlayer);
   AddScene<TitleScene>(world, Scene::SceneNameTitle);
+  AddScene<QuestSceneScript>(world, Scene::SceneNameQuest);
 
   AddScene<VisualNovelScene>(world, Scene::SceneNameVisualNovel);
   AddScene<GenericPanelManager>(world, Scene::SceneNameGenericPanels);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "activities/quest/quest_list_item.h"
+#include "core/const_setting.h"
+#include "net/records.h"
+#include "panels/list/paged_list.h"
+
+namespace dovra {
+
+struct CommunicationResponse;
+class NPCInfoView;
+class TabStrip;
+
+// The quest board: the player accepts and cancels the demon lord's quests here, and hears of those
+// that the server has found achieved.
+class QuestSceneScript : public Component {
+ public:
+  static constexpr int DEF_PAGE_ARRANGE_NUM = 12;
+
+  Widget Layout();
+
+ private:
+  // quest_scene_script_layout.cpp
+  Widget ListSide();
+  Widget DescriptionSide();
+  static Color ModeColor(ConstSetting::QuestType type);
+
+  void Start() override;
+  Task Load();
+  Task ResultQuestCheck(CommunicationResponse response, bool status);
+  void SceneLoadComplete();
+  void QuestClear();
+
+  void OnClick_SelectTypeTab(int type);
+  void ShowTab();
+  void ShowRow(QuestListItem& row, int index);
+  void OnClick_SelectQuest(QuestListItem& q_item);
+  void SetDescription(std::shared_ptr<trn::QuestData> quest);
+  void ResetDiscription();
+  void SetAcceptNum();
+
+  void OnClick_AcceptQuest();
+  Task ResultQuestAccept(int mst_quest_id, CommunicationResponse response, bool status);
+  Task ResultQuestCancel(CommunicationResponse response, bool status);
+  void AnnounceAcceptance();
+  void OnClick_BackHome();
+  void OnClick_CallMaou();
+
+  // quest_scene_script_tutorial.cpp
+  void CatchUpTutorial();
+  void ResumeTutorial();
+  void ClearTutorialQuest();
+  void SetTutorialView();
+
+  Ref<TabStrip> tabs_;
+  Ref<ui::Image> leftBGImage_;
+  PagedList<QuestListItem> questList_{DEF_PAGE_ARRANGE_NUM};
+  Ref<Node> questInfo_, selectHint_;
+  Ref<ui::ScrollView> questInfoScrollRect_;
+  Ref<ui::Text> titleText_, limitText_, descriptionText_, requirementText_, rewardsText_;
+  Ref<Node> limitView_, completeView_;
+  Ref<ui::Text> completeText_;
+  Ref<SimpleTextButton> acceptButton_;
+  Ref<NPCInfoView> maouView_;
+  Ref<ui::Text> acceptNumText_;
+
+  ConstSetting::QuestType selectTab_ = ConstSetting::QuestType::Normal;
+  Records<trn::QuestData> questDataList_;
+  std::shared_ptr<trn::QuestData> selectQuest_;
+  bool acceptance_recovered_ = false;  // the device had missed a tutorial quest's acceptance
+};
+
+}  // namespace dovra
