@@ -21,6 +21,7 @@
 #include "home/title/title_scene.h"
 #include "net/communication_manager.h"
 #include "panels/generic_panel_manager.h"
+#include "room/room_scene.h"
 #include "skin/boxes.h"
 #include "story/tutorial_manager.h"
 #include "story/visual_novel_scene.h"
@@ -47,7 +48,10 @@ void RegisterScenes(World& world) {
   AddScene<QuestSceneScript>(world, Scene::SceneNameQuest);
 
   AddScene<VisualNovelScene>(world, Scene::SceneNameVisualNovel);
-  AddScene<GenericPanelManager>(world, Scene::SceneNameGenericPanels);
+  world.RegisterScene(Scene::SceneNameGenericPanels, [] {
+    return std::unique_ptr<Node>(Make<GenericPanelManager>(MonsterManager::GetMonsterSpeciesList));
+  });
+  AddScene<RoomScene>(world, Scene::SceneNameRoom);
 }
 
 // What lives for the whole run. Managers wake in this order, so each can use those above it.
@@ -77,6 +81,7 @@ Widget BootScene() {
 
 void Boot(World& world) {
   GlobalData::Load();
+  RoomScene::PlayerMode = RoomScene::DataMode::Player;
   RegisterScenes(world);
   world.LoadScene("BaseScene", BootScene());
 }

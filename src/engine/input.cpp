@@ -77,6 +77,7 @@ std::optional<Rect> Input::TextCaret() const {
 void Input::Dispatch() {
   pointer_.pressed = pointer_.released = false;
   pointer_.pinch = 0;
+  pointer_.pinch_center.reset();
   size_t handled = 0;
   // What follows a press or a release waits a frame, so that polling code sees each where it was.
   while (handled < queue_.size() && !pointer_.pressed && !pointer_.released) {
@@ -99,7 +100,9 @@ void Input::Handle(const platform::InputEvent& event) {
       if (pointer_.held) Release();
       break;
     case Type::Pinch:
-      if (!HitTest(event.position)) pointer_.pinch += event.amount;
+      if (HitTest(event.position)) break;
+      pointer_.pinch += event.amount;
+      pointer_.pinch_center = event.position;
       break;
     case Type::Wheel:
       Move(event.position);

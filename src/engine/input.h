@@ -16,6 +16,7 @@ struct PointerState {
   bool released = false;
   // Canvas units by which two fingers spread; the wheel counts too, unless the UI is under it.
   float pinch = 0;
+  std::optional<Vec2> pinch_center;  // between the fingers; none for the wheel
 };
 
 // Hands pointer and keyboard events to the nodes that they concern.

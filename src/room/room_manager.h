@@ -8,7 +8,7 @@
 
 namespace dovra {
 
-class RoomNode;
+struct RoomNode;
 class RoomViewData;
 
 // The rooms of the house that is shown, and which of them is on screen.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "engine/view.h"
 #include "room/furniture/furniture_object.h"
 #include "room/monster/monster_object.h"
+#include "room/object_pool.h"
 
 namespace dovra {
 
@@ -86,7 +86,8 @@ class RoomScene : public LocalMonoManager<RoomScene> {
   // Back into storage. A gate's twin stays, since it only stands for a piece of another room.
   void EditRemoveFurniture(Ref<FurnitureObject> piece);
   void EditRemoveFurnitures();
-  // Post boxes move while mail waits, breakers while the capacity is boosted.
+  // Post boxes move while mail waits, breakers while the capacity is boosted. On the home
+  // screen the room sees to this in every frame.
   void SetFurnitureAction();
 
   const std::vector<Ref<FurnitureObject>>& furnitureObjects() const { return furnitureObjects_; }
@@ -95,6 +96,7 @@ class RoomScene : public LocalMonoManager<RoomScene> {
   void ReleaseCurrentFurnitureObject() { CurrentFurnitureObject_ = nullptr; }
 
  protected:
+  void Initialize() override;
   void Update() override;
 
  private:
@@ -113,8 +115,8 @@ class RoomScene : public LocalMonoManager<RoomScene> {
 
   std::vector<Ref<FurnitureObject>> furnitureObjects_;
   std::vector<Ref<MonsterObject>> monsterObjects_;
-  std::deque<Ref<FurnitureObject>> stockFurnitureObjects_;
-  std::deque<Ref<MonsterObject>> stockMonsterObjects_;
+  ObjectPool<FurnitureObject> stockFurnitureObjects_;
+  ObjectPool<MonsterObject> stockMonsterObjects_;
   Ref<FurnitureObject> AddFoObject_;
   Ref<FurnitureObject> CurrentFurnitureObject_;
   Ref<MonsterObject> CurrentMonsterObject_;

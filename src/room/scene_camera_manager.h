@@ -24,7 +24,7 @@ class SceneCameraManager : public Component {
   void SetMoveCameraPos(Vec2 position);
   // A positive distance zooms in.
   void SetZoomeCamera(float distance);
-  // The same, while `pivot` of the world stays where it is on screen as far as the area allows.
+  // For the wheel: `pivot` of the world stays where it is on screen, as far as the area allows.
   void SetZoomeCamera(float distance, Vec2 pivot);
 
   void SetTrackingCamera(Ref<Node> target);
@@ -37,6 +37,7 @@ class SceneCameraManager : public Component {
 
  private:
   Camera& TargetCamera() const;
+  void SetMoveCameraArea(Vec2 position);
   void EaseTo(Vec2 position, float size);
 
   Ref<Node> trackingTarget_;

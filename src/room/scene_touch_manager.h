@@ -44,7 +44,7 @@ class SceneTouchManager : public Component {
   void Pinch();
   void Press();
   void Hold();
-  void Release();
+  void Release(bool over_ui);
   void Tap();
   void SelectMonster(Ref<MonsterObject> monster);
   std::span<const IsoHit> UpdateIsoRaycastHitList();
@@ -69,6 +69,7 @@ class SceneTouchManager : public Component {
   std::array<IsoHit, 16> hitList_;
   bool touchFlg_ = false;  // a press is going on
   bool dragFlg_ = false;   // a piece follows the pointer
+  bool pinching_ = false;
   float touchTimer_ = 0;
   Vec2 dragIntervalPos_;  // where the pointer was in the frame before
   Vec3 diffDragPos_;      // from the dragged piece to the point where it was grabbed

@@ -21,6 +21,7 @@ class FurnitureManager : public LocalMonoManager<FurnitureManager> {
 
   // Lists the piece under its current room only, and a gate's twin under the twin's.
   void AddViewFurniture(std::shared_ptr<FurnitureViewData> fvd);
+  // Its twin goes with it.
   void RemoveOfListViewFurniture(std::shared_ptr<FurnitureViewData> fvd);
   // A piece that was taken out stays in its room's list, with no current room, until it is saved.
   Records<FurnitureViewData> GetDisplayFurnitures(int room_id) const;

@@ -70,9 +70,7 @@ class FurnitureObject : public RoomBaseObject {
   void SetIso();
   void SetDiffObject();
   void SetChildZ(float z_pos);
-  void SetColor(Color color);
   bool AnswersPresses() const;
-  void PlayActive();
 
   std::shared_ptr<FurnitureViewData> ViewData_;
   // Resource set by resource set. Those beyond the piece's need are left from an earlier one.

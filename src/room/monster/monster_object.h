@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "room/monster/monster_manager.h"
@@ -9,9 +8,13 @@
 
 namespace dovra {
 
+namespace route {
+struct Node;
+}
+
 class Animator;
 class MonsterObjectEffector;
-class RoomNode;
+struct RoomNode;
 
 // A monster in the room. It rests and wanders, or keeps still in a pose when it is unwell, and
 // reacts to taps, meals and play.
@@ -64,7 +67,6 @@ class MonsterObject : public RoomBaseObject {
   static constexpr int DEF_PLAY_SEC = 5;  // at least, for a meal or a game
 
   void ResetParam();
-  void Rest();
   void Walk();
   void GetCharacterMoveRoute();
   void Reserve(RoomNode* node);
@@ -88,8 +90,8 @@ class MonsterObject : public RoomBaseObject {
 
   // The nodes are those of the current room, which outlives its objects.
   RoomNode* reserved_node_ = nullptr;  // where it rests, or where it is going
-  RoomNode* targetRouteNode_ = nullptr;
-  std::vector<RoomNode*> routeNodeList_;
+  route::Node* targetRouteNode_ = nullptr;
+  std::vector<route::Node*> routeNodeList_;
   Vec2 moveVector_;    // cells a frame
   int waitCount_ = 0;  // frames left of the rest
   int moveCount_ = 0;  // and of the step

@@ -1,0 +1,27 @@
+#include "engine/animation/animator.h"
+#include "engine/ui/widget.h"
+#include "room/furniture/furniture_manager.h"
+#include "room/room_manager.h"
+#include "room/room_scene.h"
+#include "room/scene_camera_manager.h"
+#include "room/scene_touch_manager.h"
+
+namespace dovra {
+
+Widget RoomScene::Layout() {
+  Widget camera = Widget().With<Camera>().With<SceneCameraManager>().With<SceneTouchManager>().Into(
+      FIELD(roomCamera_));
+  Widget room = Widget()
+                    .InLayer(Layer::Room)
+                    .Configure<Canvas>([this](Canvas& canvas) { canvas.SetCamera(roomCamera_); })
+                    .With<IsoWorld>()
+                    .Into(FIELD(isoWorld_))
+                    .Holding(Widget().With<Animator>().Into(FIELD(baseBG_)),
+                             Widget().With<Animator>().Into(FIELD(baseFloor_)),
+                             Widget().With<Animator>().Into(FIELD(baseWall_)));
+  // The managers wake in this order, and the last two need the rooms.
+  return Widget("room").With<RoomManager>().With<FurnitureManager>().With<MonsterManager>().Holding(
+      std::move(camera), std::move(room));
+}
+
+}  // namespace dovra

@@ -1,0 +1,160 @@
+#include "room/scene_touch_manager.h"
+
+#include "engine/input.h"
+#include "engine/world.h"
+#include "room/room_scene.h"
+#include "room/scene_camera_manager.h"
+
+namespace dovra {
+namespace {
+
+const PointerState& Pointer() { return world().input().pointer(); }
+
+RoomScene& Room() { return *RoomScene::instance(); }
+
+}  // namespace
+
+void SceneTouchManager::SetMainScene(Ref<RoomHomeScreen> main_scene) {
+  if (editTile_) {
+    editTile_->RemoveEdit();
+    editTile_->node().Destroy();
+  }
+  mainScene_ = std::move(main_scene);
+}
+
+void SceneTouchManager::Update() {
+  const PointerState& pointer = Pointer();
+  if (pointer.pressed || pointer.released) pinching_ = false;
+  if (pointer.pinch != 0) Pinch();
+  if (pointer.pressed || touchFlg_ || dragFlg_) HandlePointer();
+  if (EditorRuns() && IsEditing()) PlaceRingMenu();
+}
+
+void SceneTouchManager::HandlePointer() {
+  const bool over_ui = world().input().IsPointerOverUi();
+  if (Pointer().released) return Release(over_ui);
+  if (over_ui) return;
+  if (Pointer().pressed) Press();
+  if (dragFlg_) {
+    Drag();
+  } else {
+    Hold();
+  }
+}
+
+void SceneTouchManager::Pinch() {
+  const PointerState& pointer = Pointer();
+  SceneCameraManager& camera = Room().camera();
+  const Camera& view = *Room().RoomCamera();
+  if (!pointer.pinch_center) {
+    camera.SetZoomeCamera(pointer.pinch, view.CanvasToWorld(pointer.position));
+    return;
+  }
+  camera.SetZoomeCamera(pointer.pinch);
+  if (!std::exchange(pinching_, true)) {
+    camera.SetMoveCameraPos(view.CanvasToWorld(*pointer.pinch_center));
+  }
+  touchFlg_ = false;
+}
+
+void SceneTouchManager::Press() {
+  dragIntervalPos_ = Pointer().position;
+  touchFlg_ = true;
+  touchTimer_ = 0;
+  if (EditorRuns() && IsEditing() && !layoutScene_->RemoveModeFlg()) {
+    if (!CheckFurnitureObject(Room().CurrentFurnitureObject())) return;
+    Grab(Room().CurrentFurnitureObject());
+    StartDrag();
+  } else if (const Ref<FurnitureObject> piece = GetFurnitureObject()) {
+    piece->TapDown();
+  }
+}
+
+void SceneTouchManager::Hold() {
+  touchTimer_ += DeltaTime();
+  const Vec2 delta = Pointer().position - std::exchange(dragIntervalPos_, Pointer().position);
+  if (delta != Vec2{}) {
+    Room().camera().SetMoveCamera(delta);
+  } else if (touchTimer_ > DEF_OBJECT_DRAG_THRESHOLD_SEC && EditorRuns() && !IsEditing() &&
+             !layoutScene_->RemoveModeFlg()) {
+    PickUp();
+  }
+}
+
+// Over the UI a release is no tap, but it still ends whatever was going on.
+void SceneTouchManager::Release(bool over_ui) {
+  touchFlg_ = false;
+  if (std::exchange(dragFlg_, false)) return EndEditPutFurniture();
+  if (over_ui) return;
+  if (touchTimer_ < DEF_CAMERA_DRAG_THRESHOLD_SEC) {
+    Tap();
+  } else if (const Ref<FurnitureObject> piece = GetFurnitureObject()) {
+    piece->TapUP();
+  }
+}
+
+void SceneTouchManager::Tap() {
+  if (const Ref<RoomBaseObject> object = GetRoomObject()) {
+    if (object->type() == RoomBaseObject::ObjectType::Character) {
+      return SelectMonster(object->node().Get<MonsterObject>());
+    }
+    if (EditorRuns()) {
+      TapInEditor(object->node().Get<FurnitureObject>());
+    } else {
+      object->OnClick_RoomObject();
+    }
+  }
+  ReleaseCurrentMonsterObject();
+}
+
+void SceneTouchManager::SelectMonster(Ref<MonsterObject> monster) {
+  const Ref<MonsterObject> before = Room().CurrentMonsterObject();
+  if (before && before != monster) before->ReleaseMonster();
+  Room().SetCurrentMonsterObject(monster);
+  monster->OnClick_RoomObject();
+  Room().camera().SetTrackingCamera(monster->node());
+  if (mainScene_) mainScene_->OpemMonsterMenu(monster);
+}
+
+void SceneTouchManager::ReleaseCurrentMonsterObject() {
+  const Ref<MonsterObject> monster = Room().CurrentMonsterObject();
+  if (!monster) return;
+  Room().ReleaseCurrentMonsterObject();
+  Room().camera().ReleaseTrackingCamera();
+  monster->ReleaseMonster();
+  if (mainScene_) mainScene_->CloseMonsterMenu();
+}
+
+Vec3 SceneTouchManager::PointerOnGrid() const {
+  return Room().iso_world().GridPointAt(Pointer().position);
+}
+
+std::span<const IsoHit> SceneTouchManager::UpdateIsoRaycastHitList() {
+  const int count = Room().iso_world().Raycast(RayFromIsoCamera(PointerOnGrid()), hitList_);
+  return std::span(hitList_).first(count);
+}
+
+Ref<RoomBaseObject> SceneTouchManager::GetRoomObject() {
+  for (const IsoHit& hit : UpdateIsoRaycastHitList()) {
+    if (const Ref<MonsterObject> monster = hit.collider->node().Get<MonsterObject>())
+      return monster;
+  }
+  return GetFurnitureObject();
+}
+
+Ref<FurnitureObject> SceneTouchManager::GetFurnitureObject() {
+  for (const IsoHit& hit : UpdateIsoRaycastHitList()) {
+    if (const Ref<FurnitureObject> piece = hit.collider->node().Get<FurnitureObject>())
+      return piece;
+  }
+  return nullptr;
+}
+
+bool SceneTouchManager::CheckFurnitureObject(Ref<FurnitureObject> piece) {
+  for (const IsoHit& hit : UpdateIsoRaycastHitList()) {
+    if (&hit.collider->node() == &piece->node()) return true;
+  }
+  return false;
+}
+
+}  // namespace dovra
