@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "activities/quest/quest_scene_script.h"
+#include "activities/trance/trance_scene.h"
 #include "app/base_scene.h"
 #include "content/asset_bundle_manager.h"
 #include "content/cache_manager.h"
@@ -44,6 +45,7 @@ void AddScene(World& world, const char* name) {
 void RegisterScenes(World& world) {
   using Scene = SceneLoadManager;
   AddScene<MakePlayerScene>(world, Scene::SceneNameMakePlayer);
+  AddScene<TranceScene>(world, Scene::SceneNameTrance);
   AddScene<TitleScene>(world, Scene::SceneNameTitle);
   AddScene<QuestSceneScript>(world, Scene::SceneNameQuest);
 

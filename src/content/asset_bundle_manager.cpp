@@ -170,6 +170,11 @@ void AssetBundleManager::RemoveLoading() {
   if (assetLoadingPanel_->node().active()) hiding_ = StartTask(HideLoading());
 }
 
+void AssetBundleManager::RemoveLoadingAtOnce() {
+  hiding_.Stop();
+  if (assetLoadingPanel_) assetLoadingPanel_->node().SetActive(false);
+}
+
 Task AssetBundleManager::HideLoading() {
   co_await Seconds(1);
   co_await Tweener::TweenExec(

@@ -50,6 +50,7 @@ class AssetBundleManager : public LocalMonoManager<AssetBundleManager>, public A
   Task DownLoadAssetBundleExec(std::string asset_key);
   // Fades the panel out over the next four seconds.
   void RemoveLoading();
+  void RemoveLoadingAtOnce();
   // Removes every downloaded bundle from the disk. False, and logged, when it could not.
   bool ClearBundleCache();
 

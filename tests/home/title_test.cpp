@@ -38,6 +38,7 @@ class TitleTest : public GameTest {
   void StartGame(const std::string& next_screen = "MainScene") {
     Tap(kStart);
     Screen(next_screen);
+    EXPECT_FALSE(Shows(kProgress));
   }
 
   void Dismiss(const std::string& dialog_text) {

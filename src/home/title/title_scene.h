@@ -54,7 +54,6 @@ class TitleScene : public Component {
   // Ends the chain so that the player can begin it again; with an error dialog unless it is empty.
   void Abort(const std::string& error = "");
   void SetChainRunning(bool running);
-  void HideProgress();
 
   Ref<ui::Image> bgImage_;
   Ref<ui::Button> gameStartButton_;
@@ -63,7 +62,6 @@ class TitleScene : public Component {
   Ref<UserPolicyDialog> userPolicyDialog_;
   Ref<ui::Text> maouInfoText_;
   std::optional<trn::MaouInfoData> maouInfoData_;
-  bool shows_progress_ = false;
 };
 
 }  // namespace dovra

@@ -55,7 +55,6 @@ void TitleScene::StartUp() {
 
 Task TitleScene::ResultMainStartup(CommunicationResponse, bool data_state) {
   if (!data_state) co_return Abort("データの処理に失敗しました。");
-  shows_progress_ = true;
   if (!co_await PrepareMasterData()) {
     // The next start-up reply then leads to a full download.
     GlobalData::ResetVersions();
@@ -98,7 +97,7 @@ Task TitleScene::DownloadAssetFileExec() {
 void TitleScene::GetMainPlayerData() {
   if (!GlobalData::isMakePlayer()) {
     SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameMakePlayer);
-    return HideProgress();
+    return Bundles().RemoveLoading();
   }
   AbortUnlessStarted(Calls().Send_MainGetDataUser(Bind(this, &TitleScene::ResultMainGetDataUser)));
 }
@@ -115,7 +114,7 @@ Task TitleScene::ResultMainLoginBonus(CommunicationResponse, bool data_state) {
 }
 
 void TitleScene::NextScene() {
-  HideProgress();
+  Bundles().RemoveLoading();
   if (!TutorialManager::EndTutorial()) {
     SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameMain);
   } else if (Player().RestOfLife() < 1) {
@@ -131,7 +130,7 @@ void TitleScene::AbortUnlessStarted(CommunicationBiginStatus status) {
 
 void TitleScene::Abort(const std::string& error) {
   if (!error.empty()) DialogManager::ShowErrorDialog(error);
-  HideProgress();
+  Bundles().RemoveLoading();
   SetChainRunning(false);
 }
 
@@ -140,15 +139,13 @@ void TitleScene::SetChainRunning(bool running) {
   // Clearing the cache would take away what the chain has just checked, and an open dialog would
   // swallow the chain's question.
   cornerButtons_->SetInteractable(!running);
+  cornerButtons_->SetAlpha(running ? 0 : 1);
 }
 
-// Maintenance ends the chain without a word to it, and the progress panel outlives the title.
+// The progress panel outlives the title. It would still be fading over the next screen, or stay for
+// good when maintenance has ended the chain.
 void TitleScene::OnDestroy() {
-  if (AssetBundleManager::instance()) HideProgress();
-}
-
-void TitleScene::HideProgress() {
-  if (std::exchange(shows_progress_, false)) Bundles().RemoveLoading();
+  if (AssetBundleManager::instance()) Bundles().RemoveLoadingAtOnce();
 }
 
 }  // namespace dovra

@@ -38,8 +38,8 @@ Widget TitleScene::Layout() {
   return Screen(Layer::Screen, Backdrop("art/title_day").Into(FIELD(bgImage_)), Fireflies(),
                 Art("art/logo").At(kTop, 0, -8),
                 Area(Pressable(std::move(notice), Bind(this, &TitleScene::OnClick_Full))
-                         .Width(300)
-                         .At(kBottomLeft, 14, 40)
+                         .Width(232)
+                         .At(kTopLeft, 12, -12)
                          .Named("noticeButton"),
                      optionPanel_->OpenButton().At(kBottomRight, -16, 40))
                     .Fill()

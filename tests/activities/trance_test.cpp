@@ -1,0 +1,78 @@
+#include "activities/trance/trance_preparation.h"
+#include "core/scene_load_manager.h"
+#include "data/dovra_data_manager.h"
+#include "support/empty_scene.h"
+#include "support/game_test.h"
+
+namespace dovra {
+namespace {
+
+constexpr int kCharm = 30000;
+
+TEST(TranceRateTest, CountsWholeLivesAndSurvivesAnyRecord) {
+  const struct {
+    int knighthood, life, base_life, percent;
+  } cases[] = {{1, 150, 100, 90}, {1, 200, 100, 100}, {5, 300, 100, 15}, {0, 99, 100, 0},
+               {0, 10, 0, 0},     {6, 100, 100, 0},   {-1, 100, 100, 0}, {0, 2147483647, 1, 100}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(TrancePreparation::SuccessRate(
+                  {.knighthood = c.knighthood, .base_life = c.base_life, .life = c.life}),
+              c.percent)
+        << "case " << &c - cases;
+  }
+}
+
+class TranceTest : public GameTest {
+ protected:
+  TranceTest() : GameTest(sandbox::Preset::kExpired) {}
+
+  void Arrive() {
+    for (const char* name : {"RoomScene", "MainScene", "DiaryScene"}) RegisterEmptyScene(name);
+    Play("include steps/start.drive\n screen TranceScene\n include steps/choose_supports.drive");
+  }
+  void Reincarnate() { Play("tap @tranceButton\n tap @dialogOk"); }
+
+  static DovraDataManager& store() { return *DovraDataManager::instance(); }
+  // Monsters and charms.
+  static std::pair<size_t, int> Belongings() {
+    return {store().GetMonsters().size(), store().GetStackItemPossesionNum(kCharm)};
+  }
+};
+
+TEST_F(TranceTest, ARefusalCostsNothingAndAFailedRiteCostsTheSupports) {
+  Arrive();
+  const auto [monsters, charms] = Belongings();
+  server().FailCall("/player/trans", sandbox::Fault::kRefusal);
+  Reincarnate();
+  Wait(sandbox::kInjectedRefusal);
+  Play("tap @dialogOk\n wait 転生処理に失敗しました。\n tap @dialogOk");
+  EXPECT_EQ(Belongings(), std::pair(monsters, charms));
+
+  server().ForceReincarnation(false);
+  Reincarnate();
+  Play("wait 転生失敗\n tap @resultButton\n screen MainScene");
+  EXPECT_EQ(Belongings(), std::pair(monsters - 1, charms - 1));
+
+  Restart();
+  for (const char* name : {"RoomScene", "MainScene"}) RegisterEmptyScene(name);
+  Play("include steps/start.drive\n screen MainScene");
+  EXPECT_EQ(Belongings(), std::pair(monsters - 1, charms - 1)) << "as the server has them";
+}
+
+TEST_F(TranceTest, EmptiedSlotsCostNothingAndTheRiteCannotBeAskedForTwice) {
+  Play("skip-hours 24");
+  Arrive();
+  const auto before = Belongings();
+  Play("tap @removeMonster\n tap @removeItem\n tap @tranceButton\n tap @dialogCancel");
+  server().ForceReincarnation(true);
+  Reincarnate();
+  Play("tap-until @tranceButton @resultButton");
+  EXPECT_EQ(server().CallCount("/player/trans"), 1);
+  EXPECT_EQ(Belongings(), before);
+
+  Play("tap @resultButton\n screen DiaryScene");
+  EXPECT_EQ(SceneLoadManager::CurrentSceneMode(), "Encroachment");
+}
+
+}  // namespace
+}  // namespace dovra
