@@ -11,8 +11,10 @@ using namespace skin;
 
 namespace {
 
-// The background and the portraits reach this far past the screen, so that a quake shows no edge.
+// The background reaches this far past the screen, so that a quake shows no edge.
 constexpr float kBleed = 24;
+// Portraits are cut off at the waist, and the message box hides that edge.
+constexpr float kPortraitLine = 112;
 
 Widget ImageBoard() {
   return Widget("imageBoard").With<ui::Image>(Sprite(), ui::Image::Mode::Stretched);
@@ -26,7 +28,7 @@ Widget VisualNovelScene::Layout() {
                           .Fill({-kSideBleed, -kBleed, -kSideBleed, -kBleed})
                           .With<Quaker>()
                           .Into(FIELD(bgSr_));
-  Widget stage = Area(Area().At(kBottom, 0, -kBleed).Into(FIELD(charRootRt_)),
+  Widget stage = Area(Area().At(kBottom, 0, kPortraitLine).Into(FIELD(charRootRt_)),
                       Area().At(kCenter).Into(FIELD(imageRootRt_)))
                      .Fill()
                      .With<Quaker>();
@@ -35,14 +37,14 @@ Widget VisualNovelScene::Layout() {
 
   Widget message =
       Panel(Paragraph("", kSpeech).Into(FIELD(mesText_)))
-          .Padding({52, 32, 52, 22})
+          .Padding({52, 29, 52, 18})
           .Holding(Icon("arrow_down", 38).At(kBottomRight, -26, 20).Into(FIELD(msgAllow_)))
-          .Size(1060, 182)
+          .Size(1060, 172)
           .At(kBottom, 0, 10);
   Widget name = Plate(CenteredLabel("", kTitle).Into(FIELD(nameText_)))
                     .Padding({30, 5, 30, 8})
                     .MinSize(190, 0)
-                    .At(kBottomLeft, 70, 168);
+                    .At(kBottomLeft, 70, 160);
 
   // The button covers the screen, and swallows the pointer even while no tap is awaited.
   return Screen(Layer::Story, Area(std::move(background)).Fill().Into(FIELD(bgCanvas_)),

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/widgets/monster_face_ctrl.h"
 #include "story/story_test.h"
 
@@ -10,8 +12,8 @@ class StageTest : public StoryTest {
  protected:
   // Each step is some lines of script, and is played by Next().
   void Script(const std::string& defines, const std::vector<std::string>& steps) {
-    std::string script = defines + "\n@end\n#Main\n[i]\n";
-    for (const std::string& step : steps) script += step + "\n[i]\n";
+    std::string script = defines + "\n@end\n#Main\n次[p]\n";
+    for (const std::string& step : steps) script += step + "\n次[p]\n";
     Play(script);
   }
   void Next(float seconds = 1) {
@@ -128,7 +130,7 @@ TEST_F(StageTest, EffectsHoldTheStoryUntilTheyEnd) {
 TEST_F(StageTest, SoundsPlayAndStopByTheirKind) {
   const auto playing = [](Sounds::SoundType type) {
     return std::ranges::any_of(Sounds::instance()->sources(type),
-                               [](const auto& source) { return source.playing(); });
+                               [](const auto& source) { return source.is_playing(); });
   };
   Script("@sound name=music type=bgm id=8\n@sound name=se type=se id=thunder\n"
          "@sound name=voice type=vic id=laugh",

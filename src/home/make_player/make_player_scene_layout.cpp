@@ -55,7 +55,7 @@ Widget MakePlayerScene::StartCanvas() {
   Widget about = Panel(Row(CenteredLabel("", kHeading).Width(200).Into(FIELD(styleName_)),
                            Paragraph("", kSmall).Grow().Into(FIELD(styleDiscription_))))
                      .Padding({30, 20, 34, 24})
-                     .Size(700, 104);
+                     .Size(760, 104);
   Widget name = Plate(Row(Label("名前", kGoldSmall).Named("playerNameTitle"),
                           NameLabel(kTitle, Align::Center).Grow().Into(FIELD(playerNameText_))))
                     .Size(340, 66);

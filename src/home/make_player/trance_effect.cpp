@@ -57,15 +57,14 @@ Widget Burst(bool success) {
 
 Widget TranceEffect::Layout() {
   const Color light = success_ ? kGold : kViolet;
-  Widget rite = Area(Wash(kInk.WithAlpha(0.9f)), Motes(light).Into(motes_),
+  Widget rite = Area(Wash(kInk.WithAlpha(0.95f)), Motes(light).Into(motes_),
                      Art("art/magic_circle").Tinted(light).At(kCenter).Into(outerCircle_),
                      Art("art/magic_circle").Tinted(kTeal).At(kCenter).Into(innerCircle_),
                      Area(Art("particles/glow").Tinted(kSky).Size(340, 340).At(kCenter),
                           Icon("soul", 130).At(kCenter))
                          .At(kCenter)
                          .Into(soul_),
-                     CenteredLabel(success_ ? "転生成功！" : "転生失敗……", kProclamation)
-                         .At(kCenter, 0, -150)
+                     Plate(CenteredLabel(success_ ? "転生成功！" : "転生失敗……", kProclamation)).Padding({64, 4, 48, 10}).With<ui::Group>().At(kCenter, 0, -190)
                          .Into(verdict_));
   return Area(std::move(rite).Fill().With<ui::Group>().Into(rite_),
               Wash(success_ ? kParchment : kInk).Into(cover_), Burst(success_).Into(burst_))

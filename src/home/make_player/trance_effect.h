@@ -8,7 +8,6 @@ class ParticleEmitter;
 namespace ui {
 class Group;
 class Image;
-class Text;
 }  // namespace ui
 
 // The rite of reincarnation, over the whole screen. It plays whenever its node is shown. At
@@ -35,7 +34,7 @@ class TranceEffect : public Component {
   Ref<Node> outerCircle_;
   Ref<Node> innerCircle_;
   Ref<Node> soul_;
-  Ref<ui::Text> verdict_;
+  Ref<ui::Group> verdict_;
   Ref<ui::Image> cover_;
   Ref<ParticleEmitter> motes_;
   Ref<ParticleEmitter> burst_;

@@ -10,9 +10,9 @@ using namespace skin;
 
 namespace {
 
-// Two rows are what the board has room for. The number beside them is always the true one.
-constexpr int kSoulsInRow = 12;
-constexpr int kMostSouls = 2 * kSoulsInRow;
+// Three rows are what the board has room for. The number beside them is always the true one.
+constexpr int kSoulsInRow = 6;
+constexpr int kMostSouls = 3 * kSoulsInRow;
 
 Widget Figure(const std::string& icon, std::string caption, Widget value, std::string unit) {
   return Row(Icon(icon, 38), Label(std::move(caption), kStrong), Spacer(), std::move(value),
@@ -26,11 +26,10 @@ Widget TranceResult::Layout() {
   Widget figures =
       Column(Figure("trance", "世代", number().Into(FIELD(playerGenerationText_)), "代目"), Rule(),
              Figure("life", "寿命", number().Into(FIELD(playerBaseLifeText_)), "日"), Rule(),
-             Figure("soul", "魂の器", number().Into(FIELD(playerSoulText_)), "個"),
-             Grid(kSoulsInRow).Spacing(2).Into(FIELD(soulListRoot_)))
+             Figure("status", "魂の器", Row(Grid(kSoulsInRow).Spacing(0).Width(180).Into(FIELD(soulListRoot_)), number().Into(FIELD(playerSoulText_))), "個"))
           .Spacing(8);
   soulListManager_.SetParent(soulListRoot_);
-  soulListManager_.SetChildPrefab([] { return Icon("soul", 34).Named("soulItem"); });
+  soulListManager_.SetChildPrefab([] { return Icon("soul", 30).Named("soulItem"); });
 
   return Window("転生結果",
                 Column(CenteredLabel("", kHeading).Into(FIELD(playerNameText_)),
