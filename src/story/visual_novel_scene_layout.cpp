@@ -17,7 +17,7 @@ constexpr float kBleed = 24;
 constexpr float kPortraitLine = 112;
 
 Widget ImageBoard() {
-  return Widget("imageBoard").With<ui::Image>(Sprite(), ui::Image::Mode::Stretched);
+  return Widget("imageBoard").With<ui::Image>(Sprite(), ui::Image::Mode::Stretched).Size(0, 0);
 }
 
 }  // namespace

@@ -78,9 +78,7 @@ bool VisualNovelScene::AddCharacter(const std::string& name, const std::string& 
     if (!portrait) return false;
     stayCharList_[name] = portrait;
     // People and monsters differ in height, and all stand on the same line.
-    Node& node = portrait->node();
-    node.SetPivot(kBottom);
-    node.EditHints().fit_width = node.EditHints().fit_height = true;
+    portrait->node().SetPivot(kBottom);
   }
   viewCharList_.push_back(name);
   return true;

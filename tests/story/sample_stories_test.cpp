@@ -18,7 +18,6 @@ class SampleStoriesTest : public StoryTest {
       EXPECT_LE(size.x, box->node().size().x) << text;
       EXPECT_LE(size.y, box->node().size().y) << text;
       EXPECT_EQ(StripTags(text).find_first_of("[<"), text.npos) << text;
-      static int n = 0; Run(0.4f); Shot(Format("/tmp/story/p{0:00}.png", n++));  // SHOT
       Tap("@mesButton");
     }
   }

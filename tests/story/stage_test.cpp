@@ -26,11 +26,12 @@ class StageTest : public StoryTest {
 };
 
 TEST_F(StageTest, TheSpeakerStandsInFrontAndTheOthersAreGrey) {
-  Script("@char name=a type=npc id=1 vname=甲\n@char name=b type=monster id=2\n"
-         "@char name=lost type=player id=99 vname=丙",
-         {"[char_show name=a]", "[char_show name=b pos=200 face=2]\n[char_show name=a]",
-          ";a face=3", "[char_show name=lost]\n[char_hide name=lost]\n;lost face=1",
-          "[char_hide name=a]\n;b", "[char_show name=a pos=-100]"});
+  Script(
+      "@char name=a type=npc id=1 vname=甲\n@char name=b type=monster id=2\n"
+      "@char name=lost type=player id=99 vname=丙",
+      {"[char_show name=a]", "[char_show name=b pos=200 face=2]\n[char_show name=a]", ";a face=3",
+       "[char_show name=lost]\n[char_hide name=lost]\n;lost face=1", "[char_hide name=a]\n;b",
+       "[char_show name=a pos=-100]"});
   Next();
   const Ref<MonsterFaceCtrl> a = Front();
   EXPECT_EQ(a->node().anchored_position(), (Vec2{0, -20}));
@@ -132,10 +133,11 @@ TEST_F(StageTest, SoundsPlayAndStopByTheirKind) {
     return std::ranges::any_of(Sounds::instance()->sources(type),
                                [](const auto& source) { return source.is_playing(); });
   };
-  Script("@sound name=music type=bgm id=8\n@sound name=se type=se id=thunder\n"
-         "@sound name=voice type=vic id=laugh",
-         {"[sound_play name=music]\n[sound_play name=se]\n[sound_play name=voice]",
-          "[sound_stop name=music]\n[sound_stop name=se]"});
+  Script(
+      "@sound name=music type=bgm id=8\n@sound name=se type=se id=thunder\n"
+      "@sound name=voice type=vic id=laugh",
+      {"[sound_play name=music]\n[sound_play name=se]\n[sound_play name=voice]",
+       "[sound_stop name=music]\n[sound_stop name=se]"});
   Next(0);
   EXPECT_EQ(Sounds::instance()->currentBGM(), "event02");
   EXPECT_TRUE(playing(Sounds::SoundType::Se));

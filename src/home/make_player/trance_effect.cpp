@@ -64,7 +64,10 @@ Widget TranceEffect::Layout() {
                           Icon("soul", 130).At(kCenter))
                          .At(kCenter)
                          .Into(soul_),
-                     Plate(CenteredLabel(success_ ? "転生成功！" : "転生失敗……", kProclamation)).Padding({64, 4, 48, 10}).With<ui::Group>().At(kCenter, 0, -190)
+                     Plate(CenteredLabel(success_ ? "転生成功！" : "転生失敗……", kProclamation))
+                         .Padding({64, 4, 48, 10})
+                         .With<ui::Group>()
+                         .At(kCenter, 0, -190)
                          .Into(verdict_));
   return Area(std::move(rite).Fill().With<ui::Group>().Into(rite_),
               Wash(success_ ? kParchment : kInk).Into(cover_), Burst(success_).Into(burst_))
