@@ -18,6 +18,7 @@
 #include "data/requests/request_managers.h"
 #include "data/timer_manager.h"
 #include "engine/world.h"
+#include "home/main/main_scene.h"
 #include "home/make_player/make_player_scene.h"
 #include "home/title/title_scene.h"
 #include "net/communication_manager.h"
@@ -48,6 +49,7 @@ void RegisterScenes(World& world) {
   AddScene<TranceScene>(world, Scene::SceneNameTrance);
   AddScene<TitleScene>(world, Scene::SceneNameTitle);
   AddScene<QuestSceneScript>(world, Scene::SceneNameQuest);
+  AddScene<MainScene>(world, Scene::SceneNameMain);
 
   AddScene<VisualNovelScene>(world, Scene::SceneNameVisualNovel);
   world.RegisterScene(Scene::SceneNameGenericPanels, [] {

@@ -87,6 +87,15 @@ Widget IconButton(const std::string& icon, Action on_click, Cue cue, float size)
                    std::move(on_click), cue);
 }
 
+Widget MedalButton(const std::string& icon, std::string caption, Action on_click, float size) {
+  const TextLook& look = size < 90 ? kOutlinedSmall : kOutlined;
+  return Pressable(Art("skin/medal")
+                       .Size(size, size)
+                       .Holding(Icon(icon, size * 0.6f).At(kCenter, 0, size * 0.07f),
+                                CenteredLabel(std::move(caption), look).At(kBottom, 0, -4)),
+                   std::move(on_click));
+}
+
 Widget CloseButton(Action on_click) {
   return IconButton("close", std::move(on_click), Cue::Cancel, 56).At(kTopRight, 14, 16);
 }

@@ -26,6 +26,10 @@ Widget MenuButton(const std::string& icon, std::string caption, Action on_click 
 Widget TileButton(const std::string& icon, std::string caption, Action on_click = {});
 Widget IconButton(const std::string& icon, Action on_click = {}, Cue cue = Cue::Normal,
                   float size = 52);
+// A gold-rimmed disc with its caption across the foot, for what stands over the room.
+// FrameSprite("medal_selected") is its chosen look.
+Widget MedalButton(const std::string& icon, std::string caption, Action on_click = {},
+                   float size = 68);
 // Sits on the top right corner of the window that holds it.
 Widget CloseButton(Action on_click = {});
 

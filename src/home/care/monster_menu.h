@@ -1,0 +1,116 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "util/tweener.h"
+
+namespace dovra {
+
+class MonsterObject;
+class MonsterViewData;
+struct CommunicationResponse;
+struct ItemPossessionData;
+
+namespace trn {
+struct MonsterData;
+}
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+
+// The care bar of the selected monster: its name, its three gauges and the commands for it.
+class MonsterMenu : public Component {
+ public:
+  Widget Layout();
+
+  void OpenMenu(Ref<MonsterObject> tgt);
+  void CloseMenu();
+  // From the start of opening to the end of closing.
+  bool isOpened() const { return node().active(); }
+
+  // For the exploration set-up: whether the monster may go out (if not, the player is told why),
+  // and its leaving.
+  bool CheckExploration() const;
+  void StartExploration();
+
+ private:
+  static constexpr float DEF_OPEN_SEC = 0.2f;
+  static constexpr float DEF_NAME_FRAME_OPEN_Y = 0, DEF_NAME_FRAME_CLOSE_Y = 74;
+  static constexpr float DEF_RIGHT_ARROW_OPEN_X = 500, DEF_RIGHT_ARROW_CLOSE_X = 550;
+  static constexpr float DEF_LEFT_ARROW_OPEN_X = -500, DEF_LEFT_ARROW_CLOSE_X = -550;
+  static constexpr float DEF_COMMAND_FRAME_OPEN_Y = 0, DEF_COMMAND_FRAME_CLOSE_Y = -178;
+
+  struct Meter {
+    Widget Layout(const std::string& icon, std::string caption, Color color);
+    void Show(int now, int max) const;
+
+    Ref<ui::Image> bar;
+    Ref<ui::Text> text;
+  };
+
+  void Awake() override;
+  Tweener::TweensList Slide(bool open, float seconds) const;
+  void OpenComplete();
+  void CloseComplete();
+  void SetTarget(Ref<MonsterObject> monster);
+  void ViewStatus();
+  void SwitchMonster(int step);
+  void SetTutorialView();
+
+  // monster_menu_commands.cpp. A reply may find the bar closed or on another monster, so each
+  // result step is given the monster that was sent.
+
+  void OnClick_Meal();
+  void UserMealItem(const ItemPossessionData& item);
+  Task Result_MonsterMeal(int user_monster_id, CommunicationResponse response, bool data_state);
+  void OnClick_Play();
+  void OnClick_Mischief();
+  Task Result_MonsterPlay(int user_monster_id, const char* failure, CommunicationResponse response,
+                          bool data_state);
+  void OnClick_SetEncroachment();
+  Task Result_MonsterSetEncroachment(CommunicationResponse response, bool data_state);
+  void OnClick_CancelEncroachment();
+  Task Result_MonsterCancelEncroachment(CommunicationResponse response, bool data_state);
+  void OnClick_CancelSummon();
+  void OnClick_MonsterExile();
+  void ConfirmExile(std::shared_ptr<trn::MonsterData> monster, bool ok);
+  void SendExile(int user_monster_id, bool ok);
+  Task Result_MonsterLeft(int user_monster_id, const char* failure, CommunicationResponse response,
+                          bool data_state);
+  static void OnClick_Synthesis();
+  // Takes the monster's new record. Gives its object, or null when it is not on screen.
+  Ref<MonsterObject> Refresh(int user_monster_id);
+  void TakeOut(int user_monster_id);
+
+  Ref<ui::Group> canvasGroup_;
+  Ref<Node> monsterNameFrame_;
+  Ref<Node> monsterRightArrow_;
+  Ref<Node> monsterLeftArrow_;
+  Ref<Node> monsterCommandFrame_;
+  Ref<ui::Text> monsterName_;
+  Ref<ui::Image> magicColor_;
+  Meter satiety_;
+  Meter stamina_;
+  Meter mood_;
+  Ref<Node> commands_;
+  Ref<ui::Button> mealButton_;
+  Ref<ui::Button> playButton_;
+  Ref<ui::Button> goOutButton_;
+  Ref<ui::Button> mischiefButton_;
+  Ref<ui::Button> setEncroachmentButton_;
+  Ref<ui::Button> cancelEncroachmentButton_;
+  Ref<ui::Button> unSummonButton_;
+  Ref<ui::Button> goodbyeButton_;
+  Ref<Node> releaseButton_;
+
+  Tweener::Slot slide_;
+  // All three are null without a target.
+  Ref<MonsterObject> targetMonster_;
+  std::shared_ptr<MonsterViewData> monsterViewData_;
+  std::shared_ptr<trn::MonsterData> monsterData_;
+};
+
+}  // namespace dovra

@@ -1,0 +1,79 @@
+#include "data/dovra_data_manager.h"
+#include "home/care/monster_menu.h"
+#include "home/main/friend_accept_badge.h"
+#include "home/main/main_menu.h"
+#include "home/main/main_scene.h"
+#include "home/main/main_status_frame.h"
+#include "home/main/screen_button.h"
+#include "skin/kit.h"
+#include "util/simple_buttons.h"
+
+namespace dovra {
+
+using namespace skin;
+
+// The room is a hexagon, so the HUD keeps to the corners and the two sides.
+Widget MainScene::Layout() {
+  using Scenes = SceneLoadManager;
+  const bool quests_done = DovraDataManager::instance()->QuestCompleteCount() > 0;
+  const auto along_foot = [](Widget button, int place) {
+    return std::move(button).At(kBottomLeft, 12 + 78 * place, DEF_SUB_BUTTON_OPEN_Y);
+  };
+
+  Ref<SimpleSelectedButton> menu_toggle;
+  Widget menu_button = Area(MedalButton("menu", "メニュー",
+                                        Bind(this, [this] { mainMenu_->OnClick_OpenMenu(); }), 88)
+                                .With<SimpleSelectedButton>(FrameSprite("medal_selected"))
+                                .Into(menu_toggle)
+                                .At(kLeft, 2))
+                           .Size(DEF_MAIN_MENU_BUTTON_CLOSE_X, 88)
+                           .At(kRight, DEF_MAIN_MENU_BUTTON_OPEN_X)
+                           .Into(FIELD(mainMenuButton_));
+
+  Widget hud = Area(
+      Make<MainStatusFrame>().At(kTop, 0, DEF_STATUS_OPEN_Y).FillWidth().Into(FIELD(playerStatus_)),
+      along_foot(MedalButton("settings", "設定").Disabled(), 0).Into(FIELD(otherButton_)),
+      along_foot(MedalButton("move_room", "部屋").Disabled(), 1).Into(FIELD(moveRoomButton_)),
+      along_foot(LeadingTo(Scenes::SceneNameShop,
+                           MedalButton("gacha", "ガチャ", Bind(this, &MainScene::OnClick_Gacha))),
+                 2)
+          .Into(FIELD(gachaButton_)),
+      MedalButton("refresh", "更新", Bind(this, &MainScene::OnClick_AllUpdate))
+          .At(kBottomRight, -10, DEF_SUB_BUTTON_OPEN_Y)
+          .Into(FIELD(allUpdateButton_)),
+      Area(MedalButton("friend", "友だち", {}, 60).Disabled().At(kRight),
+           Make<FriendAcceptBadge>().At(kTopRight, 0, 10))
+          .Size(-DEF_FRIEND_MENU_BUTTON_CLOSE_X, 60)
+          .At(kLeft, DEF_FRIEND_MENU_BUTTON_OPEN_X)
+          .Into(FIELD(friendMenuButton_)),
+      LeadingTo(Scenes::SceneNameQuest, MedalButton(quests_done ? "quest_lit" : "quest", "依頼",
+                                                    &MainMenu::OnClick_OpenQuest))
+          .At(kTopRight, DEF_ICON_OPEN_X, -182)
+          .Into(FIELD(questIcon_)),
+      MedalButton("progress", "進行")
+          .Disabled()
+          .At(kTopRight, DEF_ICON_OPEN_X, -102)
+          .Into(FIELD(progressIcon_)),
+      Area(MedalButton("home", "おうちへ", Bind(this, &MainScene::OnClick_ReturnMyRoom), 96)
+               .At(kRight, -14))
+          .Size(BackHomeButtonCloseX, 96)
+          .At(kBottomRight, BackHomeButtonOpenX, 14)
+          .Into(FIELD(backHomeButton_)),
+      Make<MainMenu>(menu_toggle).Into(FIELD(mainMenu_)), std::move(menu_button));
+
+  Widget comment =
+      Pill(NameLabel(kLight, Align::Center)
+               .Configure<ui::Text>([](ui::Text& text) { text.EditStyle().wrap = true; })
+               .Into(FIELD(visitCommentText_))
+               .Width(440))
+          .Padding(20, 10)
+          .At(kTop)
+          .Hidden()
+          .Into(FIELD(visitComment_));
+
+  return Screen(Layer::Screen, std::move(hud).Fill().With<ui::Group>().Into(FIELD(mainUICanvas_)),
+                Area(std::move(comment)).At(kTopRight, -256, -18),
+                Make<MonsterMenu>().Into(FIELD(monsterMenu_)));
+}
+
+}  // namespace dovra

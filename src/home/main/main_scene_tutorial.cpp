@@ -1,0 +1,65 @@
+#include "core/scene_load_manager.h"
+#include "data/dovra_data_manager.h"
+#include "home/care/monster_menu.h"
+#include "home/main/main_menu.h"
+#include "home/main/main_scene.h"
+#include "home/main/tutorial_step.h"
+#include "room/room_scene.h"
+#include "story/visual_novel_manager.h"
+#include "story/visual_novel_scene.h"
+
+namespace dovra {
+
+Task MainScene::LoadTutorialStory() {
+  co_await SceneLoadManager::LoadVisualNovel();
+  if (!SceneLoadManager::LoadedVisualNovel()) co_return;
+  co_await VisualNovelManager::instance()->LoadScenario(TutorialManager::TutorialScenarioName);
+}
+
+void MainScene::ResumeTutorial() {
+  // The game was left between the summons and its message, and there may be nobody else to summon.
+  if (TutorialStep().Asks(TutorialStep::kSummon) &&
+      DovraDataManager::instance()->GetMonsterUseCount() > 0) {
+    TutorialManager::QuestProgress(true);
+  }
+
+  const std::string label = TutorialManager::GetScenarioLabel();
+  if (const Ref<VisualNovelManager> story = VisualNovelManager::instance()) {
+    if (!story->isRunning()) {
+      story->StartScenario(label, &MainScene::EndScenario);
+    } else if (!label.empty()) {
+      story->GotoLabel(label);
+      VisualNovelScene::SystemInput();
+    }
+  }
+  TutorialManager::QuestReview();
+}
+
+void MainScene::EndScenario() { SceneLoadManager::UnLoadVisualNovel(); }
+
+void MainScene::SetTutorialView() {
+  using enum TutorialStep::Lesson;
+  const TutorialStep step;
+  if (!mainMenu_->isOpend() && (step.LeadsToBoard() || step.accepted == kSummon ||
+                                step.accepted == kLayout || step.Asks(kWorkshop))) {
+    TutorialManager::ShowTutorialTap(mainMenuButton_);
+  }
+
+  tutorialCoroutine_.Stop();
+  if (monsterMenu_->isOpened() || RoomScene::instance()->CurrentMonsterObject()) return;
+  if (step.Asks(kMeal) || step.Asks(kGoOut))
+    tutorialCoroutine_ = StartTask(FollowTutorialMonster());
+}
+
+Task MainScene::FollowTutorialMonster() {
+  const Ref<RoomScene> room = RoomScene::instance();
+  if (!room->TutorialMonsterObject()) co_return;
+  TutorialManager::ShowTutorialTap(this);
+  while (const Ref<MonsterObject> monster = room->TutorialMonsterObject()) {
+    const Vec2 head = monster->node().world_position() + Vec2{0, 48};
+    TutorialManager::TutorialTap()->SetWorldPosition(room->RoomCamera()->WorldToCanvas(head));
+    co_await NextFrame();
+  }
+}
+
+}  // namespace dovra
