@@ -18,15 +18,20 @@ class ContentTest : public CoreTest {
  protected:
   ContentTest() {
     GlobalData::SetRegisterData("auth", "salt");  // an unregistered device keeps no master key
-    response::MainCheck check;
-    check.base_adress_api = server_.api_url();
-    check.base_adress_assets = assets_url_;
-    EXPECT_TRUE(Protocol::SetURL(check));
+    UseSandbox();
     BootContent();
   }
   ~ContentTest() override {
     Protocol::Reset();
     MasterData::Reset();
+  }
+
+  // Does what the reply to the first call does.
+  void UseSandbox() {
+    response::MainCheck check;
+    check.base_adress_api = server_.api_url();
+    check.base_adress_assets = assets_url_;
+    EXPECT_TRUE(Protocol::SetURL(check));
   }
 
   // As at the start of a run: nothing is loaded, and only the disk remembers.

@@ -72,12 +72,14 @@ void GenericItemPanel::ViewRow(GenericItemList& row, int index) {
 
 void GenericItemPanel::OnPageShown() {
   discriptionText_->SetText("");
+  hint_->SetActive(!itemPossessionData_.empty());
   SetTutorialView();
 }
 
 void GenericItemPanel::OnClick_SelectItem(GenericItemList& row) {
   currntItem_ = row.ItemPossData();
   discriptionText_->SetText(currntItem_.MstData->description);
+  hint_->SetActive(false);
   const bool usable = useAction_ || IsMonsterCard(currntItem_);
   if (currntItem_.Type == ConstSetting::ItemType::Stack) SetActiveSafe(useButton_, usable);
   if (usable && row.Selected()) return OnClick_UseItem();

@@ -46,6 +46,7 @@ class GenericItemPanel : public GenericItemTabControll {
 
   Ref<SubPanelBase> subPanelComponent_;
   Ref<ui::Text> discriptionText_;
+  Ref<Node> hint_;  // in the description's place, while no row is selected
   Ref<ui::Button> useButton_;
   PagedList<GenericItemList> list_{DEF_PAGE_ARRANGE_NUM};
 

@@ -13,10 +13,15 @@ Widget GenericItemPanel::Layout() {
                             .fill = Bind(this, &Self::ViewRow),
                             .on_tap = Bind(this, &Self::OnClick_SelectItem),
                             .on_page_shown = Bind(this, &Self::OnPageShown)});
-  Widget footer = Row(
-      Inset(Paragraph("", kSmall).Into(FIELD(discriptionText_))).Padding(14, 7).Height(88).Grow(),
-      list_.Pager(),
-      PrimaryButton("", Bind(this, &Self::OnClick_UseItem)).Width(150).Into(FIELD(useButton_)));
+  Widget description =
+      Inset(
+          Stack(Paragraph("", kSmall).Into(FIELD(discriptionText_)),
+                CenteredLabel("アイテムを選ぶと、説明が表示されます", kCaption).Into(FIELD(hint_))))
+          .Padding({14, 7, 14, 3});
+  // The pager comes first, so that it stays under the finger when the use button comes and goes.
+  Widget footer =
+      Row(list_.Pager(), std::move(description).Height(88).Grow(),
+          PrimaryButton("", Bind(this, &Self::OnClick_UseItem)).Width(150).Into(FIELD(useButton_)));
   Widget panel =
       Modal(Window("アイテム", Column(TabsLayout(), std::move(rows).Height(360), std::move(footer))
                                    .Spacing(8)

@@ -6,15 +6,20 @@ namespace dovra {
 using namespace skin;
 
 Widget GenericItemList::Layout() {
+  // A long name takes two lines rather than becoming tiny.
+  Widget name = Label("", kSmallStrong).Configure<ui::Text>([](ui::Text& text) {
+    text.EditStyle().wrap = true;
+    text.EditStyle().line_spacing = 1.1f;
+  });
   Widget count = Row(Label("所持", kFine), Label("", kSmallStrong).Into(FIELD(itemNumText_)))
                      .Along(Placing::End)
                      .Spacing(6);
+  Widget texts =
+      Column(std::move(name).Grow().Into(FIELD(titleText_)), std::move(count).Height(25));
   return Pressable(Card(Row(Picture(62, 62).Into(FIELD(itemIconImage_)),
-                            Column(Label("", kSmallStrong).Height(32).Into(FIELD(titleText_)),
-                                   std::move(count))
-                                .Spacing(0)
-                                .Grow())
-                            .Spacing(8)),
+                            std::move(texts).Spacing(0).Height(64).Grow())
+                            .Spacing(8))
+                       .Padding({10, 7, 12, 7}),
                    {}, Cue::Select)
       .Height(78)
       .Named("itemRow");

@@ -9,8 +9,8 @@ Widget GenericMonsterList::Portrait() {
   return Area(Picture(74, 74).At(kCenter).Into(FIELD(baseImage_)),
               Area().Fill(Insets::All(4)).Into(FIELD(monsterFaceRect_)),
               Picture(74, 74).At(kCenter).Into(FIELD(frameImage_)),
-              Picture(30, 30).At(kTopLeft, -7, 5).Into(FIELD(summonIcon_)),
-              Icon("lock", 24).At(kTopRight, 6, 4).Into(FIELD(rockIcon_)))
+              Picture(30, 30).At(kTopLeft, -6, 3).Into(FIELD(summonIcon_)),
+              Icon("lock", 24).At(kTopRight, 6, 3).Into(FIELD(rockIcon_)))
       .Size(74, 74);
 }
 
