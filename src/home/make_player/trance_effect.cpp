@@ -49,8 +49,8 @@ Widget Burst(bool success) {
       .spin = {-200, 200},
       .gravity = {0, success ? -260.f : 60.f},
       .drag = 1.8f,
-      .start_color = success ? kGold : kViolet,
-      .end_color = success ? kParchment : kPlum});
+      .start_color = success ? kGold : kViolet.WithAlpha(0.7f),
+      .end_color = success ? kParchment : kPlum.WithAlpha(0.3f)});
 }
 
 }  // namespace
@@ -67,7 +67,8 @@ Widget TranceEffect::Layout() {
                      Plate(CenteredLabel(success_ ? "転生成功！" : "転生失敗……", kProclamation))
                          .Padding({64, 4, 48, 10})
                          .With<ui::Group>()
-                         .At(kCenter, 0, -190)
+                         .With<Canvas>(std::nullopt, 1)  // over the burst
+.At(kCenter, 0, -190)
                          .Into(verdict_));
   return Area(std::move(rite).Fill().With<ui::Group>().Into(rite_),
               Wash(success_ ? kParchment : kInk).Into(cover_), Burst(success_).Into(burst_))
