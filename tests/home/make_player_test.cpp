@@ -83,7 +83,7 @@ TEST_F(MakePlayerTest, TheStoryWaitsThroughATripToTheTitle) {
 }
 
 TEST_F(MakePlayerTest, GoesHomeWithoutItsStoryAndItsPictures) {
-  Play("include steps/start.drive\ntap @acceptTerms");
+  Play("include steps/accept_terms.drive");
   WaitUntil("the end of the downloads", SceneLoadManager::IsCovered);
   AssetBundleManager::instance()->ClearBundleCache();
   Screen("MakePlayerScene");

@@ -68,7 +68,7 @@ Widget TranceEffect::Layout() {
                          .Padding({64, 4, 48, 10})
                          .With<ui::Group>()
                          .With<Canvas>(std::nullopt, 1)  // over the burst
-.At(kCenter, 0, -190)
+                         .At(kCenter, 0, -190)
                          .Into(verdict_));
   return Area(std::move(rite).Fill().With<ui::Group>().Into(rite_),
               Wash(success_ ? kParchment : kInk).Into(cover_), Burst(success_).Into(burst_))
