@@ -31,7 +31,7 @@ class ModeTab : public SimpleTextButton {
         Framed("button", Row(Picture(28, 28).Into(icon_), CenteredLabel("", kOutlinedSmall)))
             .Spacing(4)
             .Padding({12, 0, 14, 7})
-            .MinSize(118, 0)
+            .MinSize(113, 0)
             .Height(46),
         {}, Cue::Select);
   }

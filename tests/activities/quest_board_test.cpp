@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "core/scene_load_manager.h"
+#include "data/dovra_data_manager.h"
+#include "data/requests/monster_data_manager.h"
+#include "support/empty_scene.h"
+#include "support/game_test.h"
+
+namespace dovra {
+namespace {
+
+using sandbox::Fault;
+
+constexpr char kResultFailed[] = "結果処理に失敗しました。";
+constexpr int kBread = 500000;
+
+// The home screen is empty here.
+class QuestBoardTest : public GameTest {
+ protected:
+  QuestBoardTest() {
+    for (const char* name : {"RoomScene", "MainScene"}) RegisterEmptyScene(name);
+    Play("include steps/start.drive\n screen MainScene");
+  }
+
+  void GoToBoard() { SceneLoadManager::ChangeScene("QuestScene"); }
+  void OpenBoard() {
+    GoToBoard();
+    Screen("QuestScene");
+    SendMaouAway();
+  }
+  void SendMaouAway() { Play("tap @BrackButon\n run 0.5"); }
+  void Leave() { Play("tap @backHomeButton\n screen MainScene"); }
+
+  void Dismiss(const std::string& dialog_text) {
+    Wait(dialog_text);
+    Tap("@dialogOk");
+    Gone(dialog_text);
+  }
+
+  void Request(const std::string& row, const std::string& answer) {
+    Tap(row);
+    Tap("@acceptButton");
+    Dismiss(answer);
+  }
+  void Accept(const std::string& row) { Request(row, "依頼を受諾しました。"); }
+};
+
+TEST_F(QuestBoardTest, ShowsTheSelectedQuestAndKeepsItOverAPageTurn) {
+  OpenBoard();
+  EXPECT_FALSE(CanTap("@acceptButton"));
+  Tap("No.1:おなかいっぱい");
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"なし", "ごはんを1回あげる", "受諾する", "1/2"}));
+
+  // Thirteen quests, the achieved ones last.
+  Tap("@btnRightMove");
+  EXPECT_TRUE(Shows("入門5:") && !Shows("入門4:") && Shows("ごはんを1回あげる"));
+  Tap("入門5:");
+  EXPECT_TRUE(Shows("達成！"));
+  EXPECT_FALSE(CanTap("@acceptButton") || Shows("期限"));
+  Tap("入門5:");
+  EXPECT_FALSE(Shows("達成！"));
+
+  Play("tap @tab3\n tap 限定1:");
+  EXPECT_THAT(Texts(), testing::Contains("2039/12/31 23:59:59まで").Times(3));
+  Tap("@tab0");
+  EXPECT_TRUE(Shows("1/2"));
+  EXPECT_FALSE(CanTap("@acceptButton"));
+}
+
+TEST_F(QuestBoardTest, RefusesASixthQuestAndOneThatHasEnded) {
+  OpenBoard();
+  for (const char* row : {"No.1:", "No.2:", "No.3:", "No.4:", "No.5:"}) Accept(row);
+  EXPECT_TRUE(Shows("受諾数 5 / 5"));
+  Tap("@tab3");
+  Request("限定1:", "これ以上依頼を受けられません。");
+
+  platform::device().clock().Advance(TimeSpan::FromDays(20 * 365));
+  Request("限定2:", "これ依頼は期限を過ぎています。");
+  EXPECT_EQ(server().CallCount("/quest/accept"), 5);
+}
+
+TEST_F(QuestBoardTest, ReportsAchievedQuestsOneAfterAnotherAndOnlyOnce) {
+  OpenBoard();
+  Accept("No.1:");
+  Accept("No.2:");
+  Tap("@tab1");
+  Accept("日課1:");
+  Leave();
+  const int monster = DovraDataManager::instance()->GetMonsters().begin()->first;
+  for (int meal = 0; meal < 2; ++meal) {
+    MonsterDataManager::instance()->Send_MonsterMeal(kBread, monster, {});
+  }
+
+  GoToBoard();
+  Dismiss("おなかいっぱいを達成しました！");
+  Dismiss("今日のごはんを達成しました！\r\n\r\n100ZEC\nまかいパンx3\n\r\nを手に入れました。");
+  EXPECT_TRUE(Shows("これが報酬だぞ！") && Shows("受諾数 1 / 5"));
+  SendMaouAway();
+  Leave();
+  GoToBoard();
+  Wait("まだ終わっていないようだな。");
+}
+
+TEST_F(QuestBoardTest, StaysUsableWhenCallsFail) {
+  platform::device().system().set_reachability(platform::Reachability::kNone);
+  GoToBoard();
+  Play("screen QuestScene\n tap @dialogOk\n network local");
+  SendMaouAway();
+  Leave();
+
+  server().FailCall("/quest/check", Fault::kRefusal);
+  GoToBoard();
+  Dismiss(sandbox::kInjectedRefusal);
+  Dismiss(kResultFailed);
+  SendMaouAway();
+  EXPECT_TRUE(Shows("依頼はありません"));
+  Leave();
+
+  OpenBoard();
+  for (const char* path : {"/quest/accept", "/quest/cancel"}) {
+    const auto count = Shows("受諾数 0 / 5") ? "受諾数 0 / 5" : "受諾数 1 / 5";
+    server().FailCall(path, Fault::kRefusal);
+    Request("No.1:", sandbox::kInjectedRefusal);
+    Dismiss(kResultFailed);
+    EXPECT_TRUE(Shows(count));
+    Tap("@acceptButton");
+    Dismiss("しました。");
+    EXPECT_FALSE(Shows(count));
+  }
+}
+
+TEST_F(QuestBoardTest, TmpShots) {
+  GoToBoard();
+  Play(R"(screen QuestScene
+run 1
+shot /tmp/quest/1.png
+tap @BrackButon
+run 1
+shot /tmp/quest/2.png
+tap No.1:
+tap @acceptButton
+tap @dialogOk
+tap No.1:
+run 1
+shot /tmp/quest/3.png
+drag No.5: No.2:
+run 1
+tap No.8:
+run 1
+shot /tmp/quest/4.png
+tap @btnRightMove
+tap 入門5:
+run 1
+shot /tmp/quest/5.png
+tap @tab1
+tap 日課1:
+tap @acceptButton
+tap @dialogOk
+tap 日課1:
+run 1
+shot /tmp/quest/6.png
+tap @tab2
+run 1
+shot /tmp/quest/7.png
+tap @tab3
+tap 限定1:
+run 1
+shot /tmp/quest/8.png
+)");
+}
+
+}  // namespace
+}  // namespace dovra
