@@ -68,8 +68,9 @@ bool Reachable(const Candidate& candidate) {
   }
   // Not a control itself: a message under a screen-wide button, or a thing in the room.
   if (receiver) {
-    return TakesPress(*receiver) &&
-           (receiver->IsWithin(*candidate.node) || receiver->size().x >= platform::kCanvasSize.x);
+    const bool message =
+        candidate.node->Get<ui::Graphic>() && receiver->size().x >= platform::kCanvasSize.x;
+    return TakesPress(*receiver) && (receiver->IsWithin(*candidate.node) || message);
   }
   return !hit || !DrawnOver(*hit, *candidate.node);
 }
