@@ -31,12 +31,6 @@ class QuestBoardTest : public GameTest {
   void SendMaouAway() { Play("tap @BrackButon\n run 0.5"); }
   void Leave() { Play("tap @backHomeButton\n screen MainScene"); }
 
-  void Dismiss(const std::string& dialog_text) {
-    Wait(dialog_text);
-    Tap("@dialogOk");
-    Gone(dialog_text);
-  }
-
   void Request(const std::string& row, const std::string& answer) {
     Tap(row);
     Tap("@acceptButton");
@@ -127,46 +121,6 @@ TEST_F(QuestBoardTest, StaysUsableWhenCallsFail) {
     Dismiss("しました。");
     EXPECT_FALSE(Shows(count));
   }
-}
-
-TEST_F(QuestBoardTest, TmpShots) {
-  GoToBoard();
-  Play(R"(screen QuestScene
-run 1
-shot /tmp/quest/1.png
-tap @BrackButon
-run 1
-shot /tmp/quest/2.png
-tap No.1:
-tap @acceptButton
-tap @dialogOk
-tap No.1:
-run 1
-shot /tmp/quest/3.png
-drag No.5: No.2:
-run 1
-tap No.8:
-run 1
-shot /tmp/quest/4.png
-tap @btnRightMove
-tap 入門5:
-run 1
-shot /tmp/quest/5.png
-tap @tab1
-tap 日課1:
-tap @acceptButton
-tap @dialogOk
-tap 日課1:
-run 1
-shot /tmp/quest/6.png
-tap @tab2
-run 1
-shot /tmp/quest/7.png
-tap @tab3
-tap 限定1:
-run 1
-shot /tmp/quest/8.png
-)");
 }
 
 }  // namespace

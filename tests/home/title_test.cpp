@@ -41,12 +41,6 @@ class TitleTest : public GameTest {
     EXPECT_FALSE(Shows(kProgress));
   }
 
-  void Dismiss(const std::string& dialog_text) {
-    Wait(dialog_text);
-    Tap("@dialogOk");
-    Gone(dialog_text);
-  }
-
   // The files that were asked for since the last time.
   std::vector<std::string> NewDownloads() {
     const auto all = server().downloads();

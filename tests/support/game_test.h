@@ -19,6 +19,14 @@ class GameTest : public testing::Test, private TempFolder, public drive::Session
       : Session({.data_dir = path(), .player = player}) {}
 
   void Play(const std::string& script) { drive::PlayScript(*this, script, DOVRA_JOURNEYS_DIR); }
+
+  // Waits for the dialog with that text, confirms it and lets it close.
+  void Dismiss(const std::string& dialog_text) {
+    Wait(dialog_text);
+    Tap("@dialogOk");
+    Gone(dialog_text);
+    Run(0.3f);
+  }
 };
 
 }  // namespace dovra

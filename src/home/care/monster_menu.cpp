@@ -104,6 +104,8 @@ void MonsterMenu::SwitchMonster(int step) {
   ViewStatus();
 }
 
+bool MonsterMenu::OffersOutings() const { return goOutButton_->interactable(); }
+
 void MonsterMenu::SetTutorialView() {
   using enum TutorialStep::Lesson;
   if (!isOpened() || SubPanelBase::isOpenedPanels()) return;
@@ -111,7 +113,7 @@ void MonsterMenu::SetTutorialView() {
   if (step.Asks(kMeal)) {
     TutorialManager::ShowTutorialTap(mealButton_);
   } else if (step.Asks(kGoOut)) {
-    TutorialManager::ShowTutorialTap(goOutButton_);
+    if (OffersOutings()) TutorialManager::ShowTutorialTap(goOutButton_);
   } else if (step.idle()) {
     TutorialManager::ShowTutorialTap(releaseButton_);
   }

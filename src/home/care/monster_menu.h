@@ -30,6 +30,8 @@ class MonsterMenu : public Component {
   void CloseMenu();
   // From the start of opening to the end of closing.
   bool isOpened() const { return node().active(); }
+  // False while the go-out button leads nowhere, so that no marker sends the player to it.
+  bool OffersOutings() const;
 
   // For the exploration set-up: whether the monster may go out (if not, the player is told why),
   // and its leaving.

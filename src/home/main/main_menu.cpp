@@ -124,7 +124,7 @@ void MainMenu::SetTutorialView() {
   if (!isOpend_ || SubPanelBase::isOpenedPanels()) return;
   const TutorialStep step;
   if (step.LeadsToBoard()) {
-    TutorialManager::ShowTutorialTap(mainQuestButton_);
+    TutorialManager::ShowTutorialTap(mainQuestButton_, {-42, 4});  // beside its caption
   } else if (step.accepted == kLayout) {
     TutorialManager::ShowTutorialTap(mainLayoutButton_);
   } else if (step.Asks(kWorkshop)) {

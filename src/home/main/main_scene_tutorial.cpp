@@ -47,8 +47,9 @@ void MainScene::SetTutorialView() {
 
   tutorialCoroutine_.Stop();
   if (monsterMenu_->isOpened() || RoomScene::instance()->CurrentMonsterObject()) return;
-  if (step.Asks(kMeal) || step.Asks(kGoOut))
+  if (step.Asks(kMeal) || (step.Asks(kGoOut) && monsterMenu_->OffersOutings())) {
     tutorialCoroutine_ = StartTask(FollowTutorialMonster());
+  }
 }
 
 Task MainScene::FollowTutorialMonster() {

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/global_data.h"
+#include "drive/session.h"
+#include "drive/sight.h"
+#include "engine/view.h"
+#include "engine/world.h"
+#include "platform/format.h"
+#include "platform/http.h"
+#include "platform/temp_folder.h"
+#include "story/tutorial_manager.h"
+#include "support/game_test.h"
+
+namespace dovra {
+namespace {
+
+using Tutorial = TutorialManager;
+
+constexpr int kPatienceFrames = 180 * kFramesPerSecond;
+constexpr int kFramesBetweenTaps = 24;  // longer than any slide
+
+// A new player who knows nothing of the game: reads what is shown, and taps where the marker points.
+class Novice : public drive::Session {
+ public:
+  explicit Novice(const std::string& data_dir) : Session({.data_dir = data_dir}) {}
+
+  // Calls `each_frame` when the server has answered and the client has not read the answer yet, and
+  // again when it has.
+  void PlayUntil(
+      const std::function<bool()>& done, const std::function<void()>& each_frame = [] {}) {
+    for (int frame = 0; !done(); ++frame) {
+      ASSERT_LT(frame, kPatienceFrames) << "stuck at\n" << Tree();
+      platform::device().http().WaitForTransfers(5);
+      each_frame();
+      Step();
+      each_frame();
+      if (frame % kFramesBetweenTaps == 0) Act();
+    }
+  }
+
+  static bool SeesMarker() {
+    const Ref<Node> marker = Tutorial::TutorialTap();
+    return marker && marker->active();
+  }
+
+ private:
+  void Act() {
+    if (CanTap("@inputField") && !Shows("ルシア")) {
+      Tap("@inputField");
+      Type("ルシア");
+    }
+    for (const char* button : {"@dialogOk", "@acceptTerms", "@gameStartButton", "@mesButton",
+                               "@confirmButton", "@resultButton"}) {
+      if (CanTap(button)) return Press(*drive::PressablePoint(button));
+    }
+    if (SeesMarker()) Press(CanvasTransform(*Tutorial::TutorialTap()).origin);
+  }
+
+  // Lets no frame pass, so that `each_frame` misses none.
+  static void Press(Vec2 point) {
+    world().Post({platform::InputEvent::Type::PointerDown, point});
+    world().Post({platform::InputEvent::Type::PointerUp, point});
+  }
+};
+
+struct Quit {
+  std::string data_dir;
+  std::string moment;
+  int cleared;
+};
+
+// Whatever happens between two changes of the stored state is one moment to quit at, so the data
+// folder is copied at each change, as a killed game would leave it.
+std::vector<Quit> PlayAndCopyEveryState(const std::string& folder) {
+  std::vector<Quit> quits;
+  const std::string data_dir = folder + "/played";
+  std::filesystem::create_directory(data_dir);
+  Novice novice(data_dir);
+  novice.PlayUntil([] { return Tutorial::CurrentAcceptQuestID() == 3; },
+                   [&] {
+                     const auto calls = novice.server().calls();
+                     if (calls.empty()) return;
+                     const std::string moment =
+                         Format("call {0} ({1}), registered {2}, made {3}, {4}", calls.size(),
+                                calls.back(), GlobalData::isRegister(), GlobalData::isMakePlayer(),
+                                GlobalData::GetTutorialStatus());
+                     if (!quits.empty() && quits.back().moment == moment) return;
+                     const std::string copy = Format("{0}/{1}", folder, quits.size());
+                     std::filesystem::copy(data_dir, copy, std::filesystem::copy_options::recursive);
+                     quits.push_back({copy, moment, Tutorial::CurrentClearQuestID()});
+                   });
+  return quits;
+}
+
+TEST(TutorialRestartTest, APlayerWhoQuitsAtAnyMomentIsLedOnToTheNextQuest) {
+  const TempFolder folder;
+  const std::vector<Quit> quits = PlayAndCopyEveryState(folder.path());
+  ASSERT_EQ(quits.back().cleared, 2);
+
+  for (const Quit& quit : quits) {
+    SCOPED_TRACE(quit.moment);
+    Novice novice(quit.data_dir);
+    const int next = std::min(quit.cleared + 2, 3);
+    novice.PlayUntil([&] {
+      return Tutorial::CurrentAcceptQuestID() == next && novice.CanTap("@mainMenuButton");
+    });
+    EXPECT_EQ(Tutorial::CurrentClearQuestID(), next - 1);
+    // The third quest's button leads nowhere, so nothing may point the way to it.
+    EXPECT_EQ(Novice::SeesMarker(), next != 3);
+  }
+}
+
+using TutorialCatchUpTest = GameTest;
+
+TEST_F(TutorialCatchUpTest, ADeviceThatForgotTheTutorialLearnsOnTheBoardThatItIsOver) {
+  GlobalData::SaveTutorialStatus("");
+  Restart();
+  Play(R"(include steps/start.drive
+          tap-until @mesButton @mainMenuButton
+          include steps/open_board.drive
+          tap @BrackButon
+          tap @backHomeButton
+          screen MainScene
+          tap @questIcon)");
+  EXPECT_TRUE(Tutorial::EndTutorial());
+}
+
+}  // namespace
+}  // namespace dovra
