@@ -21,7 +21,8 @@ using Tutorial = TutorialManager;
 constexpr int kPatienceFrames = 180 * kFramesPerSecond;
 constexpr int kFramesBetweenTaps = 24;  // longer than any slide
 
-// A new player who knows nothing of the game: reads what is shown, and taps where the marker points.
+// A new player who knows nothing of the game: reads what is shown, and taps where the marker
+// points.
 class Novice : public drive::Session {
  public:
   explicit Novice(const std::string& data_dir) : Session({.data_dir = data_dir}) {}
@@ -78,19 +79,19 @@ std::vector<Quit> PlayAndCopyEveryState(const std::string& folder) {
   const std::string data_dir = folder + "/played";
   std::filesystem::create_directory(data_dir);
   Novice novice(data_dir);
-  novice.PlayUntil([] { return Tutorial::CurrentAcceptQuestID() == 3; },
-                   [&] {
-                     const auto calls = novice.server().calls();
-                     if (calls.empty()) return;
-                     const std::string moment =
-                         Format("call {0} ({1}), registered {2}, made {3}, {4}", calls.size(),
-                                calls.back(), GlobalData::isRegister(), GlobalData::isMakePlayer(),
-                                GlobalData::GetTutorialStatus());
-                     if (!quits.empty() && quits.back().moment == moment) return;
-                     const std::string copy = Format("{0}/{1}", folder, quits.size());
-                     std::filesystem::copy(data_dir, copy, std::filesystem::copy_options::recursive);
-                     quits.push_back({copy, moment, Tutorial::CurrentClearQuestID()});
-                   });
+  novice.PlayUntil(
+      [] { return Tutorial::CurrentAcceptQuestID() == 3; },
+      [&] {
+        const auto calls = novice.server().calls();
+        if (calls.empty()) return;
+        const std::string moment = Format(
+            "call {0} ({1}), registered {2}, made {3}, {4}", calls.size(), calls.back(),
+            GlobalData::isRegister(), GlobalData::isMakePlayer(), GlobalData::GetTutorialStatus());
+        if (!quits.empty() && quits.back().moment == moment) return;
+        const std::string copy = Format("{0}/{1}", folder, quits.size());
+        std::filesystem::copy(data_dir, copy, std::filesystem::copy_options::recursive);
+        quits.push_back({copy, moment, Tutorial::CurrentClearQuestID()});
+      });
   return quits;
 }
 
