@@ -54,7 +54,7 @@ void LoadMasterArchive(benchmark::State& state, bool fresh_memory) {
   const std::string archive = GenerateArchive(kItemsFor8MB);
   const std::string fourfold_archive = GenerateArchive(4 * kItemsFor8MB);
   const auto time_load = [&](std::string bytes) {
-    const double seconds = SecondsOf([&] {
+    const double seconds = CpuSecondsOf([&] {
       const std::string json = MasterArchive(std::move(bytes)).Decipher(pack::Base64(kKey));
       MasterData::Load(json);
     });
@@ -62,13 +62,17 @@ void LoadMasterArchive(benchmark::State& state, bool fresh_memory) {
     MasterData::Reset();
     return seconds;
   };
+  const auto time_bare = [&](const std::string& bytes) {
+    return CpuSecondsOf([&] {
+      if (!LoadBare(bytes)) state.SkipWithError("the bare calls failed");
+    });
+  };
 
   time_load(fourfold_archive);  // so that there is memory to recycle
-  double bare = 0, load = 0, fourfold = 0;
+  double bare = 0, bare_fourfold = 0, load = 0, fourfold = 0;
   for (auto _ : state) {
-    bare += SecondsOf([&] {
-      if (!LoadBare(archive)) state.SkipWithError("the bare calls failed");
-    });
+    bare += time_bare(archive);
+    bare_fourfold += time_bare(fourfold_archive);
     const double seconds = time_load(archive);
     state.SetIterationTime(seconds);
     load += seconds;
@@ -77,9 +81,10 @@ void LoadMasterArchive(benchmark::State& state, bool fresh_memory) {
   state.counters["megabytes"] = archive.size() / 1e6;
   state.counters["times_bare_calls"] = load / bare;
   state.counters["fourfold_rows"] = fourfold / load;
+  state.counters["bare_fourfold_rows"] = bare_fourfold / bare;
 }
-BENCHMARK_CAPTURE(LoadMasterArchive, fresh_memory, true)->UseManualTime()->Iterations(20);
-BENCHMARK_CAPTURE(LoadMasterArchive, recycled_memory, false)->UseManualTime()->Iterations(20);
+BENCHMARK_CAPTURE(LoadMasterArchive, fresh_memory, true)->UseManualTime()->Iterations(10);
+BENCHMARK_CAPTURE(LoadMasterArchive, recycled_memory, false)->UseManualTime()->Iterations(10);
 
 }  // namespace
 }  // namespace dovra

@@ -14,12 +14,14 @@ constexpr size_t DEF_IV_LENGTH = 16;
 
 std::string session_key;
 
-std::string DecryptAESExec(std::string_view bytes, std::string_view key, std::string_view iv,
+// Works in place, since megabytes of master data pass through.
+std::string DecryptAESExec(std::string bytes, std::string_view key, std::string_view iv,
                            bool compressed) {
-  std::string plain = platform::DecryptAes(bytes, key, iv);
+  std::string plain = platform::DecryptAes(std::move(bytes), key, iv);
   if (compressed) plain = platform::Inflate(plain);
   plain.erase(plain.find_last_not_of('\0') + 1);
-  return ConvertBytsToString(plain);
+  if (!IsUtf8(plain)) plain = ConvertBytsToString(plain);
+  return plain;
 }
 
 }  // namespace
@@ -40,17 +42,18 @@ std::string EncryptAES(std::string_view text, std::string_view iv) {
 }
 
 std::string DecryptAES(std::string_view bytes, std::string_view iv_base64, bool compressed) {
-  return DecryptAESExec(bytes, session_key, platform::FromBase64(iv_base64), compressed);
+  return DecryptAESExec(std::string(bytes), session_key, platform::FromBase64(iv_base64),
+                        compressed);
 }
 
 std::string DecryptAESText(std::string_view base64, std::string_view iv_base64, bool compressed) {
   return DecryptAES(platform::FromBase64(base64), iv_base64, compressed);
 }
 
-std::string DecryptAES(std::string_view bytes, std::string_view key_base64, std::string_view iv,
+std::string DecryptAES(std::string bytes, std::string_view key_base64, std::string_view iv,
                        bool compressed) {
   const std::string key = platform::FromBase64(key_base64).substr(0, kKeyLength);
-  return DecryptAESExec(bytes, key, iv, compressed);
+  return DecryptAESExec(std::move(bytes), key, iv, compressed);
 }
 
 std::string EncryptLocalAES(std::string_view text) {
@@ -68,7 +71,7 @@ std::string EncryptLocalAESbyts(std::string_view text) {
 
 std::string DecryptLocalAESbyts(std::string_view bytes) {
   const platform::Config& config = platform::device().config();
-  return DecryptAESExec(bytes, config.local_key, config.local_iv, false);
+  return DecryptAESExec(std::string(bytes), config.local_key, config.local_iv, false);
 }
 
 std::string ConvertBase64String(std::string_view text) { return platform::ToBase64(text); }

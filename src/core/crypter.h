@@ -22,7 +22,7 @@ std::string DecryptAES(std::string_view bytes, std::string_view iv_base64, bool 
 std::string DecryptAESText(std::string_view base64, std::string_view iv_base64, bool compressed);
 
 // For the master data: the key is the first 16 bytes that `key_base64` holds.
-std::string DecryptAES(std::string_view bytes, std::string_view key_base64, std::string_view iv,
+std::string DecryptAES(std::string bytes, std::string_view key_base64, std::string_view iv,
                        bool compressed);
 
 // The local cipher, for what is kept on the device. Its key and IV come from the configuration.

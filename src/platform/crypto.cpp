@@ -46,8 +46,8 @@ std::string EncryptAes(std::string_view plain, std::string_view key, std::string
   return RunAes(std::move(padded), key, iv, true);
 }
 
-std::string DecryptAes(std::string_view cipher, std::string_view key, std::string_view iv) {
-  return RunAes(std::string(cipher), key, iv, false);
+std::string DecryptAes(std::string cipher, std::string_view key, std::string_view iv) {
+  return RunAes(std::move(cipher), key, iv, false);
 }
 
 std::string Md5(std::string_view bytes) { return Digest(bytes, EVP_md5()); }

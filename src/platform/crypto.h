@@ -10,7 +10,7 @@ namespace dovra::platform {
 // AES-128-CBC. Enciphering pads with zero bytes to a whole block; deciphering leaves them in.
 // Throws a DataError unless key and IV are 16 bytes and the ciphertext is whole blocks.
 std::string EncryptAes(std::string_view plain, std::string_view key, std::string_view iv);
-std::string DecryptAes(std::string_view cipher, std::string_view key, std::string_view iv);
+std::string DecryptAes(std::string cipher, std::string_view key, std::string_view iv);
 
 // The digests as raw bytes.
 std::string Md5(std::string_view bytes);

@@ -81,10 +81,8 @@ std::string ToUtf8(std::u32string_view characters) {
   return text;
 }
 
-std::string RepairUtf8(std::string_view text) {
-  // Megabytes of master data pass through here, and nearly every text is sound.
-  return simdjson::validate_utf8(text) ? std::string(text) : ToUtf8(ToUtf32(text));
-}
+std::string RepairUtf8(std::string_view text) { return ToUtf8(ToUtf32(text)); }
+bool IsUtf8(std::string_view text) { return simdjson::validate_utf8(text); }
 
 int Utf16Length(std::string_view text) { return Measure(text, Utf16Units); }
 std::string CutToUtf16Length(std::string_view text, int limit) {

@@ -15,6 +15,7 @@ std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u32string_view characters);
 // Replaces invalid bytes by U+FFFD.
 std::string RepairUtf8(std::string_view text);
+bool IsUtf8(std::string_view text);
 
 // Character limits count UTF-16 units.
 int Utf16Length(std::string_view text);

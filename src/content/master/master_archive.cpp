@@ -25,8 +25,8 @@ MasterArchive::MasterArchive(std::string bytes) {
   data_ = Extract(zip, "data", "【dataのストリームdataエラー】{0}");
 }
 
-std::string MasterArchive::Decipher(const std::string& key_base64) const {
-  return Crypter::DecryptAES(data_, key_base64, iv_, false);
+std::string MasterArchive::Decipher(const std::string& key_base64) && {
+  return Crypter::DecryptAES(std::move(data_), key_base64, iv_, false);
 }
 
 }  // namespace dovra

@@ -11,7 +11,7 @@ class MasterArchive {
   explicit MasterArchive(std::string bytes);
 
   // The JSON of the tables. A malformed key or IV throws a DataError; a wrong one gives garbage.
-  std::string Decipher(const std::string& key_base64) const;
+  std::string Decipher(const std::string& key_base64) &&;
 
  private:
   std::string iv_;
