@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "drive/names.h"
+#include "drive/random_play.h"
 #include "drive/session.h"
 #include "platform/files.h"
 #include "platform/unicode.h"
@@ -130,6 +131,7 @@ const std::map<std::string, Command> kCommands = {
     {"wheel", [](Session& s, Arguments& a) { s.Wheel(a.Number()); }},
     {"type", [](Session& s, Arguments& a) { s.Type(a.Rest()); }},
     {"key", PressKey},
+    {"random", [](Session& s, Arguments& a) { PlayAtRandom(s, a.Number()); }},
     {"run", [](Session& s, Arguments& a) { s.Run(a.Number()); }},
     {"texts", [](Session& s, Arguments&) { fmt::print("{}\n", fmt::join(s.Texts(), "\n")); }},
     {"tree", [](Session& s, Arguments&) { fmt::print("{}", s.Tree()); }},

@@ -18,19 +18,23 @@ struct Candidate {
   Vec2 point;
 };
 
-void FindNamed(Node& node, std::string_view name, std::vector<Candidate>& found) {
+void CollectActive(Node& node, const auto& wanted, std::vector<Candidate>& found) {
   if (!node.active()) return;
-  if (node.name() == name)
-    found.push_back({node, CanvasTransform(node).Apply(node.rect().center())});
-  for (const auto& child : node.children()) FindNamed(*child, name, found);
+  if (wanted(node)) found.push_back({node, CanvasTransform(node).Apply(node.rect().center())});
+  for (const auto& child : node.children()) CollectActive(*child, wanted, found);
+}
+
+std::vector<Candidate> ActiveNodes(const auto& wanted) {
+  std::vector<Candidate> found;
+  for (const auto& scene : world().scenes()) CollectActive(*scene, wanted, found);
+  return found;
 }
 
 std::vector<Candidate> Candidates(const std::string& target) {
-  std::vector<Candidate> found;
   if (target.starts_with('@')) {
-    for (const auto& scene : world().scenes()) FindNamed(*scene, target.substr(1), found);
-    return found;
+    return ActiveNodes([&](const Node& node) { return node.name() == target.substr(1); });
   }
+  std::vector<Candidate> found;
   // A caption that is just the target wins over a sentence that mentions it.
   std::vector<VisibleText> texts = VisibleTexts();
   const bool exact = std::ranges::count(texts, target, &VisibleText::text) > 0;
@@ -58,6 +62,12 @@ bool DrawnOver(const Node& over, const Node& under) {
   return is_over;
 }
 
+bool HoldsControl(const Node& node) {
+  return node.Find<PressHandler>() || std::ranges::any_of(node.children(), [](const auto& child) {
+           return HoldsControl(*child);
+         });
+}
+
 bool Reachable(const Candidate& candidate) {
   if (!platform::kCanvasRect.Contains(candidate.point)) return false;
   const Ref<Node> hit = world().input().HitTest(candidate.point);
@@ -66,12 +76,11 @@ bool Reachable(const Candidate& candidate) {
     return receiver && (receiver == own || receiver->IsWithin(*candidate.node)) &&
            TakesPress(*receiver);
   }
-  // Not a control itself: a message under a screen-wide button, or a thing in the room.
-  if (receiver) {
-    const bool message =
-        candidate.node->Get<ui::Graphic>() && receiver->size().x >= platform::kCanvasSize.x;
-    return TakesPress(*receiver) && (receiver->IsWithin(*candidate.node) || message);
+  if (HoldsControl(*candidate.node)) {
+    return receiver && receiver->IsWithin(*candidate.node) && TakesPress(*receiver);
   }
+  // Not a control: a message under a screen-wide button, or a thing in the room.
+  if (receiver) return receiver->size().x >= platform::kCanvasSize.x && TakesPress(*receiver);
   return !hit || !DrawnOver(*hit, *candidate.node);
 }
 
@@ -102,6 +111,14 @@ std::optional<Vec2> PressablePoint(const std::string& target) {
     if (Reachable(candidate)) return candidate.point;
   }
   return std::nullopt;
+}
+
+std::vector<Vec2> PressableControls() {
+  std::vector<Vec2> points;
+  for (const Candidate& candidate : ActiveNodes(TakesPress)) {
+    if (Reachable(candidate)) points.push_back(candidate.point);
+  }
+  return points;
 }
 
 }  // namespace dovra::drive

@@ -24,4 +24,7 @@ std::optional<Vec2> ParsePoint(const std::string& target);
 // Where a press would reach the target now, if anywhere.
 std::optional<Vec2> PressablePoint(const std::string& target);
 
+// A point on each control that a press would reach now.
+std::vector<Vec2> PressableControls();
+
 }  // namespace dovra::drive

@@ -1,0 +1,104 @@
+// The home screen of the whole client. Aims:
+//   FullestRoom   `ratio` at most 1.5
+//   ScreenChanges after 200 changes no more nodes or tasks, and at most 5 % more memory, than
+//                 after 10
+//   HomeMemory    `extra_mb` at most 100 over an empty window; it comes first, in a fresh process
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "drive/session.h"
+#include "engine/scheduler.h"
+#include "frame_cost.h"
+#include "skin/pictures.h"
+#include "support/test_device.h"
+
+namespace dovra {
+namespace {
+
+double ResidentMegabytes() {
+  long total = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return static_cast<double>(resident) * getpagesize() / 1e6;
+}
+
+int CountNodes(const std::vector<std::unique_ptr<Node>>& nodes) {
+  int count = 0;
+  for (const auto& node : nodes) count += 1 + CountNodes(node->children());
+  return count;
+}
+
+void Present() {
+  platform::DrawList list;
+  world().Draw(list, platform::window()->pixels_per_unit());
+  platform::window()->Present(list);
+}
+
+// A player who has come home through the title, with every screen on the way drawn.
+struct AtHome : TempFolder, drive::Session {
+  explicit AtHome(sandbox::Preset player) : Session({.data_dir = path(), .player = player}) {
+    Step();
+    Present();
+    Go("", "TitleScene");
+    Go("@gameStartButton", "MainScene");
+  }
+
+  void Go(const std::string& button, const std::string& screen) {
+    if (!button.empty()) Tap(button);
+    Run(1);
+    Present();
+    Screen(screen);
+    Run(1);
+    Present();
+  }
+
+  void VisitQuestBoard() {
+    Go("@questIcon", "QuestScene");
+    while (!CanTap("@backHomeButton")) CanTap("@BrackButon") ? Tap("@BrackButon") : Step();
+    Go("@backHomeButton", "MainScene");
+  }
+};
+
+// The figure includes the sandbox, which runs in this process.
+void HomeMemory(benchmark::State& state) {
+  double empty = 0;
+  {
+    const TestDevice device;
+    const platform::Window window({.headless = true});
+    World world;
+    world.LoadScene("Empty", skin::Wash(skin::kInk));
+    Present();
+    empty = ResidentMegabytes();
+  }
+  for (auto _ : state) {
+    const AtHome home(sandbox::Preset::kCrowded);
+    state.counters["empty_mb"] = empty;
+    state.counters["extra_mb"] = ResidentMegabytes() - empty;
+  }
+}
+BENCHMARK(HomeMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+void FullestRoom(benchmark::State& state) {
+  const AtHome home(sandbox::Preset::kCrowded);
+  MeasureFrames(state);
+}
+BENCHMARK(FullestRoom)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void ScreenChanges(benchmark::State& state) {
+  AtHome home(sandbox::Preset::kSettled);
+  for (auto _ : state) {
+    for (int changes = 2; changes <= 200; changes += 2) {
+      home.VisitQuestBoard();
+      if (changes != 10 && changes != 200) continue;
+      const std::string after = "_after_" + std::to_string(changes);
+      state.counters["nodes" + after] = CountNodes(world().scenes());
+      state.counters["tasks" + after] = world().scheduler().size();
+      state.counters["mb" + after] = ResidentMegabytes();
+    }
+  }
+}
+BENCHMARK(ScreenChanges)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace dovra

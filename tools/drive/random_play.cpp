@@ -1,0 +1,150 @@
+#include "drive/random_play.h"
+
+#include <fmt/format.h>
+
+#include "drive/session.h"
+#include "drive/sight.h"
+#include "engine/input.h"
+#include "engine/view.h"
+#include "engine/world.h"
+#include "room/monster/monster_object.h"
+
+namespace dovra::drive {
+namespace {
+
+using Kind = platform::InputEvent::Type;
+using platform::Reachability;
+using sandbox::Fault;
+
+constexpr int kActionsBetweenChecks = 250;
+constexpr int kTapsToGetHome = 600;
+
+// Not "/main/check": the title is meant to stay shut after that fails.
+const std::vector<std::string> kPaths = {"/main/login",
+                                         "/main/startup",
+                                         "/main/get_data_user",
+                                         "/main/get_data_update",
+                                         "/main/login_bonus",
+                                         "/player/make",
+                                         "/player/trans",
+                                         "/item/use_monster_card",
+                                         "/monster/meal",
+                                         "/monster/play",
+                                         "/monster/exile",
+                                         "/monster/set_summon",
+                                         "/monster/cancel_summon",
+                                         "/monster/set_encroachment",
+                                         "/monster/cancel_encroachment",
+                                         "/quest/check",
+                                         "/quest/accept",
+                                         "/quest/cancel"};
+// Not silence, which costs real seconds.
+const std::vector<Fault> kFaults = {
+    Fault::kCutOff,      Fault::kHttpStatus,     Fault::kNoContentType, Fault::kNotJson,
+    Fault::kNoSessionId, Fault::kSessionTimeout, Fault::kMaintenance,   Fault::kMaintenanceOver,
+    Fault::kRefusal,     Fault::kUndecipherable, Fault::kNoEnvelope};
+const std::vector<std::string> kWords = {"ぽち", "　", "<size=90>",
+                                         "a\\b", "😀", "とてもとても長いなまえ"};
+
+void FindMonsters(const Node& node, std::vector<Vec2>& points) {
+  if (!node.active()) return;
+  if (node.Find<MonsterObject>()) points.push_back(CanvasTransform(node).Apply({0, 60}));
+  for (const auto& child : node.children()) FindMonsters(*child, points);
+}
+
+class RandomPlayer {
+ public:
+  explicit RandomPlayer(Session& session)
+      : session_(session), random_(platform::device().random().Range(0, 1 << 30)) {}
+
+  void Act() {
+    if (Chance(4)) session_.server().FailCall(Pick(kPaths), Pick(kFaults));
+    SetNetwork(Chance(3) ? Reachability::kNone : Reachability::kLocalNetwork);
+
+    const int dice = random_.Range(0, 100);
+    if (world().input().focus() && Chance(70)) {
+      session_.Type(Pick(kWords));
+    } else if (dice < 65) {
+      TapOneOf(PressableControls());
+    } else if (dice < 77) {
+      std::vector<Vec2> monsters;
+      for (const auto& scene : world().scenes()) FindMonsters(*scene, monsters);
+      TapOneOf(monsters);
+    } else if (dice < 88) {
+      TapOneOf({AnyPoint()});
+    } else if (dice < 97) {
+      Drag();
+    } else {
+      session_.Send({Kind::Wheel, AnyPoint(), random_.Range(-3.f, 3.f)});
+    }
+    // Often too short for an animation or a reply to end.
+    session_.Step(Chance(40) ? random_.Range(0, 3) : random_.Range(3, 25));
+    world().Draw(draw_list_, 1);
+  }
+
+  void GetHome() {
+    session_.server().ClearFaults();
+    SetNetwork(Reachability::kLocalNetwork);
+    for (int taps = 0; !AtOpenMenu(); ++taps) {
+      if (taps == kTapsToGetHome) {
+        throw DriveError(fmt::format("the screen is locked:\n{}\n{}",
+                                     fmt::join(session_.Texts(), "\n"), session_.Tree()));
+      }
+      if (world().input().focus()) session_.Type(kWords[0]);
+      TapOneOf(PressableControls());
+      session_.Step(20);
+    }
+  }
+
+ private:
+  // The tutorial leaves only some of its buttons on.
+  bool AtOpenMenu() const {
+    return session_.CanTap("@mainQuestButton") || session_.CanTap("@subMonsterListButton");
+  }
+  bool Chance(int percent) { return random_.Range(0, 100) < percent; }
+  template <class T>
+  T Pick(const std::vector<T>& choices) {
+    return choices[random_.Range(0, static_cast<int>(choices.size()))];
+  }
+  Vec2 AnyPoint() {
+    return platform::kCanvasRect.min +
+           platform::kCanvasSize * Vec2{random_.Value(), random_.Value()};
+  }
+  static void SetNetwork(Reachability reachability) {
+    platform::device().system().set_reachability(reachability);
+  }
+
+  void TapOneOf(const std::vector<Vec2>& points) {
+    const Vec2 point = points.empty() ? AnyPoint() : Pick(points);
+    session_.Send({Kind::PointerDown, point});
+    session_.Send({Kind::PointerUp, point});
+  }
+
+  void Drag() {
+    const Vec2 from = AnyPoint();
+    const Vec2 to = AnyPoint();
+    const int frames = random_.Range(1, 15);
+    session_.Send({Kind::PointerDown, from});
+    for (int i = 1; i <= frames; ++i) {
+      session_.Send({Kind::PointerMove, from + (to - from) * i / frames});
+    }
+    session_.Send({Kind::PointerUp, to});
+  }
+
+  Session& session_;
+  platform::Random random_;
+  platform::DrawList draw_list_;
+};
+
+}  // namespace
+
+void PlayAtRandom(Session& session, int actions) {
+  RandomPlayer player(session);
+  for (int done = 1; done <= actions; ++done) {
+    player.Act();
+    if (done % kActionsBetweenChecks == 0 || done == actions) player.GetHome();
+  }
+  fmt::print("{} random actions, {} calls\n", actions, session.server().calls().size());
+}
+
+}  // namespace dovra::drive
