@@ -20,15 +20,18 @@ Widget MainScene::Layout() {
     return std::move(button).At(kBottomLeft, 12 + 78 * place, DEF_SUB_BUTTON_OPEN_Y);
   };
 
-  Ref<SimpleSelectedButton> menu_toggle;
-  Widget menu_button = Area(MedalButton("menu", "メニュー",
-                                        Bind(this, [this] { mainMenu_->OnClick_OpenMenu(); }), 88)
-                                .With<SimpleSelectedButton>(FrameSprite("medal_selected"))
-                                .Into(menu_toggle)
-                                .At(kLeft, 2))
-                           .Size(DEF_MAIN_MENU_BUTTON_CLOSE_X, 88)
-                           .At(kRight, DEF_MAIN_MENU_BUTTON_OPEN_X)
-                           .Into(FIELD(mainMenuButton_));
+  // These two rest at x = 0, so their pivots keep them off the edge.
+  Widget menu_button =
+      MedalButton("menu", "メニュー", Bind(this, [this] { mainMenu_->OnClick_OpenMenu(); }), 88)
+          .With<SimpleSelectedButton>(FrameSprite("medal_selected"))
+          .At(kRight, DEF_MAIN_MENU_BUTTON_OPEN_X)
+          .Pivot({1.1f, 0.5f})
+          .Into(FIELD(mainMenuButton_));
+  Widget home_button =
+      MedalButton("home", "おうちへ", Bind(this, &MainScene::OnClick_ReturnMyRoom), 96)
+          .At(kBottomRight, BackHomeButtonOpenX, 14)
+          .Pivot({1.15f, 0})
+          .Into(FIELD(backHomeButton_));
 
   Widget hud = Area(
       Make<MainStatusFrame>().At(kTop, 0, DEF_STATUS_OPEN_Y).FillWidth().Into(FIELD(playerStatus_)),
@@ -54,25 +57,22 @@ Widget MainScene::Layout() {
           .Disabled()
           .At(kTopRight, DEF_ICON_OPEN_X, -102)
           .Into(FIELD(progressIcon_)),
-      Area(MedalButton("home", "おうちへ", Bind(this, &MainScene::OnClick_ReturnMyRoom), 96)
-               .At(kRight, -14))
-          .Size(BackHomeButtonCloseX, 96)
-          .At(kBottomRight, BackHomeButtonOpenX, 14)
-          .Into(FIELD(backHomeButton_)),
-      Make<MainMenu>(menu_toggle).Into(FIELD(mainMenu_)), std::move(menu_button));
+      std::move(home_button),
+      Make<MainMenu>(mainMenuButton_->Get<SimpleSelectedButton>()).Into(FIELD(mainMenu_)),
+      std::move(menu_button));
 
   Widget comment =
-      Pill(NameLabel(kLight, Align::Center)
+      Card(NameLabel(kSmallStrong)
                .Configure<ui::Text>([](ui::Text& text) { text.EditStyle().wrap = true; })
-               .Into(FIELD(visitCommentText_))
-               .Width(440))
-          .Padding(20, 10)
-          .At(kTop)
+               .Into(FIELD(visitCommentText_)))
+          .Padding(18, 12)
+          .Width(340)
+          .At(kTopLeft)
           .Hidden()
           .Into(FIELD(visitComment_));
 
   return Screen(Layer::Screen, std::move(hud).Fill().With<ui::Group>().Into(FIELD(mainUICanvas_)),
-                Area(std::move(comment)).At(kTopRight, -256, -18),
+                Area(std::move(comment)).At(kTopLeft, 16, -112),
                 Make<MonsterMenu>().Into(FIELD(monsterMenu_)));
 }
 

@@ -9,34 +9,37 @@ namespace {
 
 Widget Figure(const std::string& icon, std::string unit, Ref<ui::Text>& text,
               std::string_view name) {
-  return Pill(Row(Label(std::move(unit), kGoldSmall),
-                  Label("", kLightStrong, Align::End).Grow().Into(text, name))
-                  .Spacing(6))
-      .Padding({34, 0, 12, 1})
-      .Size(184, 34)
-      .Holding(Icon(icon, 38).At(kLeft, -8));
+  return Row(Icon(icon, 28), Label(std::move(unit), kGoldSmall),
+             Label("", kLightStrong, Align::End).Grow().Into(text, name))
+      .Spacing(4)
+      .Size(168, 28);
 }
 
 }  // namespace
 
 Widget MainStatusFrame::Layout() {
+  Widget portrait =
+      Framed("card", Area(Picture(70, 70).At(kBottom, 0, 5).Into(FIELD(faceIcon_)))).Size(80, 78);
   Widget details =
       Column(NameLabel(kLightStrong).Into(FIELD(nameText_)).Height(30),
              Row(Icon("rank", 22), Label("", kGoldSmall).Grow().Into(FIELD(knightHoodText_)),
                  Label("", kLightSmall, Align::End).Into(FIELD(lifeText_)))
                  .Spacing(4)
                  .Height(34))
-          .Spacing(0);
-  Widget portrait = Art("skin/medal")
-                        .Size(100, 100)
-                        .Holding(Picture(76, 76).At(kCenter, 0, 1).Into(FIELD(faceIcon_)));
+          .Spacing(0)
+          .Width(244);
+  Widget purse =
+      Column(Row(Figure("zec", "ZEC", FIELD(zecText_)), Figure("vel", "VEL", FIELD(velText_))),
+             Row(Figure("maou_point", "まおうP", FIELD(maouPointText_)),
+                 Figure("capacity", "mAp", FIELD(capacityText_))))
+          .Spacing(2);
 
-  return Area(Plate(std::move(details)).Padding({60, 8, 16, 8}).Width(300).At(kTopLeft, 58, -16),
-              std::move(portrait).Blocking().At(kTopLeft, 10, -6),
-              Grid(2, Figure("zec", "ZEC", FIELD(zecText_)), Figure("vel", "VEL", FIELD(velText_)),
-                   Figure("maou_point", "まおうP", FIELD(maouPointText_)),
-                   Figure("capacity", "mAp", FIELD(capacityText_)))
-                  .At(kTopRight, -10, -12)
+  return Area(Plate(Row(std::move(portrait), std::move(details)).Spacing(10))
+                  .Padding({10, 10, 18, 10})
+                  .At(kTopLeft, 8, -8),
+              Plate(std::move(purse))
+                  .Padding({14, 12, 18, 12})
+                  .At(kTopRight, -8, -8)
                   .Into(FIELD(purse_)))
       .Height(112);
 }

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "core/global_data.h"
+#include "core/web_view_manager.h"
+#include "home/home_test.h"
+#include "story/tutorial_manager.h"
+
+namespace dovra {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+class MainSceneTest : public HomeTest {
+ protected:
+  using HomeTest::HomeTest;
+
+  static std::vector<std::string> Hud() {
+    std::vector<std::string> shown;
+    for (const auto& child : Named("mainUICanvas").children()) {
+      if (child->active()) shown.push_back(child->name());
+    }
+    return shown;
+  }
+
+  // Sends the HUD away and back, and checks all the way that nothing joins it.
+  void ExpectSlidesShowNothingNew() {
+    const auto before = Hud();
+    const auto watch = [&] {
+      for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        ASSERT_THAT(Hud(), testing::IsSubsetOf(before));
+      }
+    };
+    Select(0);
+    watch();
+    EXPECT_THAT(Hud(), testing::IsEmpty());
+    room().ReleaseCurrentMonster();
+    watch();
+    EXPECT_EQ(Hud(), before);
+  }
+};
+
+TEST_F(MainSceneTest, AVisitHasItsOwnHudThroughEverySlideAndLeadsHome) {
+  GlobalData::FirstViewFlg = true;
+  Visit(RoomScene::DataMode::Friend, "<size=99>ようこそ");
+  EXPECT_THAT(Hud(), UnorderedElementsAre("playerStatus", "otherButton", "moveRoomButton",
+                                          "friendMenuButton", "backHomeButton"));
+  EXPECT_TRUE(Shows("おとなりさん"));
+  Wait("<size=99>ようこそ");
+  Gone("ようこそ");
+  ExpectSlidesShowNothingNew();
+  EXPECT_FALSE(WebViewManager::IsOpen());
+
+  Tap("@backHomeButton");
+  Wait("ルシア");
+  Screen("MainScene");
+  EXPECT_TRUE(WebViewManager::IsOpen()) << "the news waited for the return";
+  EXPECT_FALSE(GlobalData::FirstViewFlg);
+}
+
+TEST_F(MainSceneTest, WithNoticesOffTheQuestIconStaysAway) {
+  EXPECT_TRUE(Visible("questIcon"));
+  GlobalData::SetMaouNotification(false);
+  Reload();
+  EXPECT_FALSE(Visible("questIcon"));
+  ExpectSlidesShowNothingNew();
+}
+
+TEST_F(MainSceneTest, TheLastOfTwoOverlappingSlidesWins) {
+  for (const int frames : {0, 1, 4, 8, 12}) {
+    SCOPED_TRACE(frames);
+    Click("mainMenuButton");
+    Step(frames);
+    Select(0);
+    Step(frames);
+    room().ReleaseCurrentMonster();
+    Step(frames);
+    Select(1);
+    Run(1);
+    EXPECT_THAT(Hud(), testing::IsEmpty());
+    EXPECT_TRUE(CanTap("@mealButton"));
+    EXPECT_TRUE(Shows(Record(1).name));
+
+    Select(0);
+    Step(frames);
+    room().ReleaseCurrentMonster();
+    Run(1);
+    EXPECT_FALSE(Visible("monsterMenu"));
+    EXPECT_FALSE(Visible("mainMenu"));
+    EXPECT_TRUE(CanTap("@mainMenuButton"));
+  }
+}
+
+TEST_F(MainSceneTest, TheMenuIgnoresItsButtonWhileItSlidesAndClosesOnAFlick) {
+  Tap("@mainMenuButton");
+  Tap("@mainMenuButton");
+  Run(1);
+  EXPECT_TRUE(CanTap("@mainQuestButton"));
+  Drag("1030,400", "1130,400", 0.2f);
+  Run(1);
+  EXPECT_FALSE(Visible("mainMenu"));
+  Tap("@mainMenuButton");
+  Tap("@subItemListButton");
+  Wait("まかいパン");
+}
+
+class NewcomerTest : public MainSceneTest {
+ protected:
+  NewcomerTest() : MainSceneTest(sandbox::Preset::kNewcomer) {}
+
+  void ExpectMarkerOn(const std::string& button) {
+    Play("tap-until @mesButton @" + button);
+    Run(1);
+    const Ref<Node> marker = TutorialManager::TutorialTap();
+    EXPECT_TRUE(marker->active_in_hierarchy() && marker->IsWithin(Named(button))) << button;
+  }
+};
+
+TEST_F(NewcomerTest, TheMarkerLeadsThroughTheFirstTwoLessons) {
+  ExpectMarkerOn("mainMenuButton");
+  EXPECT_THAT(
+      Hud(), UnorderedElementsAre("playerStatus", "otherButton", "progressIcon", "mainMenuButton"));
+  Tap("@mainMenuButton");
+  ExpectMarkerOn("mainQuestButton");
+  EXPECT_FALSE(CanTap("@subMonsterListButton"));
+
+  TutorialManager::QuestAccept(1);
+  ExpectMarkerOn("subMonsterListButton");
+  Play("tap @subMonsterListButton\ntap @monsterRow\ntap @useMonsterButton");
+  Wait("プニムを使役しました。");
+  // Nobody is left to summon, so a player who quits here must not be asked to.
+  Restart();
+  Play("include steps/start.drive\nscreen MainScene\nwait お見事");
+  ExpectMarkerOn("mainMenuButton");
+
+  TutorialManager::QuestClear();
+  TutorialManager::QuestAccept(2);
+  Reload();
+  Play("tap-until @mesButton @mainMenuButton");
+  const Ref<Node> marker = TutorialManager::TutorialTap();
+  for (int second = 0; second < 10; ++second) {
+    Run(1);
+    const Vec2 feet = room().RoomCamera()->WorldToCanvas(Monster(0)->node().world_position());
+    EXPECT_LT((marker->world_position() - feet).length(), 60);
+  }
+  Select(0);
+  ExpectMarkerOn("mealButton");
+  EXPECT_FALSE(CanTap("@unSummonButton") || CanTap("@goodbyeButton") || CanTap("@playButton"));
+  Play("tap @mealButton\ntap @itemRow\ntap @useButton\nwait よい食べっぷり");
+  ExpectMarkerOn("releaseButton");
+  Tap("@releaseButton");
+  ExpectMarkerOn("mainMenuButton");
+}
+
+}  // namespace
+}  // namespace dovra
