@@ -184,12 +184,16 @@ inline constexpr const char* DEF_NAME_COLORS = "6CADFB";
 inline constexpr const char* DEF_NOUN_COLORS = "FFCC00";
 
 // The room function that a boost item's function raises, or NoFunction.
-constexpr int ItemFunctionToRoomFunctionID(int item_func_id) {
+constexpr int ItemFunctionToRoomFunction(int item_func_id) {
   using namespace StackItemFunctionID;
   if (item_func_id < BoostHealStamina || item_func_id > BoostMonsterCapacity) {
     return RoomFunction::NoFunction;
   }
   return item_func_id - BoostHealStamina + RoomFunction::HealStamina;
+}
+
+constexpr int ItemFunctionToRoomFunctionID(int item_func_id) {
+  return ItemFunctionToRoomFunction(item_func_id);
 }
 
 }  // namespace dovra::ConstSetting

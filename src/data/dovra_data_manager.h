@@ -43,6 +43,8 @@ class DovraDataManager : public LocalMonoManager<DovraDataManager> {
 
   // ---- The player, the money, counters and settings. The last three are zero before a load.
 
+  const CommonDataSet& PlayerUserData() const { return playerUserData_; }
+  const CommonDataSet& OthersUserData() const { return othersUserData_; }
   const CommonDataSet& GetCommonData(bool other_flg = false) const {
     return other_flg ? othersUserData_ : playerUserData_;
   }
@@ -124,6 +126,9 @@ class DovraDataManager : public LocalMonoManager<DovraDataManager> {
                                                                      int lv) const;
   // The smallest id among the free pieces, or 0. It leaves their list sorted.
   int GetFreeFunitureItemData(int mst_furniture_item_id, int level);
+  // These change the index alone.
+  void AddFunitureListData(const trn::FurnitureItemData& piece, bool placed = false);
+  void DeleteFunitureListData(const trn::FurnitureItemData& piece);
   // The piece was placed in a room, or taken out of it.
   void PutFunitureListData(const trn::FurnitureItemData& piece);
   void RemoveFunitureListData(const trn::FurnitureItemData& piece);
@@ -182,6 +187,8 @@ class DovraDataManager : public LocalMonoManager<DovraDataManager> {
   bool CheckRecipeMaterial(const MstRecipeMaterial& material) const;
   bool CheckRecipeMaterials(const MstRecipeData& recipe) const;
   bool CheckRacipeItemMakes(const MstItemData& recipe_item) const;
+  // Has no effect: what can be made is asked item by item, with the check above.
+  void GetCanMakeAllItem(ConstSetting::RecipeType) const {}
 
  private:
   // While the game is away, the device announces the end of each running job and exploration.
@@ -190,8 +197,6 @@ class DovraDataManager : public LocalMonoManager<DovraDataManager> {
   void SetNotification() const;
 
   CommonDataSet& DataSet(bool other_flg) { return other_flg ? othersUserData_ : playerUserData_; }
-  void AddFunitureListData(const trn::FurnitureItemData& piece, bool placed);
-  void DeleteFunitureListData(const trn::FurnitureItemData& piece);
   void AppendHeldRows(const Records<const MstItemData>& items, ItemRows& rows) const;
 
   trn::CommonSettingData gameSetting_;

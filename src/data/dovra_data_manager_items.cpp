@@ -47,7 +47,7 @@ std::shared_ptr<trn::FurnitureItemData> DovraDataManager::GetFurnitureData(
 void DovraDataManager::UpdateFurnitureItemData(
     const std::shared_ptr<trn::FurnitureItemData>& piece) {
   if (playerUserData_.FurnituresItemData.Add(piece->id, piece)) {
-    AddFunitureListData(*piece, /*placed=*/false);
+    AddFunitureListData(*piece);
   } else {
     GetFurnitureData(piece->id)->UpdateData(*piece);
   }

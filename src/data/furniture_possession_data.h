@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "net/records.h"
@@ -17,6 +18,12 @@ struct FurniturePossessionData {
   int AllNum() const { return static_cast<int>(AllList.size()); }
   int PutNum() const { return static_cast<int>(PutList.size()); }
   int FreeNum() const { return static_cast<int>(FreeList.size()); }
+
+  // Rebuilds FreeList from the other two.
+  void SetFreeFurnitureListData() {
+    FreeList = AllList;
+    std::erase_if(FreeList, [this](int id) { return std::ranges::count(PutList, id) > 0; });
+  }
 };
 
 // The player's pieces of one furniture item.

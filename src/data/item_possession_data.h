@@ -26,6 +26,9 @@ struct ItemPossessionData {
   ItemPossessionData(std::shared_ptr<const MstItemData> furniture, int level,
                      std::shared_ptr<const FurniturePossessionData> pieces);
 
+  // Refills the row from the arguments of either constructor.
+  void UpdateData(auto... parts) { *this = ItemPossessionData(std::move(parts)...); }
+
   int MstItemID() const { return MstData ? MstData->id : 0; }
   std::string ItemName() const;
   int PossessionNum() const;

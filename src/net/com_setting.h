@@ -19,11 +19,19 @@ struct ComSetting {
   // the error dialog has closed; a maintenance reply leads to the title screen instead.
   using ComResponsViewCallBack = Callback<Task(CommunicationResponse response, bool data_state)>;
 
+  void SetPostParam(std::string json) { post = std::move(json); }
+  // A call without a request record sends an empty one.
+  void CheckPostParam() {
+    if (post.empty()) post = "{}";
+  }
+
   std::string url;
   // The request record's JSON, sent as the form's one field.
-  std::string post = "{}";
+  std::string post;
   ComResponsDataCallBack resultDataCallBack;
   ComResponsViewCallBack resultViewCallBack;
+  // Sent when this call has succeeded, ahead of the rest of the queue.
+  std::shared_ptr<ComSetting> consecutiveSetting;
   // The countdown that an end call carries to its view step.
   std::shared_ptr<TimerData> CurrentTimerData;
   bool UseCrypt = false;

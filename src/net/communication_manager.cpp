@@ -22,13 +22,6 @@ constexpr float kPollSeconds = 0.1f;
 constexpr int kBadRequest = 400;
 constexpr char kLoginFailed[] = "ログインに失敗しました。";
 
-ComSetting GetMainLoginSetting() {
-  const post::MainLogin login{.auth_id = GlobalData::AuthID(),
-                              .os_info = platform::device().system().info().operating_system,
-                              .os_version = GlobalData::GetOSVersion()};
-  return {.url = Protocol::GetURL(Protocol::API::MainLogin), .post = WriteJson(login)};
-}
-
 bool RunDataStep(CommunicationResponse& response) {
   bool data_state = false;
   RunGuarded([&] { data_state = response.ComSetting.resultDataCallBack(response); });
@@ -95,6 +88,7 @@ Task CommunicationManager::RunQueue() {
 }
 
 Task CommunicationManager::Exchange(ComSetting setting) {
+  setting.CheckPostParam();
   CommunicationResponse response(std::move(setting));
   const ReplyVerdict verdict = co_await SendWithLogin(&response);
 
@@ -103,9 +97,13 @@ Task CommunicationManager::Exchange(ComSetting setting) {
   } else if (verdict.kind != Kind::kSuccess) {
     if (verdict.refusal == kBadRequest && !Protocol::protocolInit()) RunDataStep(response);
     co_await CommunicationError(std::move(response), verdict.message);
-  } else if (response.ComSetting.resultDataCallBack) {
-    const bool data_state = RunDataStep(response);
-    StartViewStep(std::move(response), data_state);
+  } else {
+    if (response.ComSetting.resultDataCallBack) {
+      const bool data_state = RunDataStep(response);
+      StartViewStep(response, data_state);
+    }
+    if (const auto next = response.ComSetting.consecutiveSetting)
+      communicateQueue_.push_front(*next);
   }
 }
 
@@ -122,6 +120,13 @@ TaskOf<ReplyVerdict> CommunicationManager::SendWithLogin(CommunicationResponse* 
     ++loginTrialCount_;
     isSession_ = false;
   }
+}
+
+ComSetting CommunicationManager::GetMainLoginSetting() {
+  const post::MainLogin login{.auth_id = GlobalData::AuthID(),
+                              .os_info = platform::device().system().info().operating_system,
+                              .os_version = GlobalData::GetOSVersion()};
+  return {.url = Protocol::GetURL(Protocol::API::MainLogin), .post = WriteJson(login)};
 }
 
 // A failed login is the failure of the call that waits for it.

@@ -25,6 +25,8 @@ class CommunicationManager : public LocalMonoManager<CommunicationManager> {
   // when that dialog has closed.
   static bool CommonErrorMessage(CommunicationBiginStatus status, Action after_call = {});
   static bool isConnecting();
+  // The call with which the queue opens a session.
+  static ComSetting GetMainLoginSetting();
 
  private:
   void Initialize() override;

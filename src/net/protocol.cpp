@@ -23,10 +23,10 @@ State state;
 
 }  // namespace
 
+const std::string& FirstAdress() { return platform::device().config().first_api_address; }
+
 std::string GetURL(API api) {
-  const std::string& base = state.BaseAdressApi.empty()
-                                ? platform::device().config().first_api_address
-                                : state.BaseAdressApi;
+  const std::string& base = state.BaseAdressApi.empty() ? FirstAdress() : state.BaseAdressApi;
   return base + std::string(GetPath(api));
 }
 
@@ -50,6 +50,11 @@ const std::string& SessionToken() { return state.SessionToken; }
 void SetSessionToken(std::string session_token) { state.SessionToken = std::move(session_token); }
 
 std::string GetURLDomain(std::string_view url) { return platform::HostOf(url); }
+
+std::string GetURLPath(std::string_view url) {
+  const std::string path = platform::PathOf(url);
+  return path.substr(0, path.rfind('/') + 1);
+}
 
 std::string GetCookieString(const std::string& domain) {
   std::string text;

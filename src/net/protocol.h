@@ -12,11 +12,13 @@ struct MainCheck;
 // Where the game server is, and what it has told this run to send along. Nothing here is stored.
 namespace dovra::Protocol {
 
+// The configured base address, for the calls before the server has named one.
+const std::string& FirstAdress();
 // The base address and the path, joined as they are: the slash between them may be doubled.
 std::string GetURL(API api);
 // Takes the base addresses. False, and no change, when one is neither http nor https.
 [[nodiscard]] bool SetURL(const response::MainCheck& check);
-// Whether SetURL has been given addresses; until then calls go to the configured first address.
+// Whether SetURL has been given addresses.
 bool protocolInit();
 const std::string& BaseAdressAssets();
 
@@ -28,6 +30,8 @@ void SetSessionToken(std::string session_token);
 
 // The host of an address, in lower case and without its port. Cookies are kept by it.
 std::string GetURLDomain(std::string_view url);
+// The path of an address, up to and including its last slash.
+std::string GetURLPath(std::string_view url);
 std::string GetCookieString(const std::string& domain);
 // Replaces all of the host's cookies. Attributes such as the path are kept like cookies.
 void SetCookie(std::string_view cookie_str, const std::string& domain);

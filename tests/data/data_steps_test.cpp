@@ -101,7 +101,6 @@ TEST_F(DataStepsTest, Monsters) {
      "", "monster2=タマ+summon on_duty=0"},
     {SEND(Monster, MonsterSetFavorite, {404, 3}), R"(/monster/set_favorite {"user_monster_id":[404,3]})",
      "", "monster3=クロ+favorite"},
-    {SEND(Monster, MonsterCancelFavorite, {3}), R"(/monster/cancel_favorite {"user_monster_id":[3]})", "", ""},
     {SEND(Monster, MonsterMinorInjuryTreatment, {1}), R"(/monster/minor_injury_treatment {"user_monster_ids":[1]})",
      MONSTER_1 "," MONEY, "monster1=ポチ2+summon zec=5"},
     {SEND(Monster, MonsterHeavyInjuryTreatment, 1, {2, 3}),
@@ -116,6 +115,13 @@ TEST_F(DataStepsTest, Monsters) {
      TWO_MONSTERS, "item2=- monster3=クロ+summon monster9=シロ"},
   });
   // clang-format on
+}
+
+TEST_F(DataStepsTest, AFavouriteIsCancelled) {
+  Exchange(SEND(Monster, MonsterSetFavorite, {1, 3}));
+  Exchange(SEND(Monster, MonsterCancelFavorite, {3}));
+  EXPECT_EQ(Sent(), R"(/monster/cancel_favorite {"user_monster_id":[3]})");
+  EXPECT_EQ(Changes(), "monster1=ポチ+summon+favorite");
 }
 
 TEST_F(DataStepsTest, ThePlayerAndTheOptions) {

@@ -13,7 +13,7 @@
 #include "data/requests/quest_data_manager.h"
 #include "data/requests/room_data_manager.h"
 #include "data/requests/shop_data_manager.h"
-#include "data/timer_data.h"
+#include "data/timer_manager.h"
 #include "engine/ui/text.h"
 #include "net/protocol.h"
 
@@ -40,7 +40,9 @@ TEST_F(RequestTest, ACheckOrRegistrationThatCannotBeUsedIsNotKept) {
   EXPECT_TRUE(Sent().starts_with(R"(/main/register {"uuid":")" + GlobalData::UUID()));
 
   EXPECT_FALSE(Exchange(SEND(Main, MainCheck), R"("base_adress_api": "file:///tmp/")"));
-  EXPECT_TRUE(Exchange(SEND(Main, MainCheck), R"("base_adress_assets": "https://a.example/")"));
+  EXPECT_TRUE(Exchange(SEND(Main, MainCheck),
+                       R"("base_adress_assets": "https://a.example/", "jobs_flg": true)"));
+  EXPECT_TRUE(GlobalData::JobsAcsessFlg);
   EXPECT_EQ(Protocol::BaseAdressAssets(), "https://a.example/");
 }
 
@@ -66,17 +68,21 @@ TEST_F(RequestTest, NewerMasterDataStaysDueUntilItsArchiveIsWritten) {
   }
 }
 
-TEST_F(RequestTest, OnlyAFirstLoadTakesTheOptions) {
+TEST_F(RequestTest, OnlyAFirstLoadTakesTheOptionsAndDropsTheCountdowns) {
   const std::string world = R"(
       "player_data": {"id": 5, "login_bonus_flg": true}, "money": {}, "comment_data": [],
       "monster_data": [], "exploration_data": [], "item_data": {}, "room_data": [],
       "room_function_data": [], "making_data": [], "setting_data": {},
       "user_setting_data": {"visit_flg": true})";
+  const Ref<TimerManager> timers = TimerManager::instance();
+  timers->AddTimerData(trn::MakingData{.id = 1, .end_date = "2999-01-01 00:00:00"});
   EXPECT_TRUE(Exchange(SEND(Main, MainGetDataUpdate), world));
+  EXPECT_TRUE(timers->GetTimerData(TimerType::Make, 1));
   EXPECT_TRUE(GlobalData::FirstViewFlg);
   EXPECT_FALSE(store().UserSetting().visit_flg);
   EXPECT_TRUE(Exchange(SEND(Main, MainGetDataUser), world));
   EXPECT_TRUE(store().UserSetting().visit_flg);
+  EXPECT_FALSE(timers->GetTimerData(TimerType::Make, 1));
 
   EXPECT_TRUE(Exchange(SEND(Player, PlayerMake, "ソラ", 2), world));
   EXPECT_TRUE(GlobalData::isMakePlayer());

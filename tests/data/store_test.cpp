@@ -147,6 +147,10 @@ TEST_F(StoreTest, PiecesMoveBetweenPlacedAndFree) {
   store.RemoveFunitureListData(*store.GetFurnitureData(103));
   EXPECT_THAT(beds->PutList, ElementsAre(102));
   EXPECT_THAT(beds->FreeList, ElementsAre(103, 100));
+
+  beds->PutList = {103};
+  beds->SetFreeFurnitureListData();
+  EXPECT_THAT(beds->FreeList, ElementsAre(100, 102));
 }
 
 TEST_F(StoreTest, DeletedPiecesLeaveTheIndexUnlessPlaced) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/communication_loading.h"
 #include "net/communication_manager.h"
 #include "net/protocol.h"
 #include "net/response/startup.h"
@@ -51,6 +52,9 @@ class QueueTest : public CoreTest {
   }
   void Send(const std::string& name) { Send(Setting(name)); }
 
+  // It swallows input at once, though its plate fades in later.
+  bool IndicatorIsUp() { return world_.Find<CommunicationLoading>()->node().active(); }
+
   // The steps since the last time, once the queue has come to rest.
   Lines Steps() {
     WaitUntil("for the queue", [] { return !CommunicationManager::isConnecting(); });
@@ -63,7 +67,7 @@ class QueueTest : public CoreTest {
     Send("b");
     Wait(text);
     EXPECT_EQ(Steps(), Lines{});
-    EXPECT_FALSE(Shows("通信中"));
+    EXPECT_FALSE(IndicatorIsUp());
     AnswerDialog();
     EXPECT_EQ(Steps(), (Lines{"a failed", "b data", "b ok"}));
     EXPECT_EQ(failure_, status);
@@ -79,10 +83,24 @@ class QueueTest : public CoreTest {
 TEST_F(QueueTest, LogsInOnceAndSendsInOrder) {
   Send("a");
   Send("b");
-  EXPECT_TRUE(Shows("通信中"));
+  EXPECT_TRUE(IndicatorIsUp());
   EXPECT_EQ(Steps(), (Lines{"a data", "a ok", "b data", "b ok"}));
   EXPECT_EQ(server_.calls(), (Lines{kLogin, kStartup, kStartup}));
-  EXPECT_FALSE(Shows("通信中"));
+  EXPECT_FALSE(IndicatorIsUp());
+}
+
+TEST_F(QueueTest, AFollowUpGoesAheadOfTheQueueButOnlyAfterASuccess) {
+  ComSetting leader = Setting("a");
+  leader.resultDataCallBack = {};  // so no view step runs after a success either
+  leader.consecutiveSetting = std::make_shared<ComSetting>(Setting("next"));
+  Send(leader);
+  Send("b");
+  EXPECT_EQ(Steps(), (Lines{"next data", "next ok", "b data", "b ok"}));
+
+  server_.FailCall(kStartup, Fault::kRefusal);
+  Send(leader);
+  AnswerDialog();
+  EXPECT_EQ(Steps(), Lines{"a failed"});
 }
 
 TEST_F(QueueTest, AFailedExchangeEndsInItsDialogAndTheQueueWorksOn) {

@@ -47,6 +47,7 @@ TEST_F(WireTest, CallsGoToTheFirstAddressUntilACheckNamesAWebAddress) {
   check.base_adress_assets = "http://assets.example/";
   EXPECT_TRUE(Protocol::SetURL(check));
   EXPECT_EQ(Protocol::GetURL(API::MonsterMeal), "https://game.example/api//monster/meal");
+  EXPECT_EQ(Protocol::GetURLPath(Protocol::GetURL(API::MonsterMeal) + "?a=/b"), "/api//monster/");
 
   EXPECT_TRUE(Protocol::SetURL({}));
   EXPECT_EQ(Protocol::GetURL(API::MonsterMeal), first);

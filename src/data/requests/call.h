@@ -27,7 +27,7 @@ class Call {
  public:
   Call(const Object* manager, API api);
   Call(const Object* manager, API api, const auto& request) : Call(manager, api) {
-    setting_.post = WriteJson(request);
+    setting_.SetPostParam(WriteJson(request));
   }
 
   // Neither enciphered nor in a session.

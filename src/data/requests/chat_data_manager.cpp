@@ -11,7 +11,7 @@ CommunicationBiginStatus ChatDataManager::Send_ChatGet(ChatMode type_id, ViewSte
   const post::ChatGet request{static_cast<int>(type_id), ChatOf(type_id).last_time};
   return Call(this, API::ChatGet, request)
       .Send(view_callback, [=, this](const response::ChatResponse& reply) {
-        AddChatLogs(type_id, Required(reply.chat_data));
+        TakeBatch(type_id, Required(reply.chat_data));
       });
 }
 
@@ -20,15 +20,20 @@ CommunicationBiginStatus ChatDataManager::Send_ChatWrite(ChatMode type_id, std::
   const post::ChatWrite request{static_cast<int>(type_id), mes, ChatOf(type_id).last_time};
   return Call(this, API::ChatWrite, request)
       .Send(view_callback, [=, this](const response::ChatResponse& reply) {
-        AddChatLogs(type_id, Required(reply.chat_data));
+        TakeBatch(type_id, Required(reply.chat_data));
       });
 }
 
-void ChatDataManager::AddChatLogs(ChatMode mode, const trn::ChatData& batch) {
-  auto& [logs, last_time] = ChatOf(mode);
-  logs.insert(logs.end(), batch.logs.begin(), batch.logs.end());
-  if (logs.size() > MaxLogNum) logs.erase(logs.begin(), logs.end() - MaxLogNum);
-  last_time = batch.request_time;
+void ChatDataManager::TakeBatch(ChatMode mode, const trn::ChatData& batch) {
+  Chat& chat = ChatOf(mode);
+  AddChatLogs(chat.logs, batch.logs);
+  chat.last_time = batch.request_time;
+}
+
+void ChatDataManager::AddChatLogs(Records<trn::ChatLogData>& chat_logs,
+                                  const Records<trn::ChatLogData>& add_logs) {
+  chat_logs.insert(chat_logs.end(), add_logs.begin(), add_logs.end());
+  if (chat_logs.size() > MaxLogNum) chat_logs.erase(chat_logs.begin(), chat_logs.end() - MaxLogNum);
 }
 
 const Records<trn::ChatLogData>& ChatDataManager::GetLogs(ChatMode type_id) const {

@@ -23,6 +23,9 @@ class ChatDataManager : public RequestManager<ChatDataManager> {
 
   // Oldest first.
   const Records<trn::ChatLogData>& GetLogs(ChatMode type_id) const;
+  // Appends, and keeps the newest MaxLogNum lines.
+  static void AddChatLogs(Records<trn::ChatLogData>& chat_logs,
+                          const Records<trn::ChatLogData>& add_logs);
   // Loads the faces of those who wrote the lines.
   Task LoadImageChach(ChatMode mode_id);
 
@@ -33,7 +36,7 @@ class ChatDataManager : public RequestManager<ChatDataManager> {
   };
 
   Chat& ChatOf(ChatMode mode) { return chats_.at(static_cast<size_t>(mode)); }
-  void AddChatLogs(ChatMode mode, const trn::ChatData& batch);
+  void TakeBatch(ChatMode mode, const trn::ChatData& batch);
 
   std::array<Chat, 2> chats_;
 };

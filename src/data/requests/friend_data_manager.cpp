@@ -9,7 +9,6 @@
 #include "engine/ui/text.h"
 #include "net/post/social.h"
 #include "net/response/social.h"
-#include "platform/unicode.h"
 
 namespace dovra {
 namespace {
@@ -22,7 +21,7 @@ bool ComesBefore(const trn::FriendListData& a, const trn::FriendListData& b, Sor
     case SortMode::Login:
       return std::tuple(b.LastDate(), a.id) < std::tuple(a.LastDate(), b.id);
     case SortMode::Name:
-      return CompareIgnoringKanaType(a.name, b.name) < 0;
+      return FriendDataManager::FriendDataNameSort.Compare(a, b) < 0;
     case SortMode::Knighthood:
       return std::tie(b.knighthood, b.lv, a.id) < std::tie(a.knighthood, a.lv, b.id);
     case SortMode::Generation:

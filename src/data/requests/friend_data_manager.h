@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/requests/name_compare.h"
 #include "data/requests/request_manager.h"
 #include "net/records.h"
 #include "net/trn/social.h"
@@ -12,6 +13,8 @@ namespace ui {
 class Text;
 }
 
+using FriendNameCompare = NameCompare<trn::FriendListData>;
+
 // The calls on other players. They keep the friend count, and its share of the monster capacity, in
 // step with the server.
 class FriendDataManager : public RequestManager<FriendDataManager> {
@@ -19,6 +22,7 @@ class FriendDataManager : public RequestManager<FriendDataManager> {
   enum class SortMode { Login, Name, ID, Knighthood, Generation, Friendship };
   static constexpr std::array<const char*, 6> SortModeString{"ログイン順", "名前順", "ID順",
                                                              "爵位順",     "世代順", "友好度順"};
+  static constexpr FriendNameCompare FriendDataNameSort{};
 
   // Also writes the mode's name on the sort button.
   static void SortFriendList(Records<trn::FriendListData>& friend_list, SortMode mode,

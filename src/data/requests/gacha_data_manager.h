@@ -39,7 +39,8 @@ class GachaDataManager : public RequestManager<GachaDataManager> {
   Records<trn::GachaData> GetGachaData(GachaMode mode) const;
   // False, with both numbers 0, for anything but a box gacha with a line-up.
   bool GetStockNums(int mst_gacha_group_id, int& stock, int& max) const;
-  const std::vector<GachaResultData>& GachaResultList() const { return gachaResultList_; }
+  // Whoever has shown the rows empties the list.
+  std::vector<GachaResultData>& GachaResultList() { return gachaResultList_; }
 
  private:
   void TakeDraw(const trn::GachaResultData& draw);

@@ -2,6 +2,7 @@
 
 #include "core/global_data.h"
 #include "data/requests/call.h"
+#include "data/timer_manager.h"
 #include "net/post/startup.h"
 #include "net/protocol.h"
 #include "net/response/player.h"
@@ -12,22 +13,22 @@
 namespace dovra {
 namespace {
 
-post::MainRegister DescribeDevice() {
+void SetDeviceInfo(post::MainRegister& request) {
   const platform::SystemInfo& info = platform::device().system().info();
-  return {.uuid = GlobalData::UUID(),
-          .platform = GlobalData::Platform,
-          .device_model = info.device_model,
-          .graphics_device_name = info.graphics_device_name,
-          .graphics_device_vendor = info.graphics_device_vendor,
-          .graphics_memory_size = std::to_string(info.graphics_memory_size),
-          .system_processor_type = info.processor_type,
-          .system_memory_size = std::to_string(info.system_memory_size)};
+  request.device_model = info.device_model;
+  request.graphics_device_name = info.graphics_device_name;
+  request.graphics_device_vendor = info.graphics_device_vendor;
+  request.graphics_memory_size = std::to_string(info.graphics_memory_size);
+  request.system_processor_type = info.processor_type;
+  request.system_memory_size = std::to_string(info.system_memory_size);
 }
 
 auto TakeFullLoad(bool first) {
   return [first](const response::AllDataResponse& reply) {
     Expect(Store().SetUserData(reply, first), "it is no complete world");
     GlobalData::FirstViewFlg = reply.player_data->login_bonus_flg;
+    // After a return to the title, leftover countdowns would keep the new ones from being built.
+    if (first) TimerManager::instance()->ResetTimerData();
   };
 }
 
@@ -39,11 +40,14 @@ CommunicationBiginStatus MainDataManager::Send_MainCheck(ViewStep view_callback)
       .Plain()
       .Send(view_callback, [](const response::MainCheck& reply) {
         Expect(Protocol::SetURL(reply), "an address is neither http nor https");
+        GlobalData::JobsAcsessFlg = reply.jobs_flg;
       });
 }
 
 CommunicationBiginStatus MainDataManager::Send_MainRegister(ViewStep view_callback) {
-  return Call(this, API::MainRegister, DescribeDevice())
+  post::MainRegister request{.uuid = GlobalData::UUID(), .platform = GlobalData::Platform};
+  SetDeviceInfo(request);
+  return Call(this, API::MainRegister, request)
       .Plain()
       .Send(view_callback, [](const response::MainRegister& reply) {
         // A device that is registered without its keys could never log in.

@@ -6,7 +6,6 @@
 #include "data/timer_manager.h"
 #include "engine/ui/text.h"
 #include "net/response/monster.h"
-#include "platform/unicode.h"
 
 namespace dovra {
 namespace {
@@ -59,7 +58,7 @@ void MonsterDataManager::SortMonsterList(Records<trn::MonsterData>& list, SortMo
                                          ui::Text& button_text) {
   button_text.SetText(SortModeString.at(static_cast<size_t>(mode)));
   std::ranges::stable_sort(list, [mode](const auto& a, const auto& b) {
-    if (mode == SortMode::Name) return CompareIgnoringKanaType(a->name, b->name) < 0;
+    if (mode == SortMode::Name) return MonsterDataNameSort.Compare(*a, *b) < 0;
     return std::pair(SortKey(*a, mode), a->collection_id) <
            std::pair(SortKey(*b, mode), b->collection_id);
   });

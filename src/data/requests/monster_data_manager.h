@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/requests/name_compare.h"
 #include "data/requests/request_manager.h"
 #include "net/post/monster.h"
 #include "net/records.h"
@@ -15,6 +16,8 @@ namespace dovra {
 namespace ui {
 class Text;
 }
+
+using MonsterNameCompare = NameCompare<trn::MonsterData>;
 
 // The calls on the player's own monsters. An `mst_item_id` of 0 means no item.
 class MonsterDataManager : public RequestManager<MonsterDataManager> {
@@ -34,6 +37,7 @@ class MonsterDataManager : public RequestManager<MonsterDataManager> {
   static constexpr std::array<const char*, 10> SortModeString{
       "ID",         "名前",       "種族",   "レベル", "ランク",
       "レアリティ", "お気に入り", "戦闘値", "探索値", "魔力色"};
+  static constexpr MonsterNameCompare MonsterDataNameSort{};
 
   // Also writes the mode's name on the sort button.
   static void SortMonsterList(Records<trn::MonsterData>& list, SortMode mode,

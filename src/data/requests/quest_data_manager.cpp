@@ -73,8 +73,12 @@ bool QuestDataManager::QuestDataSort(const std::shared_ptr<trn::QuestData>& a,
                                      const std::shared_ptr<trn::QuestData>& b) {
   if (a->AchievementDate() != b->AchievementDate())
     return a->AchievementDate() < b->AchievementDate();
-  if (a->AcceptDate() != b->AcceptDate()) return a->AcceptDate() > b->AcceptDate();
-  return a->id < b->id;
+  return QuestDataAcceptSort(*a, *b);
+}
+
+bool QuestDataManager::QuestDataAcceptSort(const trn::QuestData& a, const trn::QuestData& b) {
+  if (a.AcceptDate() != b.AcceptDate()) return a.AcceptDate() > b.AcceptDate();
+  return QuestDataIDSort(a, b);
 }
 
 }  // namespace dovra

@@ -29,6 +29,11 @@ class QuestDataManager : public RequestManager<QuestDataManager> {
   // The board's order, for std::sort: whether `a` comes before `b`.
   static bool QuestDataSort(const std::shared_ptr<trn::QuestData>& a,
                             const std::shared_ptr<trn::QuestData>& b);
+  // Its second key with the third, and its third alone.
+  static bool QuestDataAcceptSort(const trn::QuestData& a, const trn::QuestData& b);
+  static bool QuestDataIDSort(const trn::QuestData& a, const trn::QuestData& b) {
+    return a.id < b.id;
+  }
 
  private:
   void SetQuests(const Records<trn::QuestData>& quests);

@@ -31,11 +31,12 @@ class ShopDataManager : public RequestManager<ShopDataManager> {
     return limitFurnitureItemData_;
   }
   const RecordMap<trn::LimitData>& LimitStackItemData() const { return limitStackItemData_; }
+  // Counts a purchase.
+  void UpdateLimitData(const MstShopData& mst_shop, int num, ConstSetting::ItemType item_type);
 
  private:
   CommunicationBiginStatus SendBuy(Protocol::API api, const MstShopData& mst_shop, int num,
                                    ConstSetting::ItemType item_type, ViewStep view_callback);
-  void UpdateLimitData(const MstShopData& mst_shop, int num, ConstSetting::ItemType item_type);
   RecordMap<trn::LimitData>& LimitsOf(ConstSetting::ItemType item_type);
 
   RecordMap<trn::LimitData> limitFurnitureItemData_;

@@ -7,7 +7,6 @@
 
 namespace dovra::post {
 
-// For using an item and for a meal.
 struct MonsterUseItem {
   int mst_item_id = 0;
   int user_monster_id = 0;
@@ -17,6 +16,8 @@ struct MonsterUseItem {
     field("user_monster_id", user_monster_id);
   }
 };
+
+using MonsterMeal = MonsterUseItem;
 
 struct MonsterExplorationStart {
   int user_monster_id = 0;
@@ -42,12 +43,13 @@ struct MonsterExplorationEnd {
   }
 };
 
-// For playing and for exile.
 struct MonsterPlay {
   int user_monster_id = 0;
 
   void Fields(auto& field) { field("user_monster_id", user_monster_id); }
 };
+
+using MonsterExile = MonsterPlay;
 
 struct MonsterRename {
   int user_monster_id = 0;

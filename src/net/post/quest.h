@@ -2,7 +2,6 @@
 
 namespace dovra::post {
 
-// For accepting and for cancelling.
 struct QuestAccept {
   int quest_id = 0;
   int mst_quest_id = 0;
@@ -12,5 +11,7 @@ struct QuestAccept {
     field("mst_quest_id", mst_quest_id);
   }
 };
+
+using QuestCancel = QuestAccept;
 
 }  // namespace dovra::post

@@ -47,4 +47,16 @@ struct ReceiptVerifyAndroid {
   }
 };
 
+struct ReceiptVerifyIphone {
+  int mst_product_id = 0;
+  std::string receipt;
+  std::string confirmation_code;
+
+  void Fields(auto& field) {
+    field("mst_product_id", mst_product_id);
+    field("receipt", receipt);
+    field("confirmation_code", confirmation_code);
+  }
+};
+
 }  // namespace dovra::post

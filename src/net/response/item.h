@@ -9,6 +9,15 @@
 
 namespace dovra::response {
 
+struct ItemResponse : ResponseBase {
+  std::optional<trn::ItemData> item_data;
+
+  void Fields(auto& field) {
+    ResponseBase::Fields(field);
+    field("item_data", item_data);
+  }
+};
+
 struct MakeItemStart : ResponseBase {
   std::optional<Records<trn::MakingData>> making_data;
 
