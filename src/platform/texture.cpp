@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <future>
+#include <utility>
+
 #include "platform/log.h"
 
 namespace dovra::platform {
@@ -11,13 +14,29 @@ long uploads = 0;
 
 }  // namespace
 
+struct Texture::Job {
+  std::future<Bitmap> bitmap;
+};
+
 Texture::~Texture() {
   if (handle_ && !renderer_.expired()) SDL_DestroyTexture(handle_);
 }
 
 void Texture::Put(int x, int y, Source source) { patches_.push_back({x, y, std::move(source)}); }
 
-SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer) {
+bool Texture::CanDrawAtOnce() const {
+  return !renderer_.expired() || (job_ && stand_in_ && stand_in_->CanDrawAtOnce());
+}
+
+bool Texture::IsStillBeingMade() {
+  if (!stand_in_ || !stand_in_->CanDrawAtOnce() || patches_.size() != 1) return false;
+  if (!job_) job_ = std::make_shared<Job>(std::async(std::launch::async, patches_.front().source));
+  return job_->bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool exact) {
+  if (!exact && IsStillBeingMade()) return stand_in_->Upload(renderer, false);
+  stand_in_ = nullptr;
   if (renderer_.expired()) {
     renderer_ = renderer;
     uploaded_patches_ = 0;
@@ -27,7 +46,7 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer) {
   }
   for (; handle_ && uploaded_patches_ < patches_.size(); ++uploaded_patches_) {
     const Patch& patch = patches_[uploaded_patches_];
-    const Bitmap bitmap = patch.source();
+    const Bitmap bitmap = job_ ? std::exchange(job_, nullptr)->bitmap.get() : patch.source();
     const SDL_Rect area{patch.x, patch.y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(handle_, &area, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
     ++uploads;

@@ -29,8 +29,13 @@ class Texture {
   // Places a bitmap's top left corner at (x, y). What no bitmap covers is undefined.
   void Put(int x, int y, Source source);
 
+  // The same picture at another resolution, for a texture of one bitmap. If that has been drawn
+  // before, it is drawn in this one's place while another thread makes the bitmap.
+  void SetStandIn(std::shared_ptr<Texture> stand_in) { stand_in_ = std::move(stand_in); }
+
   // For the window: the device's up-to-date copy, or null when the device has no room for it.
-  SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& renderer);
+  // With `exact` it waits for its own pixels instead of giving the stand-in's.
+  SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool exact);
 
   // How many bitmaps have been uploaded so far; a still frame must add none.
   static long upload_count();
@@ -42,8 +47,15 @@ class Texture {
     Source source;
   };
 
+  struct Job;
+
+  bool CanDrawAtOnce() const;
+  bool IsStillBeingMade();
+
   int width_;
   int height_;
+  std::shared_ptr<Texture> stand_in_;
+  std::shared_ptr<Job> job_;
   std::vector<Patch> patches_;
   size_t uploaded_patches_ = 0;
   std::weak_ptr<SDL_Renderer> renderer_;  // frees `handle_` itself if it goes first

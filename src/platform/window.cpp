@@ -72,7 +72,7 @@ SDL_Rect ToPixels(const Viewport& viewport, const Rect& rect) {
 
 struct Window::Impl {
   void Open();
-  void Render(const DrawList& list);
+  void Render(const DrawList& list, bool exact);
   // Events count in points and drawing in pixels; a high-density screen has more of the latter.
   Viewport InPoints() const;
   Viewport InPixels() const;
@@ -115,7 +115,7 @@ Viewport Window::Impl::InPixels() const {
   return Viewport({float(width), float(height)});
 }
 
-void Window::Impl::Render(const DrawList& list) {
+void Window::Impl::Render(const DrawList& list, bool exact) {
   Open();
   SDL_Renderer* const device = renderer.get();
   const Viewport viewport = InPixels();
@@ -133,7 +133,7 @@ void Window::Impl::Render(const DrawList& list) {
     const auto blend = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = nullptr;
     if (batch.texture) {
-      texture = batch.texture->Upload(renderer);
+      texture = batch.texture->Upload(renderer, exact);
       if (!texture) continue;
       SDL_SetTextureBlendMode(texture, blend);
     } else {
@@ -180,13 +180,13 @@ float Window::pixels_per_unit() const { return impl_->InPixels().scale; }
 
 void Window::Present(const DrawList& list) {
   [[maybe_unused]] const IgnoreDriverLeaks ignore;
-  impl_->Render(list);
+  impl_->Render(list, /*exact=*/false);
   SDL_RenderPresent(impl_->renderer.get());
 }
 
 bool Window::SaveScreenshot(const DrawList& list, const std::string& path) {
   [[maybe_unused]] const IgnoreDriverLeaks ignore;
-  impl_->Render(list);
+  impl_->Render(list, /*exact=*/true);
   const Vec2 size = impl_->InPixels().area;
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
       SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 
 #include "platform/picture.h"
 #include "platform/texture.h"
@@ -51,6 +52,27 @@ TEST(Window, LetterboxesTheCanvasAndRedrawsATextureOfAnEarlierWindow) {
     EXPECT_EQ(Texture::upload_count(), uploads + round);
   }
   EXPECT_EQ(window(), nullptr);
+}
+
+TEST(Window, AFrameDoesNotWaitForATextureWithAStandInButAScreenshotDoes) {
+  Window opened({.headless = true, .size = {568, 320}});
+  const auto coarse = std::make_shared<Texture>(1, 1);
+  coarse->Put(0, 0, [] { return Bitmap(1, 1, kInk); });
+  opened.Present(Cover(coarse, kCanvasRect));
+
+  std::promise<void> finish;
+  const auto fine = std::make_shared<Texture>(2, 2);
+  fine->Put(0, 0, [finished = finish.get_future().share()] {
+    finished.wait_for(std::chrono::seconds(10));
+    return Bitmap(2, 2, kGreen);
+  });
+  fine->SetStandIn(coarse);
+  const long uploads = Texture::upload_count();
+  opened.Present(Cover(fine, kCanvasRect));
+  EXPECT_EQ(Texture::upload_count(), uploads);
+
+  finish.set_value();
+  EXPECT_EQ(Screenshot(Cover(fine, kCanvasRect)).at(284, 160), kGreen);
 }
 
 }  // namespace

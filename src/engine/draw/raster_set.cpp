@@ -21,6 +21,7 @@ namespace {
 constexpr float kMaxStretch = 1.12f;
 constexpr float kMaxShrink = 2;
 constexpr float kMinSide = 16;
+constexpr size_t kQuickPixels = 96 * 96;  // rastered within the frame
 constexpr size_t kBudgetPixels = 64 << 20;
 
 uint64_t use_count = 0;
@@ -61,6 +62,20 @@ std::shared_ptr<platform::Texture> MakeTexture(std::shared_ptr<const platform::P
   return texture;
 }
 
+// Rastering a room's floor takes many frames, which would freeze a zoom. Until it is done, the
+// texture that was drawn last is better than that.
+std::shared_ptr<platform::Texture> StandInFor(
+    const RasterSet::Raster& added, const std::vector<std::shared_ptr<RasterSet::Raster>>& rasters) {
+  if (PixelCount(added) <= kQuickPixels) return nullptr;
+  const RasterSet::Raster* latest = nullptr;
+  for (const auto& raster : rasters) {
+    if (raster->look == added.look && (!latest || raster->last_use > latest->last_use)) {
+      latest = raster.get();
+    }
+  }
+  return latest ? latest->texture : nullptr;
+}
+
 }  // namespace
 
 const std::shared_ptr<platform::Texture>& RasterSet::For(const Painter& painter, Vec2 size,
@@ -84,8 +99,9 @@ const std::shared_ptr<platform::Texture>& RasterSet::For(const Painter& painter,
     // Counting octaves from the window's scale gives a sprite at its own size a pixel for a pixel.
     const float octave = std::ceil(std::log2(wanted / kMaxStretch / painter.pixels_per_unit));
     const float scale = std::fmin(painter.pixels_per_unit * std::exp2(octave), largest);
-    rasters_.push_back(
-        std::make_shared<Raster>(scale, look, MakeTexture(picture_, region_, scale, look)));
+    auto added = std::make_shared<Raster>(scale, look, MakeTexture(picture_, region_, scale, look));
+    added->texture->SetStandIn(StandInFor(*added, rasters_));
+    rasters_.push_back(std::move(added));
     AddToBudget(rasters_.back());
     best = rasters_.back().get();
   }

@@ -15,30 +15,19 @@ constexpr Color kBlue = Color::Hex(0x8fd8ff);
 constexpr Color kGloom = Color::Hex(0x5b4a7a, 0.8f);
 
 constexpr Rect kChest{{-4, 36}, {4, 44}};
-constexpr Rect kMouth{{-14, 22}, {14, 32}};
-constexpr Rect kBody{{-34, 10}, {34, 50}};
-constexpr Rect kHead{{-40, 50}, {40, 72}};
+constexpr Rect kMouth{{-22, 12}, {22, 20}};
+constexpr Rect kBody{{-52, 0}, {52, 50}};
+constexpr Rect kHead{{-52, 62}, {52, 78}};
 
 Sprite Particle(const char* name) { return Sprite::Packed(std::string("particles/") + name); }
 
-Style Ring(Color color) {
-  return {.sprite = Particle("ring"),
-          .burst = 1,
-          .area = kChest,
-          .life = {0.4f, 0.4f},
-          .size = {40, 40},
-          .start_color = color,
-          .end_color = color,
-          .end_scale = 3};
-}
-
 Style StarBurst(Color color) {
   return {.sprite = Particle("star"),
-          .burst = 9,
+          .burst = 12,
           .area = kChest,
           .life = {0.5f, 0.8f},
           .size = {11, 17},
-          .speed = {150, 210},
+          .speed = {210, 290},
           .rotation = {0, 360},
           .spin = {-240, 240},
           .drag = 3,
@@ -84,7 +73,7 @@ Style Crumbs() {
           .life = {0.5f, 0.7f},
           .size = {6, 10},
           .speed = {55, 95},
-          .direction = {25, 155},
+          .direction = {10, 170},
           .rotation = {0, 360},
           .spin = {-300, 300},
           .gravity = {0, -300}};
@@ -119,9 +108,9 @@ std::vector<Style> StylesOf(MonsterManager::EffectType type) {
   using enum MonsterManager::EffectType;
   switch (type) {
     case MonsterTap:
-      return {Ring(kGold), StarBurst(kGold)};
+      return {StarBurst(kGold)};
     case RecoveryStamina:
-      return {Ring(kGreen), Sparkles(kGreen)};
+      return {StarBurst(kGreen), Sparkles(kGreen)};
     case Eat:
       return {Crumbs(), Floating("heart", 1)};
     case RecoveryMood:
