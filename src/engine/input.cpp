@@ -36,7 +36,9 @@ void Send(const Ref<Node>& node, void (Handler::*method)(A...), const auto&... a
   }
 }
 
-bool PassesFilters(const Node& hit, Vec2 point) {
+}  // namespace
+
+bool Input::PassesFilters(const Node& hit, Vec2 point) {
   for (const Node* node = &hit; node; node = node->parent().get()) {
     const Vec2 local = CanvasTransform(*node).Inverse().Apply(point);
     for (const auto& component : node->components()) {
@@ -45,8 +47,6 @@ bool PassesFilters(const Node& hit, Vec2 point) {
   }
   return true;
 }
-
-}  // namespace
 
 Ref<Node> Input::HitTest(Vec2 point) const {
   Node* top = nullptr;

@@ -27,6 +27,8 @@ class Input {
   // The node of the topmost graphic that takes the pointer there.
   Ref<Node> HitTest(Vec2 point) const;
   bool IsPointerOverUi() const { return static_cast<bool>(HitTest(pointer_.position)); }
+  // False when a component of `hit` or above it refuses the pointer there.
+  static bool PassesFilters(const Node& hit, Vec2 point);
   // The node, from `hit` upward, that a press goes to.
   static Ref<Node> PressTarget(Ref<Node> hit);
 

@@ -2,6 +2,8 @@
 
 #include "engine/ui/widget.h"
 #include "platform/log.h"
+#include "room/room_scene.h"
+#include "room/scene_touch_manager.h"
 
 namespace dovra {
 
@@ -19,6 +21,11 @@ void RoomBaseObject::SetName(std::string name) { tap_point_->SetName(std::move(n
 
 void RoomBaseObject::SetTapPoint(Vec3 offset) {
   tap_point_->SetAnchoredPosition(IsoToScreen(offset));
+}
+
+bool RoomBaseObject::IsRaycastLocationValid(Vec2 point) const {
+  const Vec2 on_canvas = CanvasTransform(node()).Apply(point);
+  return RoomScene::instance()->touch().GetRoomObject(on_canvas).get() == this;
 }
 
 void RoomBaseObject::OnClick_RoomObject() { Log("Click_{0}", tap_point_->name()); }

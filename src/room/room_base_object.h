@@ -18,6 +18,8 @@ class RoomBaseObject : public Component {
   Vec3 size() const { return isoObject_->size(); }
 
   virtual void OnClick_RoomObject();
+  // False where a tap would go to another object, so that a drive script waits for that to pass.
+  bool IsRaycastLocationValid(Vec2 point) const override;
 
  protected:
   explicit RoomBaseObject(ObjectType type) : type_(type) {}

@@ -62,10 +62,10 @@ void SceneTouchManager::Press() {
   touchFlg_ = true;
   touchTimer_ = 0;
   if (EditorRuns() && IsEditing() && !layoutScene_->RemoveModeFlg()) {
-    if (!CheckFurnitureObject(Room().CurrentFurnitureObject())) return;
+    if (!CheckFurnitureObject(Room().CurrentFurnitureObject(), Pointer().position)) return;
     Grab(Room().CurrentFurnitureObject());
     StartDrag();
-  } else if (const Ref<FurnitureObject> piece = GetFurnitureObject()) {
+  } else if (const Ref<FurnitureObject> piece = GetFurnitureObject(Pointer().position)) {
     piece->TapDown();
   }
 }
@@ -77,7 +77,7 @@ void SceneTouchManager::Hold() {
     Room().camera().SetMoveCamera(delta);
   } else if (touchTimer_ > DEF_OBJECT_DRAG_THRESHOLD_SEC && EditorRuns() && !IsEditing() &&
              !layoutScene_->RemoveModeFlg()) {
-    PickUp();
+    PickUp(GetFurnitureObject(Pointer().position));
   }
 }
 
@@ -88,13 +88,13 @@ void SceneTouchManager::Release(bool over_ui) {
   if (over_ui) return;
   if (touchTimer_ < DEF_CAMERA_DRAG_THRESHOLD_SEC) {
     Tap();
-  } else if (const Ref<FurnitureObject> piece = GetFurnitureObject()) {
+  } else if (const Ref<FurnitureObject> piece = GetFurnitureObject(Pointer().position)) {
     piece->TapUP();
   }
 }
 
 void SceneTouchManager::Tap() {
-  if (const Ref<RoomBaseObject> object = GetRoomObject()) {
+  if (const Ref<RoomBaseObject> object = GetRoomObject(Pointer().position)) {
     if (object->type() == RoomBaseObject::ObjectType::Character) {
       return SelectMonster(object->node().Get<MonsterObject>());
     }
@@ -129,29 +129,30 @@ Vec3 SceneTouchManager::PointerOnGrid() const {
   return Room().iso_world().GridPointAt(Pointer().position);
 }
 
-std::span<const IsoHit> SceneTouchManager::UpdateIsoRaycastHitList() {
-  const int count = Room().iso_world().Raycast(RayFromIsoCamera(PointerOnGrid()), hitList_);
+std::span<const IsoHit> SceneTouchManager::UpdateIsoRaycastHitList(Vec2 point) {
+  const IsoWorld& grid = Room().iso_world();
+  const int count = grid.Raycast(RayFromIsoCamera(grid.GridPointAt(point)), hitList_);
   return std::span(hitList_).first(count);
 }
 
-Ref<RoomBaseObject> SceneTouchManager::GetRoomObject() {
-  for (const IsoHit& hit : UpdateIsoRaycastHitList()) {
+Ref<RoomBaseObject> SceneTouchManager::GetRoomObject(Vec2 point) {
+  for (const IsoHit& hit : UpdateIsoRaycastHitList(point)) {
     if (const Ref<MonsterObject> monster = hit.collider->node().Get<MonsterObject>())
       return monster;
   }
-  return GetFurnitureObject();
+  return GetFurnitureObject(point);
 }
 
-Ref<FurnitureObject> SceneTouchManager::GetFurnitureObject() {
-  for (const IsoHit& hit : UpdateIsoRaycastHitList()) {
+Ref<FurnitureObject> SceneTouchManager::GetFurnitureObject(Vec2 point) {
+  for (const IsoHit& hit : UpdateIsoRaycastHitList(point)) {
     if (const Ref<FurnitureObject> piece = hit.collider->node().Get<FurnitureObject>())
       return piece;
   }
   return nullptr;
 }
 
-bool SceneTouchManager::CheckFurnitureObject(Ref<FurnitureObject> piece) {
-  for (const IsoHit& hit : UpdateIsoRaycastHitList()) {
+bool SceneTouchManager::CheckFurnitureObject(Ref<FurnitureObject> piece, Vec2 point) {
+  for (const IsoHit& hit : UpdateIsoRaycastHitList(point)) {
     if (&hit.collider->node() == &piece->node()) return true;
   }
   return false;

@@ -31,10 +31,10 @@ class SceneTouchManager : public Component {
   void EndEditPutFurniture();
   void EndEditFurniture();
 
-  // What is under the pointer. A monster wins over furniture in front of it.
-  Ref<RoomBaseObject> GetRoomObject();
-  Ref<FurnitureObject> GetFurnitureObject();
-  bool CheckFurnitureObject(Ref<FurnitureObject> piece);
+  // What is under a point of the canvas. A monster wins over furniture in front of it.
+  Ref<RoomBaseObject> GetRoomObject(Vec2 point);
+  Ref<FurnitureObject> GetFurnitureObject(Vec2 point);
+  bool CheckFurnitureObject(Ref<FurnitureObject> piece, Vec2 point);
 
  protected:
   void Update() override;
@@ -47,7 +47,7 @@ class SceneTouchManager : public Component {
   void Release(bool over_ui);
   void Tap();
   void SelectMonster(Ref<MonsterObject> monster);
-  std::span<const IsoHit> UpdateIsoRaycastHitList();
+  std::span<const IsoHit> UpdateIsoRaycastHitList(Vec2 point);
   Vec3 PointerOnGrid() const;
 
   // ---- In the layout editor
@@ -55,7 +55,7 @@ class SceneTouchManager : public Component {
   bool EditorRuns() const;
   bool IsEditing() const;
   void TapInEditor(Ref<FurnitureObject> piece);
-  void PickUp();
+  void PickUp(Ref<FurnitureObject> piece);
   void Grab(Ref<FurnitureObject> piece);
   void StartDrag();
   void Drag();

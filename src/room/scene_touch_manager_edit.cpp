@@ -64,8 +64,7 @@ void SceneTouchManager::TapInEditor(Ref<FurnitureObject> piece) {
   }
 }
 
-void SceneTouchManager::PickUp() {
-  const Ref<FurnitureObject> piece = GetFurnitureObject();
+void SceneTouchManager::PickUp(Ref<FurnitureObject> piece) {
   if (!piece || !piece->IsEditable()) return;
   Grab(piece);
   StartDrag();

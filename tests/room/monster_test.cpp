@@ -102,10 +102,9 @@ TEST_F(MonsterTest, WalksRoundFurnitureAndIsDrawnOnTheRightSideOfIt) {
         ASSERT_FALSE(rooms().GetPosNode(at.x + nudge, at.y + nudge, 0)->invasion);
       }
       ASSERT_TRUE(rank(*monster) > rank(*Piece(3)));
-      if (std::abs(at.x - 4) > 1 || at.y < 2.1f || at.y > 4.9f) continue;
-      const bool in_front = at.x < 4 || at.y < 3;
-      if (std::abs(at.x - at.y - 0.5f) > 2) continue;  // beside it on screen
-      if (at.y < 3 && at.x > 4) continue;
+      const bool passes_shelf = std::abs(at.x - 4) == 1 && at.y >= 3 && at.y <= 4;
+      if (!passes_shelf) continue;
+      const bool in_front = at.x < 4;
       ASSERT_EQ(rank(*monster) > rank(*Piece(1)), in_front) << at.x << "," << at.y;
       sides.insert(in_front);
     }

@@ -28,11 +28,12 @@ class TouchTest : public RoomTest {
 };
 
 TEST_F(TouchTest, ATapSelectsAMonsterEvenBehindFurnitureButALongPressDoesNot) {
-  Put(kShelf, 3, 3);
+  Put(kShelf, 2, 2);
   AddMonster();
   Enter();
   Stand(1, {4, 4, 0});
 
+  EXPECT_FALSE(CanTap("@furniture40009"));
   Hold("@monster1", 0.3f);
   EXPECT_THAT(HomeCalls(), IsEmpty());
   EXPECT_EQ(Clip(*Piece(1)), "normal");

@@ -81,7 +81,8 @@ bool Reachable(const Candidate& candidate) {
   }
   // Not a control: a message under a screen-wide button, or a thing in the room.
   if (receiver) return receiver->size().x >= platform::kCanvasSize.x && TakesPress(*receiver);
-  return !hit || !DrawnOver(*hit, *candidate.node);
+  return (!hit || !DrawnOver(*hit, *candidate.node)) &&
+         Input::PassesFilters(*candidate.node, candidate.point);
 }
 
 }  // namespace

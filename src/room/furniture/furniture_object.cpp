@@ -12,6 +12,9 @@ namespace {
 
 using namespace FurnitureUtility;
 
+// Keeps a tap on the very middle of a piece from grazing the corners of its neighbours.
+constexpr Vec3 kHairline{0.02f, 0.02f, 0};
+
 // By ActionType.
 constexpr const char* actionSequenceList[] = {"normal", "active", "longloop"};
 
@@ -76,19 +79,32 @@ void FurnitureObject::SetPos(Vec2 cell) {
 void FurnitureObject::SetDirection(int d, bool force) {
   if (!force && d == Direction_) return;
   Direction_ = d;
-  SetIso();
+  isoObject_->SetSize(GetDirectionSize(d, ViewData_->MstShapes->size));
   SetDiffObject();
+  SetCollider();
   CollisionDetection();
   SetActionType(ActionType::Default);
 }
 
-void FurnitureObject::SetIso() {
-  const Vec3 turned = GetDirectionSize(Direction_, ViewData_->MstShapes->size);
-  isoObject_->SetSize(turned);
-  isoCollider_->SetSize(turned);
-  isoCollider_->SetOffset(turned * 0.5f);
-  // High up, where less stands in front of it.
-  SetTapPoint(turned * 0.5f + Vec3{0, 0, turned.z * 0.4f});
+// The box round the parts takes the taps. The shape's own box would do for most pieces, but that of
+// a wall piece also holds the floor in front of it, and whatever stands there.
+void FurnitureObject::SetCollider() {
+  const std::span<FurnitureChildObject> parts = ShownParts();
+  Vec3 min = parts.empty() ? position() : parts.front().isoObject->position();
+  Vec3 max = min;
+  for (const FurnitureChildObject& child : parts) {
+    const Vec3 corner = child.isoObject->position();
+    for (const auto axis : {&Vec3::x, &Vec3::y, &Vec3::z}) {
+      min.*axis = std::min(min.*axis, corner.*axis);
+      max.*axis = std::max(max.*axis, corner.*axis + child.isoObject->size().*axis);
+    }
+  }
+  const Vec3 extent = max - min;
+  const Vec3 center = min + extent * 0.5f - position();
+  isoCollider_->SetSize(extent - kHairline);
+  isoCollider_->SetOffset(center);
+  // Where it is least likely to be covered: high up, or for a rug at its near corner.
+  SetTapPoint(extent.z > 0 ? center + Vec3{0, 0, extent.z * 0.3f} : Vec3{0.5f, 0.5f, 0});
 }
 
 void FurnitureObject::SetDiffObject() {

@@ -67,7 +67,7 @@ class FurnitureObject : public RoomBaseObject {
 
   bool BindDrawings();
   std::span<FurnitureChildObject> ShownParts();
-  void SetIso();
+  void SetCollider();
   void SetDiffObject();
   void SetChildZ(float z_pos);
   bool AnswersPresses() const;

@@ -13,7 +13,8 @@ constexpr Vec2 kFeetOnScreen = IsoToScreen(kFeet);
 constexpr Vec3 kSortedSize{1, 1, 2};
 constexpr Vec3 kBodySize{0.75f, 0.75f, 1.5f};
 constexpr Vec3 kBodyCenter = kFeet + Vec3{0, 0, kBodySize.z / 2};
-constexpr Vec2 kEmotionFromFeet{24, 70};
+// Beside the head: above it, the close-up would put the bubble under the name plate.
+constexpr Vec2 kEmotionFromFeet{40, 54};
 
 Widget AtFeet(Vec2 offset = {}) {
   return Widget().At(kCenter, kFeetOnScreen.x + offset.x, kFeetOnScreen.y + offset.y);
