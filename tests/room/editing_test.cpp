@@ -93,7 +93,8 @@ TEST(FurnitureUtilityTest, PartsTurnOrMirrorWithThePiece) {
   };
   using Offsets = std::vector<Vec3>;
   EXPECT_EQ(offsets(Type::Full), (Offsets{{1, 0, 1}, {1, 1, 1}, {2, 1, 1}, {0, 2, 1}, {1, 0, 1}}));
-  EXPECT_EQ(offsets(Type::Normal), (Offsets{{1, 0, 1}, {0, 3, 1}, {3, 0, 1}, {0, 1, 1}, {1, 0, 1}}));
+  EXPECT_EQ(offsets(Type::Normal),
+            (Offsets{{1, 0, 1}, {0, 3, 1}, {3, 0, 1}, {0, 1, 1}, {1, 0, 1}}));
 }
 
 TEST_F(EditingTest, TurningGoesThroughTheDrawingsThatAPieceHas) {
@@ -134,9 +135,9 @@ TEST_F(EditingTest, WhatCollidesWithWhat) {
     int kind, x, y, d;
     bool collides;
   } cases[] = {
-      {kSofa, 0, 0, 0, false},  {kSofa, 0, 1, 3, true},    {kSofa, 8, 0, 0, false},
-      {kSofa, 8, 0, 3, true},   {kSofa, 0, 8, 0, true},    {kSofa, -1, 5, 0, true},
-      {kRug, 3, 3, 0, true},    {kRug, 4, 0, 0, false},    {kWindow, 8, 1, 0, true},
+      {kSofa, 0, 0, 0, false},   {kSofa, 0, 1, 3, true},   {kSofa, 8, 0, 0, false},
+      {kSofa, 8, 0, 3, true},    {kSofa, 0, 8, 0, true},   {kSofa, -1, 5, 0, true},
+      {kRug, 3, 3, 0, true},     {kRug, 4, 0, 0, false},   {kWindow, 8, 1, 0, true},
       {kWindow, 8, 2, 0, false}, {kWindow, 8, 8, 0, true}, {kWindow, 2, 8, 3, false},
   };
   for (const auto& c : cases) {
@@ -218,7 +219,8 @@ TEST_F(EditingTest, ANewPieceSnapsToItsWallAndIsSavedWithTheRemovals) {
   std::vector<std::string> sent;
   for (const auto& piece : changes.pieces) {
     const auto& [room_id, at, direction] = piece->placement;
-    sent.push_back(fmt::format("{}: room {} at {},{} facing {}", piece->id, room_id, at.x, at.y, direction));
+    sent.push_back(
+        fmt::format("{}: room {} at {},{} facing {}", piece->id, room_id, at.x, at.y, direction));
   }
   EXPECT_THAT(sent, ElementsAre("2: room 0 at 0,0 facing 0", "3: room 0 at 0,0 facing 0",
                                 "5: room 1 at 3,8 facing 3"));

@@ -19,7 +19,9 @@ class MonsterTest : public RoomTest {
   int FramesUntil(Mode mode) {
     return FramesUntil([&] { return Monster(1).motionMode() == mode; });
   }
-  std::string Emotion(int id) { return Clip(*Monster(id).node().Find("monsterEmotion")->Get<Animator>()); }
+  std::string Emotion(int id) {
+    return Clip(*Monster(id).node().Find("monsterEmotion")->Get<Animator>());
+  }
   int Particles(int id) {
     const Ref<ParticleEmitter> emitter = Monster(id).node().GetInChildren<ParticleEmitter>();
     return emitter ? emitter->particle_count() : 0;
@@ -53,9 +55,8 @@ TEST_F(MonsterTest, RestsThenWalksThreeSecondsToTheCell) {
   AddMonster();
   Enter();
   FramesUntil(Mode::Move);
-  WaitUntil("a rest at the far cell", [&] {
-    return Monster(1).position().y == 1 && Monster(1).motionMode() == Mode::Nomal;
-  });
+  WaitUntil("a rest at the far cell",
+            [&] { return Monster(1).position().y == 1 && Monster(1).motionMode() == Mode::Nomal; });
   EXPECT_EQ(FramesUntil(Mode::Move), 150 + 1 + 1);
   const Node& body = *Monster(1).node().Find("charMovieClip");
   EXPECT_EQ(Clip(Monster(1)), "walk_front");
@@ -92,7 +93,8 @@ TEST_F(MonsterTest, WalksRoundFurnitureAndIsDrawnOnTheRightSideOfIt) {
   for (int sample = 0; sample < 300; ++sample) {
     Step(11);
     std::vector<const Node*> drawn;
-    VisitGraphics({}, [&](ui::Graphic& graphic, const ViewState&) { drawn.push_back(&graphic.node()); });
+    VisitGraphics(
+        {}, [&](ui::Graphic& graphic, const ViewState&) { drawn.push_back(&graphic.node()); });
     const auto rank = [&](const Component& object) {
       return std::ranges::find(drawn, &object.node().GetInChildren<Animator>()->node());
     };

@@ -65,7 +65,8 @@ std::shared_ptr<platform::Texture> MakeTexture(std::shared_ptr<const platform::P
 // Rastering a room's floor takes many frames, which would freeze a zoom. Until it is done, the
 // texture that was drawn last is better than that.
 std::shared_ptr<platform::Texture> StandInFor(
-    const RasterSet::Raster& added, const std::vector<std::shared_ptr<RasterSet::Raster>>& rasters) {
+    const RasterSet::Raster& added,
+    const std::vector<std::shared_ptr<RasterSet::Raster>>& rasters) {
   if (PixelCount(added) <= kQuickPixels) return nullptr;
   const RasterSet::Raster* latest = nullptr;
   for (const auto& raster : rasters) {
