@@ -36,6 +36,24 @@ void Send(const Ref<Node>& node, void (Handler::*method)(A...), const auto&... a
   }
 }
 
+bool IsHit(const ui::Graphic& graphic, const ViewState& view, Vec2 point) {
+  return graphic.raycast_target() && view.takes_input && view.painter.clip.Contains(point) &&
+         view.rect.Contains(view.painter.transform.Inverse().Apply(point)) &&
+         Input::PassesFilters(graphic.node(), point);
+}
+
+// Whether something in a later layer, such as a dialog's backdrop, takes the pointer over the node.
+bool IsCovered(const Node& node) {
+  const Vec2 point = CanvasTransform(node).Apply(node.rect().center());
+  std::optional<Layer> own_layer;
+  bool covered = false;
+  VisitGraphics({}, [&](ui::Graphic& graphic, const ViewState& view) {
+    if (graphic.node().IsWithin(node)) own_layer = view.layer;
+    covered |= own_layer && view.layer > *own_layer && IsHit(graphic, view, point);
+  });
+  return covered;
+}
+
 }  // namespace
 
 bool Input::PassesFilters(const Node& hit, Vec2 point) {
@@ -51,11 +69,7 @@ bool Input::PassesFilters(const Node& hit, Vec2 point) {
 Ref<Node> Input::HitTest(Vec2 point) const {
   Node* top = nullptr;
   VisitGraphics({}, [&](ui::Graphic& graphic, const ViewState& view) {
-    if (graphic.raycast_target() && view.takes_input && view.painter.clip.Contains(point) &&
-        view.rect.Contains(view.painter.transform.Inverse().Apply(point)) &&
-        PassesFilters(graphic.node(), point)) {
-      top = &graphic.node();
-    }
+    if (IsHit(graphic, view, point)) top = &graphic.node();
   });
   return top;
 }
@@ -87,10 +101,12 @@ void Input::Dispatch() {
 }
 
 void Input::Handle(const platform::InputEvent& event) {
+  // Nothing covers the bars round the canvas, so what begins there would pass every backdrop.
+  const bool on_canvas = platform::kCanvasRect.Contains(event.position);
   switch (event.type) {
     case Type::PointerDown:
       Move(event.position);
-      if (!pointer_.held) Press();
+      if (on_canvas && !pointer_.held) Press();
       break;
     case Type::PointerMove:
       Move(event.position);
@@ -100,16 +116,17 @@ void Input::Handle(const platform::InputEvent& event) {
       if (pointer_.held) Release();
       break;
     case Type::Pinch:
-      if (HitTest(event.position)) break;
+      if (!on_canvas || HitTest(event.position)) break;
       pointer_.pinch += event.amount;
       pointer_.pinch_center = event.position;
       break;
     case Type::Wheel:
       Move(event.position);
-      Wheel(event.amount);
+      if (on_canvas) Wheel(event.amount);
       break;
     default:
-      if (focus_) RunGuarded([&] { dynamic_cast<TextHandler&>(*focus_).OnTextEvent(event); });
+      if (focus_ && !IsCovered(focus_->node()))
+        RunGuarded([&] { dynamic_cast<TextHandler&>(*focus_).OnTextEvent(event); });
   }
 }
 

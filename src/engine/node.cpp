@@ -33,6 +33,8 @@ std::unique_ptr<Node> Node::Release() {
 }
 
 void Node::SetParent(Node& parent, bool keep_world_position) {
+  // Code that still runs on a destroyed node must not carry it back into a live tree.
+  if (!alive()) return;
   if (parent.IsWithin(*this)) throw std::logic_error("a node cannot be put under itself");
   const Vec2 position = world_position();
   parent.AddChild(Release());
@@ -40,6 +42,7 @@ void Node::SetParent(Node& parent, bool keep_world_position) {
 }
 
 void Node::Detach() {
+  if (!alive()) return;
   Node* root = this;
   while (root->parent_) root = root->parent_;
   for (const auto& child : root->children_) {

@@ -66,13 +66,14 @@ void Fiber::Step() {
   innermost.frame_.resume();
   if (!innermost.frame_.done()) return;
   chain_.pop_back();
-  if (!chain_.empty()) return;
+  const std::exception_ptr failure = innermost.promise_->failure;
+  if (chain_.empty() && running()) state_ = failure ? State::Stopped : State::Finished;
 
-  if (const std::exception_ptr failure = root_.promise_->failure) {
-    state_ = State::Stopped;
+  // A failure goes to the caller, unless that was stopped or orphaned and will never see it.
+  const size_t callers = chain_.size();
+  DropOrphans();
+  if (failure && (!running() || chain_.size() < callers)) {
     RunGuarded([&] { std::rethrow_exception(failure); });
-  } else if (running()) {
-    state_ = State::Finished;
   }
 }
 
@@ -84,6 +85,7 @@ void Fiber::DropOrphans() {
     if (i == 0) return Stop();
     chain_.resize(i);
     sleeping_ = false;
+    awaited_ = nullptr;
     link.Reset();
   }
 }

@@ -32,6 +32,10 @@ class Probe : public Component {
     co_await NextFrame();
     throw std::runtime_error("broken");
   }
+  Task DieAndJoin(TaskHandle other) {
+    node().Destroy();
+    co_await other;
+  }
 
  private:
   Notes* notes_;
@@ -143,6 +147,32 @@ TEST_F(LifetimeTest, AnExceptionEndsOnlyItsTaskAndTheWaiterGoesOnInTheSameFrame)
   EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("broken")));
 }
 
+TaskOf<int> UnloadAndThrow(std::string scene) {
+  world().UnloadScene(scene);
+  throw std::runtime_error("broken " + scene);
+  co_return 0;
+}
+
+TEST_F(LifetimeTest, AnExceptionIsLoggedEvenWhenItsCallerIsGone) {
+  TolerateExceptions();
+  b_->StartTask(a_->Await(UnloadAndThrow("a")));
+  b_->StartTask(b_->Await(UnloadAndThrow("b")));
+  EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("broken a"), HasSubstr("broken b")));
+}
+
+Task ThenRest(Task first, Ref<Probe> probe) {
+  co_await first;
+  co_await NextFrame();
+  probe->Note("rested");
+}
+
+TEST_F(LifetimeTest, TheWaitOfADroppedCoroutineDoesNotHoldItsCaller) {
+  const TaskHandle slow = b_->StartTask(b_->Await(b_->Work(100)));
+  b_->StartTask(ThenRest(a_->DieAndJoin(slow), b_));
+  Step();
+  EXPECT_THAT(notes_, ElementsAre("b rested"));
+}
+
 TEST_F(LifetimeTest, APendingCallbackOfADeadOwnerIsSkipped) {
   const Action method = Bind(a_.get(), &Probe::Ping);
   const Callback<int()> lambda = Bind(a_.get(), [] { return 1; });
@@ -175,7 +205,10 @@ TEST_F(LifetimeTest, ADetachedNodeGoesWithItsSceneAndAMovedOneWithItsNewScene) {
   EXPECT_FALSE(pooled->parent());
   EXPECT_FALSE(pooled->active_in_hierarchy());
   marker->SetParent(b_->node());
+  Node& destroyed = *pooled;
   world_.UnloadScene("a");
+  destroyed.SetParent(b_->node());
+  EXPECT_EQ(b_->node().children().size(), 1u);
   EXPECT_FALSE(pooled);
   EXPECT_TRUE(marker->active_in_hierarchy());
 }

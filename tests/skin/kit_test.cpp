@@ -89,6 +89,25 @@ TEST_F(KitTest, AChangeListenerMayRewriteTheText) {
   PressKey(Key::Enter);
   Type("c");
   EXPECT_EQ(memo.text(), "ab\nc");
+
+  PressKey(Key::Home);
+  for (const char* typed : {"x", "-", "y"}) Type(typed);
+  EXPECT_EQ(memo.text(), "xyab\nc");
+}
+
+TEST_F(KitTest, ACoverKeepsTheKeysFromAFieldAndTheBarsRoundTheCanvasTakeNothing) {
+  Tap("@name");
+  Node& cover = Load(skin::Screen(Layer::Cover, skin::Wash(kBlack).Blocking()), "Cover");
+  Type("a");
+  const Vec2 bar{0, platform::kCanvasSize.y};
+  Send({EventType::Wheel, bar, 1});
+  EXPECT_EQ(world_.input().pointer().pinch, 0);
+  Send({EventType::PointerDown, bar});
+  EXPECT_FALSE(world_.input().pointer().held);
+
+  cover.Destroy();
+  Type("b");
+  EXPECT_EQ(gallery_.name_->text(), "b");
 }
 
 TEST_F(KitTest, AStillFrameLaysOutNoText) {

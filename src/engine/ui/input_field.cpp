@@ -34,6 +34,14 @@ void InputField::DropFocus() {
   if (focused()) world().input().Focus(nullptr);
 }
 
+void InputField::SetText(const std::string& text) {
+  std::string clean = RepairUtf8(text);
+  // A listener that rewrites what was just typed must not throw the caret to the end.
+  const std::string tail = focused() ? text_.substr(caret_) : "";
+  const size_t caret = clean.size() - (clean.ends_with(tail) ? tail.size() : 0);
+  Change(std::move(clean), caret);
+}
+
 void InputField::Update() {
   if (!CanPress()) DropFocus();
 }
@@ -110,7 +118,6 @@ void InputField::OnKey(Key key) {
 }
 
 void InputField::Change(std::string text, size_t caret) {
-  text = RepairUtf8(text);
   if (character_limit_ > 0) text = CutToUtf16Length(text, character_limit_);
   const bool changed = text != text_;
   text_ = std::move(text);

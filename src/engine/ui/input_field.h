@@ -50,7 +50,7 @@ class InputField : public Control, public TextHandler {
   Signal<std::string> on_end_edit;
 
   const std::string& text() const { return text_; }
-  void SetText(const std::string& text) { Change(text, text.size()); }
+  void SetText(const std::string& text);
   // In UTF-16 units; 0 is no limit.
   int character_limit() const { return character_limit_; }
   void SetCharacterLimit(int limit) { character_limit_ = limit; }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/input.h"
 #include "engine/ui/layout_pass.h"
 #include "engine/view.h"
+#include "engine/world.h"
 
 namespace dovra::ui {
 namespace {
@@ -82,6 +84,8 @@ void ScrollView::OnWheel(float notches) {
 }
 
 void ScrollView::LateUpdate() {
+  // A press catches a gliding list, whether or not it then becomes a drag.
+  if (world().input().pointer().pressed) speed_ = 0;
   if (dragging_) {
     speed_ = (speed_ + dragged_) / 2;
   } else if (std::fabs(speed_) > 0.5f) {
