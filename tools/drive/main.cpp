@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -26,6 +27,13 @@ Plays the client from a script, without a window. The commands are in docs/testi
   --verbose       prints the whole debug log, not only errors and warnings
 )";
 
+uint32_t ParseSeed(const std::string& text) {
+  uint32_t seed = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc() || *end != 0) throw DriveError("--seed needs a number, not " + text);
+  return seed;
+}
+
 int Run(int argc, char** argv) {
   const platform::CommandLine arguments(
       argc, argv, {"--player", "--data-dir", "--server", "--seed"}, {"--verbose", "--help"});
@@ -42,10 +50,11 @@ int Run(int argc, char** argv) {
   SessionOptions options{.data_dir = scratch.path(), .server = arguments.Value("--server")};
   if (arguments.Has("--data-dir")) options.data_dir = arguments.Value("--data-dir");
   if (arguments.Has("--player")) options.player = PresetNamed(arguments.Value("--player"));
-  if (arguments.Has("--seed")) options.seed = std::stoul(arguments.Value("--seed"));
+  if (arguments.Has("--seed")) options.seed = ParseSeed(arguments.Value("--seed"));
 
   Session session(std::move(options));
   PlayScript(session, script, path.has_parent_path() ? path.parent_path() : ".");
+  session.Quit();
   return 0;
 }
 

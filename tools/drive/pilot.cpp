@@ -47,8 +47,12 @@ void Pilot::Step(int frames) {
     platform::device().http().WaitForTransfers(kRealSecondsForATransfer);
     platform::device().Tick(DeltaTime());
     world().Step();
-    if (!tolerant_ && !exceptions_.empty()) Fail("exception: " + TakeExceptions().front());
+    CheckForExceptions();
   }
+}
+
+void Pilot::CheckForExceptions() {
+  if (!tolerant_ && !exceptions_.empty()) Fail("exception: " + TakeExceptions().front());
 }
 
 void Pilot::Run(float seconds) { Step(Frames(seconds)); }

@@ -50,6 +50,8 @@ class Pilot {
   std::string Tree() const;
   void Shot(const std::string& path) const;
 
+  // Every frame does this by itself.
+  void CheckForExceptions();
   // For a test that expects them: gives the exceptions so far, and lets later frames go on.
   std::vector<std::string> TakeExceptions();
   void TolerateExceptions() { tolerant_ = true; }

@@ -9,6 +9,9 @@
 #include "drive/names.h"
 #include "drive/random_play.h"
 #include "drive/session.h"
+#include "drive/sight.h"
+#include "engine/world.h"
+#include "platform/draw_list.h"
 #include "platform/files.h"
 #include "platform/unicode.h"
 
@@ -114,7 +117,9 @@ void SkipHours(Session&, Arguments& arguments) {
 }
 
 void ExpectDisabled(Session& session, Arguments& arguments) {
-  if (session.CanTap(arguments.Rest())) throw DriveError("it can be pressed");
+  const std::string target = arguments.Rest();
+  if (!IsThere(target)) throw DriveError("there is no such target");
+  if (session.CanTap(target)) throw DriveError("it can be pressed");
 }
 
 using Command = void (*)(Session&, Arguments&);
@@ -153,6 +158,10 @@ void PlayLine(Session& session, const std::string& line, const std::string& fold
   const auto command = kCommands.find(name);
   if (command == kCommands.end()) throw DriveError("there is no such command");
   command->second(session, arguments);
+  // Frames draw nothing here, so a fault in drawing would otherwise go unseen.
+  platform::DrawList list;
+  world().Draw(list, 1);
+  session.CheckForExceptions();
 }
 
 }  // namespace

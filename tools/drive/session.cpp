@@ -119,6 +119,12 @@ void Session::Restart() {
   StartClient();
 }
 
+void Session::Quit() {
+  StopClient();
+  for (const std::string& what : TakeExceptions())
+    throw DriveError("exception at the end: " + what);
+}
+
 void Session::Screen(const std::string& name) {
   WaitUntil("for the screen " + name, [&] {
     return SceneLoadManager::CurrentScene() == name && !SceneLoadManager::IsCovered();

@@ -39,6 +39,8 @@ class Session : public Pilot {
   // Quits the client and starts it again on the same data.
   void Restart();
   void RestartServer();
+  // Ends the client for good. An exception in its last hooks throws a DriveError.
+  void Quit();
 
  private:
   void StartServer(int port);

@@ -106,6 +106,12 @@ std::optional<Vec2> ParsePoint(const std::string& target) {
   return Vec2{platform::kCanvasRect.min.x + point.x, platform::kCanvasRect.max.y - point.y};
 }
 
+bool IsThere(const std::string& target) {
+  if (!target.starts_with('@')) return !Candidates(target).empty();
+  return std::ranges::any_of(
+      world().scenes(), [&](const auto& scene) { return bool(scene->Find(target.substr(1))); });
+}
+
 std::optional<Vec2> PressablePoint(const std::string& target) {
   if (const std::optional<Vec2> point = ParsePoint(target)) return point;
   for (const Candidate& candidate : Candidates(target)) {

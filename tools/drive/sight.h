@@ -21,6 +21,9 @@ std::vector<VisibleText> VisibleTexts();
 // Reads "X,Y", from the top left, as a point of canvas space.
 std::optional<Vec2> ParsePoint(const std::string& target);
 
+// Whether such a text is visible, or such a node exists, even hidden.
+bool IsThere(const std::string& target);
+
 // Where a press would reach the target now, if anywhere.
 std::optional<Vec2> PressablePoint(const std::string& target);
 
