@@ -137,8 +137,10 @@ void LoadSPlayerPrefs() {
   const std::optional<SPlayerPrefs> stored = ReadSPlayerPrefs();
   prefs = stored.value_or(SPlayerPrefs());
   if (stored) return;
-  // The next registration makes a new account, to which these marks would not apply.
-  for (const char* key : {PrefKeyInitRegister, PrefKeyInitPlayer, PrefKeyTutorialStatus}) {
+  // The next registration makes a new account, to which these marks would not apply. The version
+  // goes too, since only a newer one brings the master data's address and key, which were lost.
+  for (const char* key :
+       {PrefKeyInitRegister, PrefKeyInitPlayer, PrefKeyTutorialStatus, PrefKeyVersionInfo}) {
     Store().DeleteKey(key);
   }
   Store().Save();

@@ -130,8 +130,10 @@ TEST_F(GlobalDataTest, AnUnusableIdentityIsKeptAndTheDeviceStartsOver) {
       {Crypter::EncryptLocalAESbyts("{\"userID\":5}"), ".unreadable3"}};
   for (const auto& [bytes, suffix] : files) {
     BecomePlayer();
+    SetVersions({3});
     WriteFile(DEF_PATH_SPREFS(), bytes);
     Restart();
+    EXPECT_FALSE(Versions()) << "or the lost master-data key would never be stored again";
     EXPECT_FALSE(isRegister() || isMakePlayer());
     EXPECT_EQ(PlayerID(), 0);
     EXPECT_EQ(GetTutorialStatus(), "");
