@@ -14,6 +14,12 @@ constexpr size_t DEF_IV_LENGTH = 16;
 
 std::string session_key;
 
+}  // namespace
+
+std::string EncryptAESExec(std::string_view text, std::string_view key, std::string_view iv) {
+  return platform::EncryptAes(text, key, iv);
+}
+
 // Works in place, since megabytes of master data pass through.
 std::string DecryptAESExec(std::string bytes, std::string_view key, std::string_view iv,
                            bool compressed) {
@@ -23,8 +29,6 @@ std::string DecryptAESExec(std::string bytes, std::string_view key, std::string_
   if (!IsUtf8(plain)) plain = ConvertBytsToString(plain);
   return plain;
 }
-
-}  // namespace
 
 bool UpdateKey() {
   const std::string base = GlobalData::AESKeyBase();
@@ -38,7 +42,7 @@ void Reset() { session_key.clear(); }
 std::string GenerateIv() { return platform::ToHex(platform::SecureRandomBytes(DEF_IV_LENGTH / 2)); }
 
 std::string EncryptAES(std::string_view text, std::string_view iv) {
-  return platform::ToBase64(platform::EncryptAes(text, session_key, iv));
+  return platform::ToBase64(EncryptAESExec(text, session_key, iv));
 }
 
 std::string DecryptAES(std::string_view bytes, std::string_view iv_base64, bool compressed) {
@@ -66,7 +70,7 @@ std::string DecryptLocalAES(std::string_view base64) {
 
 std::string EncryptLocalAESbyts(std::string_view text) {
   const platform::Config& config = platform::device().config();
-  return platform::EncryptAes(text, config.local_key, config.local_iv);
+  return EncryptAESExec(text, config.local_key, config.local_iv);
 }
 
 std::string DecryptLocalAESbyts(std::string_view bytes) {

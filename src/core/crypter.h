@@ -8,6 +8,11 @@
 // garbage, since zero padding carries no check.
 namespace dovra::Crypter {
 
+// The two steps under all the others, with a raw key and IV.
+std::string EncryptAESExec(std::string_view text, std::string_view key, std::string_view iv);
+std::string DecryptAESExec(std::string bytes, std::string_view key, std::string_view iv,
+                           bool compressed);
+
 // The session cipher, for request fields and reply bodies.
 
 // Derives the key from GlobalData::AESKeyBase. False, with the old key kept, when that is empty.

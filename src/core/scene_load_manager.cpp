@@ -13,6 +13,7 @@
 namespace dovra {
 namespace {
 
+using EaseExt::MathEasing::CubicEaseOut;
 using Scenes = std::vector<std::string>;
 
 constexpr float DEF_SCENE_CHANGE_IN_TIME = 1;
@@ -37,10 +38,6 @@ const std::map<std::string, Scenes>& SceneList() {
       {M::SceneNameBattle, {M::SceneNameBattle}},
   };
   return screens;
-}
-
-float CubicEaseOut(float t, float from, float change, float duration) {
-  return EaseExt::GetEase(Ease::CubicEaseOut)(t, from, change, duration);
 }
 
 bool Lists(const Scenes& scenes, const std::string& name) {

@@ -49,22 +49,50 @@ float InOut(float t, float b, float c, float d) {
   return c / 2 * (h < 1 ? kCurve(h) : 2 - kCurve(2 - h)) + b;
 }
 
-// clang-format off
-constexpr std::array<MathEase, 25> kEasings{
-    In<Power<1>>,
-    In<Power<2>>,    Out<Power<2>>,    InOut<Power<2>>,
-    In<Power<3>>,    Out<Power<3>>,    InOut<Power<3>>,
-    In<Power<4>>,    Out<Power<4>>,    InOut<Power<4>>,
-    In<Power<5>>,    Out<Power<5>>,    InOut<Power<5>>,
-    In<Sinusoidal>,  Out<Sinusoidal>,  InOut<Sinusoidal>,
-    In<Exponential>, Out<Exponential>, InOut<Exponential>,
-    In<Circular>,    Out<Circular>,    InOut<Circular>,
-    In<Elastic>,     Out<Elastic>,     InOut<SlowElastic>,
-};
-// clang-format on
-
 }  // namespace
 
-MathEase GetEase(Ease ease) { return kEasings.at(static_cast<size_t>(ease)); }
+constexpr MathEase MathEasing::EaseLine = In<Power<1>>;
+constexpr MathEase MathEasing::QuadraticEaseIn = In<Power<2>>;
+constexpr MathEase MathEasing::QuadraticEaseOut = Out<Power<2>>;
+constexpr MathEase MathEasing::QuadraticEaseInOut = InOut<Power<2>>;
+constexpr MathEase MathEasing::CubicEaseIn = In<Power<3>>;
+constexpr MathEase MathEasing::CubicEaseOut = Out<Power<3>>;
+constexpr MathEase MathEasing::CubicEaseInOut = InOut<Power<3>>;
+constexpr MathEase MathEasing::QuarticEaseIn = In<Power<4>>;
+constexpr MathEase MathEasing::QuarticEaseOut = Out<Power<4>>;
+constexpr MathEase MathEasing::QuarticEaseInOut = InOut<Power<4>>;
+constexpr MathEase MathEasing::QuinticEaseIn = In<Power<5>>;
+constexpr MathEase MathEasing::QuinticEaseOut = Out<Power<5>>;
+constexpr MathEase MathEasing::QuinticEaseInOut = InOut<Power<5>>;
+constexpr MathEase MathEasing::SinusoidalEaseIn = In<Sinusoidal>;
+constexpr MathEase MathEasing::SinusoidalEaseOut = Out<Sinusoidal>;
+constexpr MathEase MathEasing::SinusoidalEaseInOut = InOut<Sinusoidal>;
+constexpr MathEase MathEasing::ExponentialEaseIn = In<Exponential>;
+constexpr MathEase MathEasing::ExponentialEaseOut = Out<Exponential>;
+constexpr MathEase MathEasing::ExponentialEaseInOut = InOut<Exponential>;
+constexpr MathEase MathEasing::CircularEaseIn = In<Circular>;
+constexpr MathEase MathEasing::CircularEaseOut = Out<Circular>;
+constexpr MathEase MathEasing::CircularEaseInOut = InOut<Circular>;
+constexpr MathEase MathEasing::ElasticEaseIn = In<Elastic>;
+constexpr MathEase MathEasing::ElasticEaseOut = Out<Elastic>;
+constexpr MathEase MathEasing::ElasticEaseInOut = InOut<SlowElastic>;
+
+MathEase GetEase(Ease ease) {
+  using namespace MathEasing;
+  // clang-format off
+  static constexpr std::array kEasings{
+      EaseLine,
+      QuadraticEaseIn, QuadraticEaseOut, QuadraticEaseInOut,
+      CubicEaseIn, CubicEaseOut, CubicEaseInOut,
+      QuarticEaseIn, QuarticEaseOut, QuarticEaseInOut,
+      QuinticEaseIn, QuinticEaseOut, QuinticEaseInOut,
+      SinusoidalEaseIn, SinusoidalEaseOut, SinusoidalEaseInOut,
+      ExponentialEaseIn, ExponentialEaseOut, ExponentialEaseInOut,
+      CircularEaseIn, CircularEaseOut, CircularEaseInOut,
+      ElasticEaseIn, ElasticEaseOut, ElasticEaseInOut,
+  };
+  // clang-format on
+  return kEasings.at(static_cast<size_t>(ease));
+}
 
 }  // namespace dovra::EaseExt

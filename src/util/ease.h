@@ -36,6 +36,18 @@ namespace EaseExt {
 // The exponential kinds miss one or both ends by about c / 1000.
 using MathEase = float (*)(float t, float b, float c, float d);
 
+namespace MathEasing {
+extern const MathEase EaseLine;
+extern const MathEase QuadraticEaseIn, QuadraticEaseOut, QuadraticEaseInOut;
+extern const MathEase CubicEaseIn, CubicEaseOut, CubicEaseInOut;
+extern const MathEase QuarticEaseIn, QuarticEaseOut, QuarticEaseInOut;
+extern const MathEase QuinticEaseIn, QuinticEaseOut, QuinticEaseInOut;
+extern const MathEase SinusoidalEaseIn, SinusoidalEaseOut, SinusoidalEaseInOut;
+extern const MathEase ExponentialEaseIn, ExponentialEaseOut, ExponentialEaseInOut;
+extern const MathEase CircularEaseIn, CircularEaseOut, CircularEaseInOut;
+extern const MathEase ElasticEaseIn, ElasticEaseOut, ElasticEaseInOut;
+}  // namespace MathEasing
+
 // Throws for a value that is no Ease.
 MathEase GetEase(Ease ease);
 

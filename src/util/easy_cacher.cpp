@@ -23,6 +23,11 @@ Asset Fetch(const std::map<std::string, Asset>& cache, const char* kind, const s
 
 }  // namespace
 
+bool EasyCacher::CheckCache(EasyCashType type, const std::string& key) const {
+  if (type == EasyCashType::Sprite) return CheckSpriteCache(key);
+  return type == EasyCashType::GameObject ? CheckGameObjectCache(key) : CheckAudioClipCache(key);
+}
+
 bool EasyCacher::SetCacheSprite(const std::string& key, Sprite sprite) {
   return Store(spriteCache_, "Sprite", key, std::move(sprite));
 }

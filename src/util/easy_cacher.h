@@ -21,6 +21,9 @@ class EasyCacher : public Component {
  public:
   using Template = Callback<Widget()>;
   using Clip = std::shared_ptr<const platform::AudioClip>;
+  enum class EasyCashType { Sprite, GameObject, AudioClip };
+
+  bool CheckCache(EasyCashType type, const std::string& key) const;
 
   bool CheckSpriteCache(const std::string& key) const { return spriteCache_.contains(key); }
   bool SetCacheSprite(const std::string& key, Sprite sprite);

@@ -8,11 +8,14 @@ namespace dovra {
 
 enum class RepeatType { Year, Month, Day, Hour, Minute, Second, Week };
 
+// The launch image, the badge and hasAction mean nothing to this device's service.
 struct LocalNotificationSetting {
   std::string alertAction;  // the title
   std::string alertBody;
+  std::string alertLaunchImage;
   int applicationIconBadgeNumber = 1;
   DateTime fireDate;  // by the device's clock
+  bool hasAction = true;
   RepeatType repeatType = RepeatType::Year;
   int repeatInterval = 0;
 };

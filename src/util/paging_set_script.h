@@ -19,6 +19,8 @@ class PagingSetScript : public Component {
   // Keeps the page, or goes to the last one that is left. Without entries the control hides.
   void PagingSetting(int max_content_num);
   void ResetPage();
+  void ResetSetting();
+  void ResetButton();
   int NowPageInd() const { return nowPageInd_; }
 
   void OnClick_MovePage(bool skip) { TurnTo(skip ? fullPage_ - 1 : nowPageInd_ + 1); }
@@ -26,8 +28,6 @@ class PagingSetScript : public Component {
 
  private:
   void TurnTo(int page);
-  void ResetSetting();
-  void ResetButton();
 
   Ref<ui::Button> btnRightMove_, btnRightSkip_, btnLeftMove_, btnLeftSkip_;
   Ref<ui::Text> textPageNum_;

@@ -138,6 +138,8 @@ Task TweenSetter::Run(TweenSetter setter) {
   const EaseExt::MathEase ease = EaseExt::GetEase(setter.easing_);
   for (float clock = 0; clock <= interval; clock += DeltaTime()) {
     for (const Track& track : tracks) {
+      // A fade that has nothing to change must not undo another one.
+      if (track.property == kAlpha && track.change[0] == 0) continue;
       Channels value = track.start;
       for (size_t i = 0; i < value.size() && interval > 0; ++i) {
         if (track.change[i] != 0) value[i] = ease(clock, value[i], track.change[i], interval);

@@ -68,6 +68,12 @@ class TweenSetter {
   TweenSetter& TwImageColorR(float r) { return Aim(kImage, 0, r); }
   TweenSetter& TwImageColorG(float g) { return Aim(kImage, 1, g); }
   TweenSetter& TwImageColorB(float b) { return Aim(kImage, 2, b); }
+  // The same, for a target that is the graphic itself.
+  TweenSetter& TwOnlyImageAlpha(float alpha) { return TwImageAlpha(alpha); }
+  TweenSetter& TwOnlyImageColor(Color color) { return TwImageColor(color); }
+  TweenSetter& TwOnlyImageColorR(float r) { return TwImageColorR(r); }
+  TweenSetter& TwOnlyImageColorG(float g) { return TwImageColorG(g); }
+  TweenSetter& TwOnlyImageColorB(float b) { return TwImageColorB(b); }
 
   // These run in this order when the values are reached.
   TweenSetter& TwImageCallBack(Callback<void(ui::Graphic&)> callback);
