@@ -5,12 +5,17 @@
 #include "room/room_scene.h"
 #include "room/scene_camera_manager.h"
 #include "room/scene_touch_manager.h"
+#include "util/pauser.h"
 
 namespace dovra {
 
 Widget RoomScene::Layout() {
-  Widget camera = Widget().With<Camera>().With<SceneCameraManager>().With<SceneTouchManager>().Into(
-      FIELD(roomCamera_));
+  Widget camera = Widget()
+                      .With<Camera>()
+                      .With<SceneCameraManager>()
+                      .With<SceneTouchManager>()
+                      .With<Pauser>()
+                      .Into(FIELD(roomCamera_));
   Widget room = Widget()
                     .InLayer(Layer::Room)
                     .Configure<Canvas>([this](Canvas& canvas) { canvas.SetCamera(roomCamera_); })

@@ -38,6 +38,8 @@ class SceneTouchManager : public Component {
 
  protected:
   void Update() override;
+  // A pause hides the release of a press that is going on.
+  void OnDisable() override { touchFlg_ = false; }
 
  private:
   void HandlePointer();

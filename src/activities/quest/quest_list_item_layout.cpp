@@ -1,12 +1,13 @@
 #include "activities/quest/quest_list_item.h"
 #include "skin/kit.h"
+#include "util/text_width_scroller.h"
 
 namespace dovra {
 
 using namespace skin;
 
 Widget QuestListItem::Layout() {
-  Widget heading = Column(Label("", kSmallStrong).Into(FIELD(titleText_)),
+  Widget heading = Column(Make<TextWidthScroller>(Label("", kSmallStrong).Into(FIELD(titleText_))),
                           Label("", kFine).Into(FIELD(limitText_)))
                        .Spacing(0);
   return Pressable(

@@ -2,6 +2,7 @@
 
 #include "core/dialog/dialog_manager.h"
 #include "core/scene_load_manager.h"
+#include "core/sounds.h"
 #include "data/requests/monster_data_manager.h"
 #include "home/main/tutorial_step.h"
 #include "net/communication_manager.h"
@@ -43,6 +44,7 @@ void MainMenu::OnFlick(FlickDirection direction) {
 }
 
 void MainMenu::OpenMenu() {
+  Sounds::PlaySE(Sounds::SE::OPEN_MENUE);
   isOpend_ = progressOpen_ = true;
   mainMemuButton_->SetSelect(true);
   node().SetActive(true);
