@@ -20,8 +20,8 @@ void GenericPanelManager::Initialize() {
 // These panels outlive the screen that opened them, and must not stay over the next one.
 Task GenericPanelManager::CloseAll() {
   CloseMonsterPreviewPanelExec();
-  // One that is still opening does not take the request yet.
-  while (itemListPanel_->isOpened() || monsterListPanel_->isOpened()) {
+  // One that is still opening, or gathering its list before that, does not take the request yet.
+  while (itemListPanel_->node().active() || monsterListPanel_->node().active()) {
     CloseItemListPanel();
     CloseMonsterListPanel();
     co_await NextFrame();

@@ -15,10 +15,10 @@ constexpr float kFlickSpeed = 20;  // units a frame
 }  // namespace
 
 Widget SidePanelBase::Sheet(std::string title, Widget content) {
-  Widget sheet = skin::SideSheet(closeX_ > 0 ? kRight : kLeft, std::move(title), std::move(content),
+  Widget sheet = skin::SideSheet(panelType() == PanelType::RightPanel ? kRight : kLeft, std::move(title), std::move(content),
                                  Bind(this, &SidePanelBase::ClosePanel));
-  SetAnchorX(sheet.node(), closeX_);
-  return std::move(sheet).Width(std::fabs(closeX_));
+  SetAnchorX(sheet.node(), DEF_CLOSE_X_);
+  return std::move(sheet).Width(std::fabs(DEF_CLOSE_X_));
 }
 
 void SidePanelBase::EnsureInit() {
@@ -26,7 +26,7 @@ void SidePanelBase::EnsureInit() {
 }
 
 void SidePanelBase::Init() {
-  SetAnchorX(this, closeX_);
+  SetAnchorX(this, DEF_CLOSE_X_);
   node().SetActive(false);
 }
 
@@ -44,7 +44,7 @@ void SidePanelBase::ClosePanel() {
   CloseSlide(CloseSec);
 }
 
-void SidePanelBase::OpenBefour() { SetAnchorX(this, closeX_); }
+void SidePanelBase::OpenBefour() { SetAnchorX(this, DEF_CLOSE_X_); }
 
 void SidePanelBase::OpenComplete() {
   progressPanel_ = false;
@@ -63,7 +63,7 @@ void SidePanelBase::OpenSlide(float seconds) {
 }
 
 void SidePanelBase::CloseSlide(float seconds) {
-  Slide(closeX_, seconds, Bind(this, &SidePanelBase::CloseComplete));
+  Slide(DEF_CLOSE_X_, seconds, Bind(this, &SidePanelBase::CloseComplete));
 }
 
 void SidePanelBase::Slide(float x, float seconds, Action on_arrival) {
@@ -91,7 +91,7 @@ void SidePanelBase::OnEndDrag(const PointerEvent&) {
   if (speed > kFlickSpeed) {
     CloseBefour();
     CloseSlide(CloseSec);
-  } else if (std::fabs(closeX_) - out < closeThreshold_) {
+  } else if (std::fabs(DEF_CLOSE_X_) - out < CloseThreshold_) {
     CloseSlide(ReturnSec);
   } else {
     OpenSlide(ReturnSec);

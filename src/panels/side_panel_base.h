@@ -12,10 +12,12 @@ namespace dovra {
 // drag back out. They pause nothing. A derived panel's Layout() returns Sheet(...).
 class SidePanelBase : public Component, public DragHandler {
  public:
+  enum class PanelType { RightPanel, LeftPanel };
+
   // `close_x` is where the closed panel stands: its width, negated for the left edge. A drag that
   // ends less than `close_threshold` from there closes it.
   explicit SidePanelBase(float close_x = 480, float close_threshold = 300)
-      : closeX_(close_x), closeThreshold_(close_threshold) {}
+      : DEF_CLOSE_X_(close_x), CloseThreshold_(close_threshold) {}
 
   void OpenPanel();
   virtual void ClosePanel();
@@ -46,11 +48,12 @@ class SidePanelBase : public Component, public DragHandler {
   void OpenSlide(float seconds);
   void CloseSlide(float seconds);
   void Slide(float x, float seconds, Action on_arrival);
+  PanelType panelType() const { return DEF_CLOSE_X_ > 0 ? PanelType::RightPanel : PanelType::LeftPanel; }
   // 1 when x grows towards the closed position, otherwise -1.
-  float outward() const { return closeX_ > 0 ? 1 : -1; }
+  float outward() const { return panelType() == PanelType::RightPanel ? 1 : -1; }
 
-  float closeX_;
-  float closeThreshold_;
+  float DEF_CLOSE_X_;
+  float CloseThreshold_;
   Tweener::Slot slide_;
   float drag_speed_ = 0;  // outward, in the frame `drag_frame_`
   long drag_frame_ = 0;

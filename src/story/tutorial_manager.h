@@ -41,6 +41,8 @@ class TutorialManager : public LocalMonoManager<TutorialManager> {
   static int CurrentAcceptQuestID() { return Status().AcceptQuestID; }
   static int CurrentClearQuestID() { return Status().ClearQuestID; }
   static int CurrentQuestProgressID() { return Status().ProgressID; }
+  static bool isMainScene();
+  static bool isQuestScene();
 
   // The part of the story that fits the state and the screen, or "". The first call gives "Main".
   static std::string GetScenarioLabel();
@@ -64,8 +66,6 @@ class TutorialManager : public LocalMonoManager<TutorialManager> {
 
  private:
   static TutorialData Status();
-  static bool isMainScene();
-  static bool isQuestScene();
 
   void Initialize() override;
   void OnDestroy() override;

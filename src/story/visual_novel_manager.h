@@ -31,6 +31,7 @@ class VisualNovelManager : public LocalMonoManager<VisualNovelManager> {
   bool GotoLabel(const std::string& label_name);
 
   const std::string& CurrentScenarioName() const { return currentScenarioName_; }
+  const OrderedMap<std::string, VNDefine>& Defines() const { return defines_; }
   bool isRunning() const { return scenarioCoroutine_.running(); }
 
   // For the interpreter.

@@ -42,6 +42,14 @@ TEST(RichText, TagsNest) {
   EXPECT_FALSE(runs[3].color || runs[3].size);
 }
 
+TEST(RichText, EscapedTextReadsAsItWasTypedAndStylesNothing) {
+  for (const std::string name : {"<size=9>", "</color>", "<lt>", "<<", "(>_<)"}) {
+    const std::string rich = "<color=red>" + EscapeTags(name) + "さん</color>";
+    EXPECT_EQ(StripTags(rich), name + "さん");
+    for (const TextRun& run : ParseRichText(rich)) EXPECT_TRUE(run.color && !run.size) << name;
+  }
+}
+
 TEST(TextLayout, BreaksLinesByTheJapaneseRules) {
   EXPECT_EQ(Lines("あいうえおか", 40), "あいうえ|おか");
   EXPECT_EQ(Lines("あいうえ。お", 40), "あいう|え。お");

@@ -171,6 +171,13 @@ TEST_F(HoarderTest, ALongListTakesFramesAndTheLatestRequestWins) {
   EXPECT_THAT(Rows(), ElementsAre("ゴロタン"));
 }
 
+TEST_F(HoarderTest, AListThatIsStillGatheringDoesNotOpenOverTheNextScreen) {
+  OpenSelect();
+  SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameTitle);
+  WaitForScreen(SceneLoadManager::SceneNameTitle);
+  EXPECT_THAT(Texts(), IsEmpty());
+}
+
 TEST_F(PickerTest, ThePreviewStepsThroughExpressionsAndReportsBothEnds) {
   using Face = MonsterFaceCtrl::Facetype;
   const auto face = [] { return Shown<MonsterFaceCtrl>().at(0)->currentFace(); };

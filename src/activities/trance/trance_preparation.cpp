@@ -8,6 +8,7 @@
 #include "panels/generic_panel_manager.h"
 #include "panels/item/item_selectable_frame.h"
 #include "platform/format.h"
+#include "home/make_player/trance_result.h"
 
 namespace dovra {
 namespace {
@@ -26,8 +27,7 @@ int TrancePreparation::SuccessRate(const trn::PlayerData& player_data) {
 }
 
 void TrancePreparation::SetView(const trn::PlayerData& player_data) {
-  playerNameText_->SetText(
-      Format("{0} <color=#FF0000>{1}</color>", player_data.name, player_data.KnighthoodStr()));
+  playerNameText_->SetText(NameAndTitle(player_data));
   tranceProbability_->SetText(Format("転生成功率 <size=64>{0}</size>％", SuccessRate(player_data)));
 }
 

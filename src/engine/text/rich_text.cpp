@@ -8,6 +8,7 @@
 namespace dovra {
 namespace {
 
+constexpr std::string_view kLessThan = "<lt>";
 constexpr size_t kLongestTag = 24;
 constexpr int kLargestSize = 500;
 
@@ -90,6 +91,11 @@ std::vector<TextRun> ParseRichText(std::string_view text) {
   OpenTags open;
   size_t start = 0;
   for (size_t at = text.find('<'); at != text.npos; at = text.find('<', at + 1)) {
+    if (text.substr(at).starts_with(kLessThan)) {
+      runs.push_back({text.substr(start, at + 1 - start), open.colors.back(), open.sizes.back()});
+      start = at + kLessThan.size();
+      continue;
+    }
     const size_t length = text.substr(at, kLongestTag).find('>');
     const TextRun before{text.substr(start, at - start), open.colors.back(), open.sizes.back()};
     if (length == text.npos || !open.Apply(text.substr(at + 1, length - 1))) continue;
@@ -99,6 +105,12 @@ std::vector<TextRun> ParseRichText(std::string_view text) {
   if (start < text.size())
     runs.push_back({text.substr(start), open.colors.back(), open.sizes.back()});
   return runs;
+}
+
+std::string EscapeTags(std::string_view plain) {
+  std::string rich;
+  for (const char c : plain) c == '<' ? rich += kLessThan : rich += c;
+  return rich;
 }
 
 std::string StripTags(std::string_view rich_text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,11 @@ struct TextRun {
 };
 
 // Reads <color=…> and <size=…>, which nest and hold until closed or to the end. A tag that is
-// unknown, has a bad value or closes nothing stays in the text.
+// unknown, has a bad value or closes nothing stays in the text. <lt> is a '<' that begins no tag.
 std::vector<TextRun> ParseRichText(std::string_view text);
+
+// Rich text that reads exactly as `plain`. For a name that a player typed, inside a sentence.
+std::string EscapeTags(std::string_view plain);
 
 // Reads #rgb, #rgba, #rrggbb, #rrggbbaa or a colour's name.
 std::optional<Color> ParseColor(std::string_view text);

@@ -12,6 +12,7 @@
 #include "platform/format.h"
 #include "room/room_scene.h"
 #include "story/visual_novel_scene.h"
+#include "engine/text/rich_text.h"
 
 namespace dovra {
 namespace {
@@ -91,7 +92,7 @@ void MonsterMenu::OnClick_Play() {
   if (Refuse(IsInjured(*monsterViewData_), "けがのためあそべません。") ||
       Refuse(monsterViewData_->isHunger(), "空腹のためあそべません。") ||
       Refuse(plays >= kPlaysADay && culprit == 0,
-             Format("{0}はあそびつかれているためこれ以上遊べません。", monster.name)) ||
+             Format("{0}はあそびつかれているためこれ以上遊べません。", EscapeTags(monster.name))) ||
       Refuse(culprit > 0 && culprit == DovraDataManager::instance()->GetPlayerData()->id,
              "泣かせた本人がなぐさめることはできません。")) {
     return;
@@ -189,7 +190,7 @@ void MonsterMenu::OnClick_MonsterExile() {
     return;
   }
   DialogManager::ShowOkNgDialog(
-      Format("{0}とお別れします。\n\n 本当によろしいですか？", monsterData_->name),
+      Format("{0}とお別れします。\n\n 本当によろしいですか？", EscapeTags(monsterData_->name)),
       Bind(this, &MonsterMenu::ConfirmExile, monsterData_));
 }
 
@@ -198,7 +199,7 @@ void MonsterMenu::ConfirmExile(std::shared_ptr<trn::MonsterData> monster, bool o
   Sounds::PlayVIC(Format("M{0:000}_LIFE002", monster->species_id));
   DialogManager::ShowOkNgDialog(
       Format("<color=red>お別れすると、{0}は戻ってきません。\n本当にいいのですね？</color>",
-             monster->name),
+             EscapeTags(monster->name)),
       Bind(this, &MonsterMenu::SendExile, monster->user_monster_id));
 }
 

@@ -13,6 +13,7 @@
 #include "story/visual_novel_scene.h"
 #include "util/flicker.h"
 #include "util/simple_buttons.h"
+#include "engine/text/rich_text.h"
 
 namespace dovra {
 
@@ -174,7 +175,7 @@ Task MainMenu::Result_MonsterSetSummon(Records<trn::MonsterData> newMonsters, Co
   // The monsters arrive when the message closes, so it must not be dropped.
   while (DialogManager::isOpened()) co_await NextFrame();
   const std::string who = newMonsters.size() == 1 ? newMonsters.front()->name : "モンスターたち";
-  DialogManager::ShowMessageDialog(Format("{0}を使役しました。", who),
+  DialogManager::ShowMessageDialog(Format("{0}を使役しました。", EscapeTags(who)),
                                    Bind(this, &MainMenu::Welcome, newMonsters));
 }
 

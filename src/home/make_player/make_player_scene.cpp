@@ -17,6 +17,7 @@
 #include "story/visual_novel_manager.h"
 #include "story/visual_novel_scene.h"
 #include "util/simple_buttons.h"
+#include "engine/text/rich_text.h"
 
 namespace dovra {
 namespace {
@@ -95,7 +96,7 @@ void MakePlayerScene::OnClick_ConfirmStyle() {
   }
   DialogManager::ShowOkNgDialog("転生確認",
                                 Format("名前 : {0}\n 種族 : {1}\n で転生します。よろしいですか？",
-                                       playerNameText_->text(), styleName_->text()),
+                                       EscapeTags(playerNameText_->text()), styleName_->text()),
                                 Bind(this, &MakePlayerScene::Trance));
 }
 

@@ -3,6 +3,7 @@
 #include "net/trn/player.h"
 #include "platform/format.h"
 #include "skin/kit.h"
+#include "engine/text/rich_text.h"
 
 namespace dovra {
 
@@ -20,6 +21,10 @@ Widget Figure(const std::string& icon, std::string caption, Widget value, std::s
 }
 
 }  // namespace
+
+std::string NameAndTitle(const trn::PlayerData& player_data) {
+  return Format("{0} <color=#FF0000>{1}</color>", EscapeTags(player_data.name), player_data.KnighthoodStr());
+}
 
 Widget TranceResult::Layout() {
   const auto number = [] { return Label("", kHeading); };
@@ -42,8 +47,7 @@ Widget TranceResult::Layout() {
 }
 
 void TranceResult::SetView(const trn::PlayerData& player_data) {
-  playerNameText_->SetText(
-      Format("{0} <color=#FF0000>{1}</color>", player_data.name, player_data.KnighthoodStr()));
+  playerNameText_->SetText(NameAndTitle(player_data));
   playerGenerationText_->SetText(std::to_string(player_data.trans_num));
   playerSoulText_->SetText(std::to_string(player_data.soul_container));
   playerBaseLifeText_->SetText(std::to_string(player_data.base_life));

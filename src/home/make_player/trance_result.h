@@ -12,6 +12,9 @@ namespace ui {
 class Text;
 }
 
+// The heading of the reincarnation boards, as rich text.
+std::string NameAndTitle(const trn::PlayerData& player_data);
+
 // The board that introduces a newly made or reincarnated character.
 class TranceResult : public Component {
  public:

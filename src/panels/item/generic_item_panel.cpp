@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "story/tutorial_manager.h"
 #include "util/component_utility.h"
+#include "engine/text/rich_text.h"
 
 namespace dovra {
 namespace {
@@ -104,7 +105,7 @@ Task GenericItemPanel::ResultUseMonsterCard(CommunicationResponse response, bool
         species, static_cast<int>(Sounds::VoiceType::Life));
   }
   if (!monsters.empty()) {
-    DialogManager::ShowMessageDialog(Format("{0}\n\nを召喚しました。", monsters.front()->name));
+    DialogManager::ShowMessageDialog(Format("{0}\n\nを召喚しました。", EscapeTags(monsters.front()->name)));
   }
 
   // The last card of its kind has no row any more, so it must not stay the one to be used.

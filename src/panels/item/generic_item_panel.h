@@ -29,6 +29,7 @@ class GenericItemPanel : public GenericItemTabControll {
 
   void SetUseAction(UseAction action, const std::string& button_text);
   void ClosePanel();
+  void OnClick_ClosePanel() { ClosePanel(); }
   bool isOpened() const;
 
  private:

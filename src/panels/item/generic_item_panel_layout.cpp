@@ -26,7 +26,7 @@ Widget GenericItemPanel::Layout() {
       Modal(Window("アイテム", Column(TabsLayout(), std::move(rows).Height(360), std::move(footer))
                                    .Spacing(8)
                                    .Width(1020))
-                .Holding(CloseButton(Bind(this, &Self::ClosePanel)).Named("closeItemList")))
+                .Holding(CloseButton(Bind(this, &Self::OnClick_ClosePanel)).Named("closeItemList")))
           .With<SubPanelBase>()
           .Hidden()
           .Into(subPanelComponent_);

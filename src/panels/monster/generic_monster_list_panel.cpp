@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "story/tutorial_manager.h"
 #include "util/component_utility.h"
+#include "engine/text/rich_text.h"
 
 namespace dovra {
 namespace {
@@ -35,7 +36,7 @@ void GenericMonsterListPanel::SetSummonView(SummonAction action) {
   Prepare(ListMode::Summon, false);
   summonAction_ = std::move(action);
   ViewCapacity();
-  OnClick_Tab(kAllTab);
+  OnClick_AllTab();
 }
 
 void GenericMonsterListPanel::Prepare(ListMode mode, bool other_flg) {
@@ -152,7 +153,9 @@ std::string GenericMonsterListPanel::Refusal() const {
   if (mApCapacityOver_) return "mApが足りません。";
   if (summonCapacityOver_) return "これ以上、モンスターを同時に使役できません。";
   if (roomCapacityOver_) return "これ以上、部屋にモンスターは呼び出せません。";
-  if (currntMonster_->summon) return Format("{0}は既に呼び出されています。", currntMonster_->name);
+  if (currntMonster_->summon) {
+return Format("{0}は既に呼び出されています。", EscapeTags(currntMonster_->name));
+}
   return summonAction_ ? "" : kNoAction;
 }
 

@@ -29,6 +29,9 @@ class GenericMonsterListPanel : public SubPanelBase {
   void SetView(MonsterExclusionFilter exclusion_filter, SelectAction action, bool other_flg);
   void SetSummonView(SummonAction action);
   void OnClick_ClosePanel();
+  void OnClick_AllTab() { OnClick_Tab(kAllTab); }
+  void OnClick_SummonTab() { OnClick_Tab(kSummonTab); }
+  void OnClick_EncroachmentTab() { OnClick_Tab(kEncroachmentTab); }
 
   // Those that are at home right now.
   static bool SelectOnlyStayMonsterFilter(const trn::MonsterData& monster);

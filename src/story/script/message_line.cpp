@@ -3,6 +3,7 @@
 #include "platform/format.h"
 #include "platform/unicode.h"
 #include "story/script/replace_all.h"
+#include "engine/text/rich_text.h"
 
 namespace dovra {
 namespace {
@@ -46,7 +47,7 @@ MessageLine::MessageLine(std::string_view source, const std::optional<std::strin
   waits_for_tap = ends_page || text.find("[i]") != text.npos;
   text = ReplaceAll(ReplaceAll(text, "[i]", ""), "[p]", "");
   // Last, so that nothing in a name is taken for a marker.
-  if (player_name) text = ReplaceAll(text, "[player]", *player_name);
+  if (player_name) text = ReplaceAll(text, "[player]", EscapeTags(*player_name));
 }
 
 }  // namespace dovra
