@@ -15,8 +15,9 @@ constexpr float kFlickSpeed = 20;  // units a frame
 }  // namespace
 
 Widget SidePanelBase::Sheet(std::string title, Widget content) {
-  Widget sheet = skin::SideSheet(panelType() == PanelType::RightPanel ? kRight : kLeft, std::move(title), std::move(content),
-                                 Bind(this, &SidePanelBase::ClosePanel));
+  Widget sheet =
+      skin::SideSheet(panelType() == PanelType::RightPanel ? kRight : kLeft, std::move(title),
+                      std::move(content), Bind(this, &SidePanelBase::ClosePanel));
   SetAnchorX(sheet.node(), DEF_CLOSE_X_);
   return std::move(sheet).Width(std::fabs(DEF_CLOSE_X_));
 }

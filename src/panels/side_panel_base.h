@@ -48,7 +48,9 @@ class SidePanelBase : public Component, public DragHandler {
   void OpenSlide(float seconds);
   void CloseSlide(float seconds);
   void Slide(float x, float seconds, Action on_arrival);
-  PanelType panelType() const { return DEF_CLOSE_X_ > 0 ? PanelType::RightPanel : PanelType::LeftPanel; }
+  PanelType panelType() const {
+    return DEF_CLOSE_X_ > 0 ? PanelType::RightPanel : PanelType::LeftPanel;
+  }
   // 1 when x grows towards the closed position, otherwise -1.
   float outward() const { return panelType() == PanelType::RightPanel ? 1 : -1; }
 

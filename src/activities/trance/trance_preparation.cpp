@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "data/item_possession_data.h"
+#include "home/make_player/trance_result.h"
 #include "net/trn/monster.h"
 #include "net/trn/player.h"
 #include "panels/generic_panel_manager.h"
 #include "panels/item/item_selectable_frame.h"
 #include "platform/format.h"
-#include "home/make_player/trance_result.h"
 
 namespace dovra {
 namespace {

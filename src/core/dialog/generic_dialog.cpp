@@ -36,7 +36,7 @@ bool GenericDialog::Begin(DialogMode mode, Buttons buttons, std::string title) {
 
 void GenericDialog::ShowTitleMessage(std::string title, std::string mes, Action call_back) {
   if (!Begin(DialogMode::Nomal, Buttons::Confurm, std::move(title))) return;
-  nomalInfoText_->SetText(std::move(mes));
+  SetMessage(std::move(mes));
   nomalCallBack_ = std::move(call_back);
   OpenDialog();
 }
@@ -44,7 +44,7 @@ void GenericDialog::ShowTitleMessage(std::string title, std::string mes, Action 
 void GenericDialog::ShowOkNgDialog(std::string title, std::string mes,
                                    Callback<void(bool)> call_back) {
   if (!Begin(DialogMode::Nomal, Buttons::OkNg, std::move(title))) return;
-  nomalInfoText_->SetText(std::move(mes));
+  SetMessage(std::move(mes));
   callBack_ = std::move(call_back);
   OpenDialog();
 }
@@ -106,10 +106,11 @@ void GenericDialog::OnValueChange_InputText(std::string check_str) {
 }
 
 void GenericDialog::Reset() {
-  for (const Ref<ui::Text>& text : {frame().title, nomalInfoText_, infoNameText_, infoInfoText_,
-                                    inputInfoText_, inputPlaceholderText_, inputMaxNumText_}) {
+  for (const Ref<ui::Text>& text : {frame().title, infoNameText_, infoInfoText_, inputInfoText_,
+                                    inputPlaceholderText_, inputMaxNumText_}) {
     text->SetText("");
   }
+  SetMessage("");
   infoImage_->SetSprite({});
   inputField_->SetText("");
   numSelector_->SetView(0, 1, 1, "", "{0}");

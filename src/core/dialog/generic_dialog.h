@@ -36,6 +36,7 @@ class GenericDialog : public DialogBase {
   Widget InfoSet();
   Widget InputSet();
   Widget ButtonRow();
+  void SetMessage(std::string mes);
 
   // False when the dialog is taken.
   bool Begin(DialogMode mode, Buttons buttons, std::string title);

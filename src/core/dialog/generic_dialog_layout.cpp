@@ -9,6 +9,9 @@ using namespace skin;
 
 namespace {
 
+constexpr float kWidth = 680;
+constexpr float kWidest = 940;
+
 // Centred text that scrolls once it is higher than `max_height`.
 Widget Message(float max_height) { return Scroll(Paragraph("", kBody, Align::Center), max_height); }
 
@@ -20,7 +23,15 @@ Widget GenericDialog::Layout() {
                       InputSet().Into(FIELD(inputModeSet_)),
                       Make<DialogNumSelector>().Into(FIELD(numSelector_)), ButtonRow())
                    .Spacing(18)
-                   .Width(680));
+                   .Width(kWidth));
+}
+
+// The dialog widens where that keeps every line of the message whole.
+void GenericDialog::SetMessage(std::string mes) {
+  nomalInfoText_->SetText(std::move(mes));
+  const float unbroken = nomalInfoText_->PreferredWidth();
+  nomalModeSet_->parent()->EditHints().size.x =
+      unbroken <= kWidest ? std::max(unbroken, kWidth) : kWidth;
 }
 
 Widget GenericDialog::MessageSet() {

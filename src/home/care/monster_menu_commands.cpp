@@ -5,6 +5,7 @@
 #include "data/dovra_data_manager.h"
 #include "data/requests/friend_data_manager.h"
 #include "data/requests/monster_data_manager.h"
+#include "engine/text/rich_text.h"
 #include "home/care/monster_menu.h"
 #include "home/main/tutorial_step.h"
 #include "net/communication_manager.h"
@@ -12,7 +13,6 @@
 #include "platform/format.h"
 #include "room/room_scene.h"
 #include "story/visual_novel_scene.h"
-#include "engine/text/rich_text.h"
 
 namespace dovra {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
 #include "data/requests/monster_data_manager.h"
+#include "engine/text/rich_text.h"
 #include "home/main/tutorial_step.h"
 #include "net/communication_manager.h"
 #include "panels/generic_panel_manager.h"
@@ -13,7 +14,6 @@
 #include "story/visual_novel_scene.h"
 #include "util/flicker.h"
 #include "util/simple_buttons.h"
-#include "engine/text/rich_text.h"
 
 namespace dovra {
 

@@ -8,6 +8,7 @@
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/player_data_manager.h"
+#include "engine/text/rich_text.h"
 #include "home/make_player/style_carousel.h"
 #include "home/make_player/trance_effect.h"
 #include "home/make_player/trance_result.h"
@@ -17,7 +18,6 @@
 #include "story/visual_novel_manager.h"
 #include "story/visual_novel_scene.h"
 #include "util/simple_buttons.h"
-#include "engine/text/rich_text.h"
 
 namespace dovra {
 namespace {

@@ -1,9 +1,9 @@
 #include "home/make_player/trance_result.h"
 
+#include "engine/text/rich_text.h"
 #include "net/trn/player.h"
 #include "platform/format.h"
 #include "skin/kit.h"
-#include "engine/text/rich_text.h"
 
 namespace dovra {
 
@@ -23,7 +23,8 @@ Widget Figure(const std::string& icon, std::string caption, Widget value, std::s
 }  // namespace
 
 std::string NameAndTitle(const trn::PlayerData& player_data) {
-  return Format("{0} <color=#FF0000>{1}</color>", EscapeTags(player_data.name), player_data.KnighthoodStr());
+  return Format("{0} <color=#FF0000>{1}</color>", EscapeTags(player_data.name),
+                player_data.KnighthoodStr());
 }
 
 Widget TranceResult::Layout() {

@@ -7,13 +7,13 @@
 #include "core/sounds.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/item_data_manager.h"
+#include "engine/text/rich_text.h"
 #include "net/communication_manager.h"
 #include "net/response/monster.h"
 #include "panels/sub_panel_base.h"
 #include "platform/format.h"
 #include "story/tutorial_manager.h"
 #include "util/component_utility.h"
-#include "engine/text/rich_text.h"
 
 namespace dovra {
 namespace {
@@ -105,7 +105,8 @@ Task GenericItemPanel::ResultUseMonsterCard(CommunicationResponse response, bool
         species, static_cast<int>(Sounds::VoiceType::Life));
   }
   if (!monsters.empty()) {
-    DialogManager::ShowMessageDialog(Format("{0}\n\nを召喚しました。", EscapeTags(monsters.front()->name)));
+    DialogManager::ShowMessageDialog(
+        Format("{0}\n\nを召喚しました。", EscapeTags(monsters.front()->name)));
   }
 
   // The last card of its kind has no row any more, so it must not stay the one to be used.

@@ -2,11 +2,11 @@
 
 #include "core/dialog/dialog_manager.h"
 #include "data/dovra_data_manager.h"
+#include "engine/text/rich_text.h"
 #include "panels/list/tab_strip.h"
 #include "platform/format.h"
 #include "story/tutorial_manager.h"
 #include "util/component_utility.h"
-#include "engine/text/rich_text.h"
 
 namespace dovra {
 namespace {
@@ -154,8 +154,8 @@ std::string GenericMonsterListPanel::Refusal() const {
   if (summonCapacityOver_) return "これ以上、モンスターを同時に使役できません。";
   if (roomCapacityOver_) return "これ以上、部屋にモンスターは呼び出せません。";
   if (currntMonster_->summon) {
-return Format("{0}は既に呼び出されています。", EscapeTags(currntMonster_->name));
-}
+    return Format("{0}は既に呼び出されています。", EscapeTags(currntMonster_->name));
+  }
   return summonAction_ ? "" : kNoAction;
 }
 

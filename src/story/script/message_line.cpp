@@ -1,9 +1,9 @@
 #include "story/script/message_line.h"
 
+#include "engine/text/rich_text.h"
 #include "platform/format.h"
 #include "platform/unicode.h"
 #include "story/script/replace_all.h"
-#include "engine/text/rich_text.h"
 
 namespace dovra {
 namespace {
