@@ -5,8 +5,8 @@
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/format.h"
+#include "platform/temp_folder.h"
 #include "platform/zip_reader.h"
-#include "support/temp_folder.h"
 
 namespace dovra::platform {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/device.h"
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 namespace dovra {
 
