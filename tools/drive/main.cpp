@@ -24,6 +24,7 @@ Plays the client from a script, without a window. The commands are in docs/testi
   --data-dir DIR  keeps the device's and the sandbox's data between runs
   --server URL    the first API address, in place of a sandbox of its own
   --seed N        for the client's and the sandbox's dice (default 1)
+  --start TIME    where the virtual clock starts, as in "2026-06-10 12:00:00"
   --verbose       prints the whole debug log, not only errors and warnings
 )";
 
@@ -35,8 +36,9 @@ uint32_t ParseSeed(const std::string& text) {
 }
 
 int Run(int argc, char** argv) {
-  const platform::CommandLine arguments(
-      argc, argv, {"--player", "--data-dir", "--server", "--seed"}, {"--verbose", "--help"});
+  const platform::CommandLine arguments(argc, argv,
+                                        {"--player", "--data-dir", "--server", "--seed", "--start"},
+                                        {"--verbose", "--help"});
   if (arguments.Has("--help") || arguments.operands().size() != 1) {
     fmt::print(kUsage);
     return arguments.Has("--help") ? 0 : 2;
@@ -51,6 +53,10 @@ int Run(int argc, char** argv) {
   if (arguments.Has("--data-dir")) options.data_dir = arguments.Value("--data-dir");
   if (arguments.Has("--player")) options.player = PresetNamed(arguments.Value("--player"));
   if (arguments.Has("--seed")) options.seed = ParseSeed(arguments.Value("--seed"));
+  if (arguments.Has("--start")) {
+    options.start = DateTime::Parse(arguments.Value("--start"));
+    if (!options.start) throw DriveError("--start needs a date and a time");
+  }
 
   Session session(std::move(options));
   PlayScript(session, script, path.has_parent_path() ? path.parent_path() : ".");

@@ -16,6 +16,7 @@ using sandbox::Preset;
 constexpr char kClockFile[] = "/drive-clock";
 
 DateTime StartTime(const SessionOptions& options) {
+  if (options.start) return *options.start;
   if (!options.server.empty()) return platform::Clock(std::nullopt).Now();
   const std::string path = options.data_dir + kClockFile;
   const DateTime noon(2026, 6, 10, 12, 0, 0);

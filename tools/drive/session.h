@@ -23,6 +23,8 @@ struct SessionOptions {
   // The first API address. Empty runs a sandbox of the session's own, on the same virtual clock.
   std::string server;
   uint32_t seed = 1;
+  // By default the clock goes on from the last run on the same data, or starts at a fixed noon.
+  std::optional<DateTime> start;
 };
 
 // The whole client without a window, with its server, under a pilot.
