@@ -85,6 +85,8 @@ TEST_F(QuestBoardTest, ReportsAchievedQuestsOneAfterAnotherAndOnlyOnce) {
     MonsterDataManager::instance()->Send_MonsterMeal(kBread, monster, {});
   }
 
+  const auto zec = [] { return DovraDataManager::instance()->MoneyData().zec; };
+  const auto zec_before = zec();
   GoToBoard();
   Dismiss("おなかいっぱいを達成しました！");
   Dismiss("今日のごはんを達成しました！\r\n\r\n100ZEC\nまかいパンx3\n\r\nを手に入れました。");
@@ -93,6 +95,7 @@ TEST_F(QuestBoardTest, ReportsAchievedQuestsOneAfterAnotherAndOnlyOnce) {
   Leave();
   GoToBoard();
   Wait("まだ終わっていないようだな。");
+  EXPECT_EQ(zec(), zec_before + 400);
 }
 
 TEST_F(QuestBoardTest, StaysUsableWhenCallsFail) {

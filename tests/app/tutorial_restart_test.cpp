@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 
 #include "core/global_data.h"
+#include "core/scene_load_manager.h"
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "engine/view.h"
 #include "engine/world.h"
 #include "platform/format.h"
 #include "platform/http.h"
+#include "platform/json.h"
 #include "platform/temp_folder.h"
 #include "story/tutorial_manager.h"
 #include "support/game_test.h"
@@ -113,6 +116,43 @@ TEST(TutorialRestartTest, APlayerWhoQuitsAtAnyMomentIsLedOnToTheNextQuest) {
   }
 }
 
+// No call achieves the last quest yet, so it is written into the account.
+void AchieveLastQuestOnServer(const std::string& data_dir) {
+  constexpr char kUpdate[] = R"(UPDATE accounts SET world = json_set(world, '$.quests', json('[
+      {"id": 1001, "mst_quest_id": 1, "status": 2}, {"id": 1002, "mst_quest_id": 2, "status": 2},
+      {"id": 1003, "mst_quest_id": 3, "status": 2}, {"id": 1004, "mst_quest_id": 4, "status": 2},
+      {"id": 1005, "mst_quest_id": 5, "status": 1, "achievement_date": "2026-06-10 12:00:00"}]')))";
+  sqlite3* accounts = nullptr;
+  sqlite3_open((data_dir + "/sandbox/accounts.sqlite").c_str(), &accounts);
+  EXPECT_EQ(sqlite3_exec(accounts, kUpdate, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(accounts);
+}
+
+TEST(TutorialEndTest, TheLastReportEndsTheStoryAlsoWhenTheDeviceMissedTheAchievement) {
+  for (const int progress : {Tutorial::QuestProgressAchieveID, 0}) {
+    SCOPED_TRACE(progress);
+    const TempFolder folder;
+    drive::Session game({.data_dir = folder.path(), .player = sandbox::Preset::kNewcomer});
+    const auto play = [&](const char* text) { drive::PlayScript(game, text, DOVRA_JOURNEYS_DIR); };
+    AchieveLastQuestOnServer(folder.path());
+    GlobalData::SaveTutorialStatus(WriteJson(TutorialData{4, 5, progress, true, false}));
+    game.Restart();
+    play(R"(include steps/start.drive
+            tap-until @mesButton @mainMenuButton
+            include steps/open_board.drive
+            wait 部屋をかざろうを達成しました！
+            tap @dialogOk)");
+    if (progress != 0) play("wait あかりがともるのを\n tap @mesButton");
+    play(R"(wait 一人前のあるじだ
+            tap-until @mesButton @backHomeButton
+            tap @backHomeButton
+            tap 閉じる
+            tap @questIcon)");
+    EXPECT_FALSE(SceneLoadManager::LoadedVisualNovel());
+    EXPECT_EQ(game.server().CallCount("/main/login_bonus"), 1);
+  }
+}
+
 using TutorialCatchUpTest = GameTest;
 
 TEST_F(TutorialCatchUpTest, ADeviceThatForgotTheTutorialLearnsOnTheBoardThatItIsOver) {
@@ -126,6 +166,7 @@ TEST_F(TutorialCatchUpTest, ADeviceThatForgotTheTutorialLearnsOnTheBoardThatItIs
           screen MainScene
           tap @questIcon)");
   EXPECT_TRUE(Tutorial::EndTutorial());
+  EXPECT_FALSE(SceneLoadManager::LoadedVisualNovel());
 }
 
 }  // namespace

@@ -39,13 +39,6 @@ class HomeTest : public GameTest {
   }
   static void Click(std::string_view button) { Named(button).Get<ui::Button>()->on_click.Fire(); }
 
-  void Dismiss(const std::string& dialog_text) {
-    Wait(dialog_text);
-    Tap("@dialogOk");
-    Gone(dialog_text);
-    Run(0.5f);
-  }
-
   // Shows a copy of the player's own house as somebody else's.
   void Visit(RoomScene::DataMode mode, const std::string& comment = "") {
     const auto copy = []<class T>(const RecordMap<T>& held) {

@@ -104,6 +104,17 @@ TEST_F(MainSceneTest, TheMenuIgnoresItsButtonWhileItSlidesAndClosesOnAFlick) {
   Wait("まかいパン");
 }
 
+TEST_F(MainSceneTest, TheMonsterOnDutyIsAwayDuringTheEncroachmentHours) {
+  const int guard = Monster(0)->UserMonsterID();
+  Play("skip-hours 15");
+  Reload();
+  EXPECT_FALSE(room().FindMonsterObject(guard));
+  EXPECT_EQ(room().monsterObjects().size(), 4);
+  Play("skip-hours 2");
+  Reload();
+  EXPECT_TRUE(room().FindMonsterObject(guard));
+}
+
 class NewcomerTest : public MainSceneTest {
  protected:
   NewcomerTest() : MainSceneTest(sandbox::Preset::kNewcomer) {}

@@ -143,6 +143,9 @@ TEST_F(MonsterMenuTest, AFriendsMonsterCanOnlyBeFedAndPlayedWithAndAStrangersNot
   Visit(RoomScene::DataMode::Other);
   Select(0);
   EXPECT_FALSE(Visible("mealButton") || Visible("playButton"));
+  Click("playButton");
+  Run(1);
+  EXPECT_EQ(server().CallCount("/friend/play"), 1);
 }
 
 class LastMonsterTest : public HomeTest {

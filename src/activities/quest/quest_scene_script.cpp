@@ -73,7 +73,11 @@ Task QuestSceneScript::Load() {
 }
 
 Task QuestSceneScript::ResultQuestCheck(CommunicationResponse, bool status) {
-  status ? CatchUpTutorial() : DialogManager::ShowErrorDialog(kResultFailed);
+  if (status) {
+    CatchUpTutorial();
+  } else {
+    DialogManager::ShowErrorDialog(kResultFailed);
+  }
   ShowTab();
   SetAcceptNum();
   SceneLoadManager::CompleteChangeScene();
@@ -132,7 +136,11 @@ void QuestSceneScript::ShowRow(QuestListItem& row, int index) {
 
 void QuestSceneScript::OnClick_SelectQuest(QuestListItem& q_item) {
   const auto quest = q_item.CurrentQuestData();
-  quest&& quest != selectQuest_ ? SetDescription(quest) : ResetDiscription();
+  if (quest && quest != selectQuest_) {
+    SetDescription(quest);
+  } else {
+    ResetDiscription();
+  }
   questList_.Highlight(selectQuest_ ? &q_item : nullptr);
   TutorialManager::QuestReview();
 }

@@ -50,6 +50,8 @@ void QuestSceneScript::CatchUpTutorial() {
     }
     if (!complete || std::ranges::count(to_report, quest) > 0) return;
     Tutorial::QuestClear();
+    // Nothing would resume the waiting story any more.
+    if (Tutorial::EndTutorial()) SceneLoadManager::UnLoadVisualNovel();
   }
 }
 
@@ -64,7 +66,8 @@ void QuestSceneScript::ClearTutorialQuest() {
   // been played when the device missed the achievement.
   const bool expected = Tutorial::CurrentQuestProgressID() == Tutorial::QuestProgressAchieveID;
   Tutorial::QuestClear();
-  PlayStory(expected ? "" : Tutorial::GetScenarioLabel());
+  if (expected) return PlayStory("");
+  PlayStory(Tutorial::EndTutorial() ? "End" : Tutorial::GetScenarioLabel());
 }
 
 void QuestSceneScript::SetTutorialView() {

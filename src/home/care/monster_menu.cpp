@@ -1,5 +1,7 @@
 #include "home/care/monster_menu.h"
 
+#include <algorithm>
+
 #include "core/common_sprite_manager.h"
 #include "data/dovra_data_manager.h"
 #include "engine/ui/button.h"
@@ -71,6 +73,7 @@ void MonsterMenu::SetTarget(Ref<MonsterObject> monster) {
 }
 
 void MonsterMenu::Meter::Show(int now, int max) const {
+  now = std::min(now, max);
   bar->SetFillAmount(max > 0 ? static_cast<float>(now) / max : 0);
   text->SetText(Format("{0}/{1}", now, max));
 }

@@ -59,6 +59,8 @@ class MonsterMenu : public Component {
   void CloseComplete();
   void SetTarget(Ref<MonsterObject> monster);
   void ViewStatus();
+  void OnClick_NextMonster() { SwitchMonster(+1); }
+  void OnClick_PrevMonster() { SwitchMonster(-1); }
   void SwitchMonster(int step);
   void SetTutorialView();
 

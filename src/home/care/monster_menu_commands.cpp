@@ -27,6 +27,13 @@ bool Refuse(bool refused, const std::string& reason) {
 
 void Sent(CommunicationBiginStatus status) { CommunicationManager::CommonErrorMessage(status); }
 
+// True, and the player is told so, in a stranger's house, where no care is sent.
+bool RefuseStranger() {
+  const bool stranger = RoomScene::PlayerMode == RoomScene::DataMode::Other;
+  if (stranger) Sent(CommunicationBiginStatus::Other);
+  return stranger;
+}
+
 bool IsInjured(const MonsterViewData& monster) {
   return monster.Condition() != ConstSetting::MonsterCondition::Normal;
 }
@@ -61,6 +68,7 @@ void MonsterMenu::OnClick_Meal() {
 
 void MonsterMenu::UserMealItem(const ItemPossessionData& item) {
   if (Refuse(!item.MstData, "ごはんアイテムが選択されていません。") || !targetMonster_) return;
+  if (RefuseStranger()) return;
   const int id = monsterData_->user_monster_id;
   const ViewStep result = Bind(this, &MonsterMenu::Result_MonsterMeal, id);
   Sent(RoomScene::isOtherDataMode()
@@ -97,6 +105,7 @@ void MonsterMenu::OnClick_Play() {
              "泣かせた本人がなぐさめることはできません。")) {
     return;
   }
+  if (RefuseStranger()) return;
   const int id = monster.user_monster_id;
   const ViewStep result =
       Bind(this, &MonsterMenu::Result_MonsterPlay, id, "遊ぶコマンドの結果処理に失敗しました。");

@@ -20,9 +20,8 @@ Widget MonsterMenu::Layout() {
   const auto command = [this](const char* icon, const char* caption, auto handler) {
     return TileButton(icon, caption, Bind(this, handler));
   };
-  const auto arrow = [this](const char* icon, int step, float x) {
-    return IconButton(icon, Bind(this, &MonsterMenu::SwitchMonster, step), Cue::Paging, 72)
-        .At(kCenter, x, 20);
+  const auto arrow = [this](const char* icon, auto handler, float x) {
+    return IconButton(icon, Bind(this, handler), Cue::Paging, 72).At(kCenter, x, 20);
   };
 
   Widget name = Plate(Row(Picture(36, 36).Into(FIELD(magicColor_)),
@@ -68,8 +67,10 @@ Widget MonsterMenu::Layout() {
   return Area(std::move(name_frame)
                   .At(kTop, 0, DEF_NAME_FRAME_CLOSE_Y)
                   .Into(FIELD(monsterNameFrame_)),
-              arrow("arrow_left", -1, DEF_LEFT_ARROW_CLOSE_X).Into(FIELD(monsterLeftArrow_)),
-              arrow("arrow_right", +1, DEF_RIGHT_ARROW_CLOSE_X).Into(FIELD(monsterRightArrow_)),
+              arrow("arrow_left", &MonsterMenu::OnClick_PrevMonster, DEF_LEFT_ARROW_CLOSE_X)
+                  .Into(FIELD(monsterLeftArrow_)),
+              arrow("arrow_right", &MonsterMenu::OnClick_NextMonster, DEF_RIGHT_ARROW_CLOSE_X)
+                  .Into(FIELD(monsterRightArrow_)),
               std::move(command_frame)
                   .At(kBottom, 0, DEF_COMMAND_FRAME_CLOSE_Y)
                   .Into(FIELD(monsterCommandFrame_)))

@@ -45,6 +45,7 @@ void MainMenu::OnFlick(FlickDirection direction) {
 }
 
 void MainMenu::OpenMenu() {
+  if (isOpend_) return;
   Sounds::PlaySE(Sounds::SE::OPEN_MENUE);
   isOpend_ = progressOpen_ = true;
   mainMemuButton_->SetSelect(true);
@@ -60,6 +61,7 @@ void MainMenu::OpenMenu() {
 }
 
 void MainMenu::CloseMenu() {
+  if (!isOpend_) return;
   progressOpen_ = true;
   canvasGroup_->SetInteractable(false);
   // The fade is for the two buttons that a flick leaves fanned out, which stay on screen.
@@ -139,16 +141,7 @@ void MainMenu::SetTutorialView() {
 
 void MainMenu::OnClick_OpenQuest() { Scenes::ChangeScene(Scenes::SceneNameQuest); }
 
-void MainMenu::OnClick_Shop() { Scenes::ChangeScene(Scenes::SceneNameShop); }
-
 void MainMenu::OnClick_OpenMonsterFusion() { Scenes::ChangeScene(Scenes::SceneNameMonsterFusion); }
-
-void MainMenu::OnClick_WorkShop() { Scenes::ChangeScene(Scenes::SceneNameWorkshop); }
-
-void MainMenu::OnClick_Layout() {
-  RoomScene::instance()->ChangeMode(/*layout=*/true);
-  Scenes::ChangeScene(Scenes::SceneNameLayout);
-}
 
 void MainMenu::OnClick_OpenItemList() { GenericPanelManager::OpenItemListPanel({}, 0, "選択"); }
 

@@ -27,6 +27,10 @@ class MainMenu : public Component {
   // From the start of opening to the end of closing.
   bool isOpend() const { return isOpend_; }
   void OnClick_OpenMenu();
+  void OpenMenu();
+  void CloseMenu();
+  void OpenSubButton();
+  void CloseSubButton();
   void AllCloseMenu();
 
   static void OnClick_OpenQuest();
@@ -41,19 +45,12 @@ class MainMenu : public Component {
   static constexpr float DEF_SUB_BUTTON_U_CLOSE_ROTATE = 30, DEF_SUB_BUTTON_D_CLOSE_ROTATE = -30;
 
   void Awake() override;
-  void OpenMenu();
-  void CloseMenu();
   void SlideComplete(bool open);
-  void OpenSubButton();
-  void CloseSubButton();
   void OnFlick(FlickDirection direction);
   void EnableButtons();
   void SetTutorialView();
 
-  static void OnClick_Shop();
   static void OnClick_OpenMonsterFusion();
-  static void OnClick_WorkShop();
-  static void OnClick_Layout();
   static void OnClick_OpenItemList();
   void OnClick_OpenMonsterList();
   void SetMonsterSummon(Records<trn::MonsterData> monsters);

@@ -1,4 +1,5 @@
 #include "home/main/main_menu.h"
+#include "home/main/main_scene.h"
 #include "skin/kit.h"
 #include "util/flicker.h"
 
@@ -24,13 +25,13 @@ Widget MainMenu::Layout() {
               Art("skin/wheel").Blocking().At(kRight, DEF_BACKFRAM_CLOSE_X).Into(FIELD(backFrame_)),
               on_wheel("quest", "依頼", &MainMenu::OnClick_OpenQuest, {100, 240})
                   .Into(FIELD(mainQuestButton_)),
-              on_wheel("shop", "ショップ", &MainMenu::OnClick_Shop, {24, 124})
+              on_wheel("shop", "ショップ", &MainScene::OnClick_Shop, {24, 124})
                   .Into(FIELD(mainShopButton_)),
               on_wheel("fusion", "融合", &MainMenu::OnClick_OpenMonsterFusion, {0, 0})
                   .Into(FIELD(mainFusionButton_)),
-              on_wheel("workshop", "工房", &MainMenu::OnClick_WorkShop, {24, -124})
+              on_wheel("workshop", "工房", &MainScene::OnClick_WorkShop, {24, -124})
                   .Into(FIELD(mainWorkshopButton_)),
-              on_wheel("layout", "模様替え", &MainMenu::OnClick_Layout, {100, -240})
+              on_wheel("layout", "模様替え", &MainScene::OnClick_Layout, {100, -240})
                   .Into(FIELD(mainLayoutButton_)))
       .Width(360)
       .At(kRight, DEF_CLOSE_X)

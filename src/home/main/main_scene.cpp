@@ -81,7 +81,7 @@ void MainScene::ViewComment() {
       .TwPlay();
 }
 
-// The news, once a day. A visit leaves it for the return home.
+// The news, after a load that found the login bonus due. A visit leaves it for the return home.
 void MainScene::FirstView() {
   if (RoomScene::isOtherDataMode()) return;
   if (ApplicationUtility::hasNetworkConnection()) {
@@ -103,6 +103,21 @@ void MainScene::CloseMonsterMenu() {
 void MainScene::MoveRoom(const trn::RoomData& room_data) {
   RoomScene::instance()->ChangeRoom(room_data.id);
   RoomScene::instance()->SetFurnitureAction();
+}
+
+void MainScene::ClosePlayerStatusPanelComplete() { playerStatus_->SetView(); }
+
+void MainScene::ClosePostFunctionPanelComplete() { RoomScene::instance()->SetFurnitureAction(); }
+
+void MainScene::OnClick_Shop() { SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameShop); }
+
+void MainScene::OnClick_WorkShop() {
+  SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameWorkshop);
+}
+
+void MainScene::OnClick_Layout() {
+  RoomScene::instance()->ChangeMode(/*layout=*/true);
+  SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameLayout);
 }
 
 void MainScene::OnClick_Gacha() {

@@ -30,7 +30,15 @@ class MainScene : public RoomHomeScreen {
   void OpemMonsterMenu(Ref<MonsterObject> monster) override;
   void CloseMonsterMenu() override;
 
+  // For the main menu.
+  static void OnClick_Shop();
+  static void OnClick_WorkShop();
+  static void OnClick_Layout();
+
+  // For the panels that this screen hosts.
   void MoveRoom(const trn::RoomData& room_data);
+  void ClosePlayerStatusPanelComplete();
+  void ClosePostFunctionPanelComplete();
 
  private:
   static constexpr float DEF_MOVE_UI_SEC = 0.3f;

@@ -34,7 +34,7 @@ Widget MainScene::Layout() {
           .Into(FIELD(backHomeButton_));
 
   Widget hud = Area(
-      Make<MainStatusFrame>().At(kTop, 0, DEF_STATUS_OPEN_Y).FillWidth().Into(FIELD(playerStatus_)),
+      Make<MainStatusFrame>().At(kTopLeft, 0, DEF_STATUS_OPEN_Y).Into(FIELD(playerStatus_)),
       along_foot(MedalButton("settings", "設定").Disabled(), 0).Into(FIELD(otherButton_)),
       along_foot(MedalButton("move_room", "部屋").Disabled(), 1).Into(FIELD(moveRoomButton_)),
       along_foot(LeadingTo(Scenes::SceneNameShop,
@@ -51,11 +51,11 @@ Widget MainScene::Layout() {
           .Into(FIELD(friendMenuButton_)),
       LeadingTo(Scenes::SceneNameQuest, MedalButton(quests_done ? "quest_lit" : "quest", "依頼",
                                                     &MainMenu::OnClick_OpenQuest))
-          .At(kTopRight, DEF_ICON_OPEN_X, -182)
+          .At(kTopRight, DEF_ICON_OPEN_X, -92)
           .Into(FIELD(questIcon_)),
       MedalButton("progress", "進行")
           .Disabled()
-          .At(kTopRight, DEF_ICON_OPEN_X, -102)
+          .At(kTopRight, DEF_ICON_OPEN_X, -10)
           .Into(FIELD(progressIcon_)),
       std::move(home_button),
       Make<MainMenu>(mainMenuButton_->Get<SimpleSelectedButton>()).Into(FIELD(mainMenu_)),

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <optional>
-
 #include "engine/component.h"
 
 namespace dovra {
@@ -13,7 +9,7 @@ class Image;
 class Text;
 }  // namespace ui
 
-// The top of the HUD: whose house this is and, at home, the purse and the house's capacity.
+// The HUD's player frame: whose house this is.
 class MainStatusFrame : public Component {
  public:
   Widget Layout();
@@ -21,19 +17,10 @@ class MainStatusFrame : public Component {
   void SetView();
 
  private:
-  // The figures change with all sorts of replies, so they follow the store by themselves.
-  void LateUpdate() override;
-
   Ref<ui::Image> faceIcon_;
   Ref<ui::Text> nameText_;
   Ref<ui::Text> knightHoodText_;
   Ref<ui::Text> lifeText_;
-  Ref<Node> purse_;
-  Ref<ui::Text> zecText_;
-  Ref<ui::Text> velText_;
-  Ref<ui::Text> maouPointText_;
-  Ref<ui::Text> capacityText_;
-  std::optional<std::array<int64_t, 5>> shown_figures_;
 };
 
 }  // namespace dovra

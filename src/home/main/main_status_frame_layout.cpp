@@ -5,18 +5,6 @@ namespace dovra {
 
 using namespace skin;
 
-namespace {
-
-Widget Figure(const std::string& icon, std::string unit, Ref<ui::Text>& text,
-              std::string_view name) {
-  return Row(Icon(icon, 28), Label(std::move(unit), kGoldSmall),
-             Label("", kLightStrong, Align::End).Grow().Into(text, name))
-      .Spacing(4)
-      .Size(168, 28);
-}
-
-}  // namespace
-
 Widget MainStatusFrame::Layout() {
   Widget portrait =
       Framed("card", Area(Picture(70, 70).At(kBottom, 0, 5).Into(FIELD(faceIcon_)))).Size(80, 78);
@@ -28,20 +16,10 @@ Widget MainStatusFrame::Layout() {
                  .Height(34))
           .Spacing(0)
           .Width(244);
-  Widget purse =
-      Column(Row(Figure("zec", "ZEC", FIELD(zecText_)), Figure("vel", "VEL", FIELD(velText_))),
-             Row(Figure("maou_point", "まおうP", FIELD(maouPointText_)),
-                 Figure("capacity", "mAp", FIELD(capacityText_))))
-          .Spacing(2);
-
-  return Area(Plate(Row(std::move(portrait), std::move(details)).Spacing(10))
-                  .Padding({10, 10, 18, 10})
-                  .At(kTopLeft, 8, -8),
-              Plate(std::move(purse))
-                  .Padding({14, 12, 18, 12})
-                  .At(kTopRight, -8, -8)
-                  .Into(FIELD(purse_)))
-      .Height(112);
+  // The frame rests at y = 0, so its padding keeps it off the edge.
+  return Stack(Plate(Row(std::move(portrait), std::move(details)).Spacing(10))
+                   .Padding({10, 10, 18, 10}))
+      .Padding({8, 8, 0, 0});
 }
 
 }  // namespace dovra
