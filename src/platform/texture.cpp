@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <future>
 #include <utility>
 
 #include "platform/log.h"
@@ -14,10 +13,6 @@ long uploads = 0;
 
 }  // namespace
 
-struct Texture::Job {
-  std::future<Bitmap> bitmap;
-};
-
 Texture::~Texture() {
   if (handle_ && !renderer_.expired()) SDL_DestroyTexture(handle_);
 }
@@ -25,18 +20,21 @@ Texture::~Texture() {
 void Texture::Put(int x, int y, Source source) { patches_.push_back({x, y, std::move(source)}); }
 
 bool Texture::CanDrawAtOnce() const {
-  return !renderer_.expired() || (job_ && stand_in_ && stand_in_->CanDrawAtOnce());
+  const auto stand_in = stand_in_.lock();
+  return !renderer_.expired() || (job_ && stand_in && stand_in->CanDrawAtOnce());
 }
 
 bool Texture::IsStillBeingMade() {
-  if (!stand_in_ || !stand_in_->CanDrawAtOnce() || patches_.size() != 1) return false;
-  if (!job_) job_ = std::make_shared<Job>(std::async(std::launch::async, patches_.front().source));
-  return job_->bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  const auto stand_in = stand_in_.lock();
+  if (!stand_in || !stand_in->CanDrawAtOnce() || patches_.size() != 1) return false;
+  if (!job_) job_.emplace(patches_.front().source);
+  return !job_->done();
 }
 
 SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool exact) {
-  if (!exact && IsStillBeingMade()) return stand_in_->Upload(renderer, false);
-  stand_in_ = nullptr;
+  if (!exact && IsStillBeingMade()) return stand_in_.lock()->Upload(renderer, false);
+  stand_in_.reset();
+  std::optional<BitmapJob> job = std::exchange(job_, {});
   if (renderer_.expired()) {
     renderer_ = renderer;
     uploaded_patches_ = 0;
@@ -46,7 +44,7 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool
   }
   for (; handle_ && uploaded_patches_ < patches_.size(); ++uploaded_patches_) {
     const Patch& patch = patches_[uploaded_patches_];
-    const Bitmap bitmap = job_ ? std::exchange(job_, nullptr)->bitmap.get() : patch.source();
+    const Bitmap bitmap = job ? std::exchange(job, {})->Take() : patch.source();
     const SDL_Rect area{patch.x, patch.y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(handle_, &area, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
     ++uploads;

@@ -2,9 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/bitmap_job.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,8 +31,9 @@ class Texture {
   void Put(int x, int y, Source source);
 
   // The same picture at another resolution, for a texture of one bitmap. If that has been drawn
-  // before, it is drawn in this one's place while another thread makes the bitmap.
-  void SetStandIn(std::shared_ptr<Texture> stand_in) { stand_in_ = std::move(stand_in); }
+  // before, it is drawn in this one's place while another thread makes the bitmap. It is not
+  // kept alive for that.
+  void SetStandIn(std::weak_ptr<Texture> stand_in) { stand_in_ = std::move(stand_in); }
 
   // For the window: the device's up-to-date copy, or null when the device has no room for it.
   // With `exact` it waits for its own pixels instead of giving the stand-in's.
@@ -47,15 +49,13 @@ class Texture {
     Source source;
   };
 
-  struct Job;
-
   bool CanDrawAtOnce() const;
   bool IsStillBeingMade();
 
   int width_;
   int height_;
-  std::shared_ptr<Texture> stand_in_;
-  std::shared_ptr<Job> job_;
+  std::weak_ptr<Texture> stand_in_;
+  std::optional<BitmapJob> job_;
   std::vector<Patch> patches_;
   size_t uploaded_patches_ = 0;
   std::weak_ptr<SDL_Renderer> renderer_;  // frees `handle_` itself if it goes first

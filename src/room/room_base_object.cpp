@@ -17,6 +17,8 @@ Widget RoomBaseObject::Frame(std::string name) {
       .Holding(Widget().Into(FIELD(tap_point_)));
 }
 
+const std::string& RoomBaseObject::name() const { return tap_point_->name(); }
+
 void RoomBaseObject::SetName(std::string name) { tap_point_->SetName(std::move(name)); }
 
 void RoomBaseObject::SetTapPoint(Vec3 offset) {
@@ -28,6 +30,10 @@ bool RoomBaseObject::IsRaycastLocationValid(Vec2 point) const {
   return RoomScene::instance()->touch().GetRoomObject(on_canvas).get() == this;
 }
 
-void RoomBaseObject::OnClick_RoomObject() { Log("Click_{0}", tap_point_->name()); }
+void RoomBaseObject::OnClick_RoomObject() { Log("Click_{0}", name()); }
+
+void RoomBaseObject::OnDrag_Start() { Log("OnDrag_Start_{0}", name()); }
+
+void RoomBaseObject::OnDrag_End() { Log("OnDrag_End_{0}", name()); }
 
 }  // namespace dovra

@@ -11,13 +11,24 @@ class RoomBaseObject : public Component {
  public:
   enum class ObjectType { Character, Furniture };
 
+  // The frame rate of its animations.
+  static constexpr int SWF_MOTION_FPS = 16;
+
+  const std::string& name() const;
   ObjectType type() const { return type_; }
   // Whether its data and its animation are bound.
   bool isViewInit() const { return isViewInit_; }
   Vec3 position() const { return isoObject_->position(); }
   Vec3 size() const { return isoObject_->size(); }
 
+  // Puts the node back where its box is, should something else have moved it.
+  virtual void FixIsoObject() { isoObject_->SetPosition(position()); }
+
+  // These only write to the debug log, unless a subclass has more to do.
   virtual void OnClick_RoomObject();
+  virtual void OnDrag_Start();
+  virtual void OnDrag_End();
+
   // False where a tap would go to another object, so that a drive script waits for that to pass.
   bool IsRaycastLocationValid(Vec2 point) const override;
 

@@ -3,6 +3,7 @@
 #include "data/dovra_data_manager.h"
 #include "platform/device.h"
 #include "platform/random.h"
+#include "room/furniture/furniture_manager.h"
 #include "room/room_scene.h"
 #include "room/room_view_data.h"
 
@@ -14,6 +15,7 @@ void RoomManager::Initialize() {
     AddNewRoomViewData(room);
     if (room->position == Vec3{}) SetCurrentRoomID(id);
   }
+  CountUseItemData();
 }
 
 bool RoomManager::SetCurrentRoomID(int room_id) {
@@ -64,7 +66,7 @@ int RoomManager::GetRoomNodeInvasion(int room_id) const {
 
 std::shared_ptr<RoomViewData> RoomManager::CheckRoomLimitCount() const {
   for (const auto& [id, room] : Rooms_) {
-    if (room->CountBlockedFloor() > MaxFurnituresPutNum) return room;
+    if (room->CountBlockedFloor() > FurnitureManager::MaxFurnituresPutNum) return room;
   }
   return nullptr;
 }
@@ -76,6 +78,7 @@ void RoomManager::ResetAllRoomNode() {
 std::shared_ptr<RoomViewData> RoomManager::SetRoomItem(int RoomViewData::* item, int mst_item_id) {
   auto room = GetRoomData();
   if (room) (*room).*item = mst_item_id;
+  CountUseItemData();
   return room;
 }
 
@@ -91,16 +94,18 @@ std::shared_ptr<RoomViewData> RoomManager::SetRoomFloor(int mst_item_id) {
   return SetRoomItem(&RoomViewData::CurrentFloorItemId, mst_item_id);
 }
 
-// Counted when asked, so that no change or undo can leave the count behind.
 int RoomManager::GetRoomUseItemNum(int mst_item_id) const {
-  int uses = 0;
+  const auto found = useItemCount_.find(mst_item_id);
+  return found == useItemCount_.end() ? 0 : found->second;
+}
+
+void RoomManager::CountUseItemData() {
+  useItemCount_.clear();
   for (const auto& [id, room] : Rooms_) {
-    for (const int item :
-         {room->CurrentBackGroundItemId, room->CurrentWallItemId, room->CurrentFloorItemId}) {
-      if (item == mst_item_id) ++uses;
-    }
+    ++useItemCount_[room->CurrentBackGroundItemId];
+    ++useItemCount_[room->CurrentWallItemId];
+    ++useItemCount_[room->CurrentFloorItemId];
   }
-  return uses;
 }
 
 const Records<trn::RoomData>& RoomManager::GetUpdateRoomData() {
@@ -120,6 +125,7 @@ void RoomManager::UpdateRooms() {
 void RoomManager::RemoveUpdateRoomData() {
   for (const auto& [id, room] : Rooms_) room->ResetUpdate();
   updateRoomData_.clear();
+  CountUseItemData();
 }
 
 }  // namespace dovra

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/local_mono_manager.h"
 #include "net/records.h"
@@ -8,6 +11,7 @@
 
 namespace dovra {
 
+class Animator;
 struct RoomNode;
 class RoomViewData;
 
@@ -15,9 +19,6 @@ class RoomViewData;
 // Wherever a room is asked for by id, 0 or less means the current one.
 class RoomManager : public LocalMonoManager<RoomManager> {
  public:
-  // How many cells of a floor furniture may block.
-  static constexpr int MaxFurnituresPutNum = 70;
-
   const RecordMap<RoomViewData>& Rooms() const { return Rooms_; }
   // 0 in a house without a room at the lattice's origin.
   int CurrentRoomID() const { return CurrentRoomID_; }
@@ -47,12 +48,16 @@ class RoomManager : public LocalMonoManager<RoomManager> {
   std::shared_ptr<RoomViewData> SetRoomFloor(int mst_item_id);
   // How many rooms use the item, unsaved changes included.
   int GetRoomUseItemNum(int mst_item_id) const;
+  void CountUseItemData();
 
   // Copies of the changed rooms, to be saved. UpdateRooms follows when the server has taken them.
   const Records<trn::RoomData>& GetUpdateRoomData();
   void UpdateRooms();
   // Undoes what is not saved.
   void RemoveUpdateRoomData();
+
+  // Hears the frame events of backdrop, floor, wall and furniture. None of them means anything.
+  static void CustomDispatchEventCallback(const std::vector<std::string>&, Animator&) {}
 
  protected:
   void Initialize() override;
@@ -62,6 +67,7 @@ class RoomManager : public LocalMonoManager<RoomManager> {
 
   RecordMap<RoomViewData> Rooms_;
   int CurrentRoomID_ = 0;
+  std::map<int, int> useItemCount_;  // by master item id
   Records<trn::RoomData> updateRoomData_;
 };
 

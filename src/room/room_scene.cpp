@@ -7,6 +7,7 @@
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
 #include "engine/node.h"
+#include "room/clip_event_utility.h"
 #include "room/furniture/furniture_manager.h"
 #include "room/room_manager.h"
 #include "room/room_view_data.h"
@@ -29,8 +30,12 @@ int ResourceOrDefault(int mst_item_id, int function) {
 
 void BindRoomPart(const char* type, int number, Node& target) {
   const ResourceManager& resources = *ResourceManager::instance();
-  if (number > 0 && resources.GetRoomResource(type, number, target)) return;
-  resources.RemoveRoomBGResource(target);
+  ClipEventUtility::ClearDispatchEvent(target);
+  if (number > 0 && resources.GetRoomResource(type, number, target)) {
+    ClipEventUtility::SetDispatchEvent(target, &RoomManager::CustomDispatchEventCallback);
+  } else {
+    resources.RemoveRoomBGResource(target);
+  }
 }
 
 }  // namespace

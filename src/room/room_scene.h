@@ -41,6 +41,7 @@ class RoomScene : public LocalMonoManager<RoomScene> {
   void ChangeMode(bool layout);
   bool LayoutMode() const { return LayoutMode_; }
 
+  Task ViewRoom();
   Task ViewBackGround(std::shared_ptr<RoomViewData> room);
   Task ViewFloor(std::shared_ptr<RoomViewData> room);
   Task ViewWall(std::shared_ptr<RoomViewData> room);
@@ -57,6 +58,8 @@ class RoomScene : public LocalMonoManager<RoomScene> {
 
   // Takes the monster into the house. False when it did not join the room on screen.
   bool AddMonster(std::shared_ptr<trn::MonsterData> monster);
+  // Shows one that is in the house already. False when it has no animation.
+  bool AddMonster(std::shared_ptr<MonsterViewData> monster);
   // Takes it out of the house, or with `move_room` only off the screen. It is released first when
   // it is the selected one.
   void RemoveMonster(Ref<MonsterObject> monster, bool move_room = false);
@@ -100,10 +103,11 @@ class RoomScene : public LocalMonoManager<RoomScene> {
   void Update() override;
 
  private:
-  Task ViewRoom();
+  // The build waits a frame once its count of pieces, which starts at 0, is past this.
+  static constexpr int PutFurnitureExecNum = 3;
+
   Task ViewFurnitures(int room_id);
   Task ViewMonsters(int room_id);
-  bool AddMonster(std::shared_ptr<MonsterViewData> monster);
   void StockFurniture(Ref<FurnitureObject> piece);
   void RemoveObject();
 

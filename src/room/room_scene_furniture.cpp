@@ -6,19 +6,17 @@
 #include "room/room_scene.h"
 
 namespace dovra {
-namespace {
-
-constexpr int kPiecesPerFrame = 5;
-
-}  // namespace
 
 Task RoomScene::ViewFurnitures(int room_id) {
   RoomManager::instance()->ResetAllRoomNode();
-  int placed = 0;
+  int batch = 0;
   for (const auto& piece : FurnitureManager::instance()->GetDisplayFurnitures(room_id)) {
     if (piece->CurrentRoomID == 0 || !AddFurniture(piece)) continue;
     PutConfirmFurniture(true, false);
-    if (++placed % kPiecesPerFrame == 0) co_await NextFrame();
+    if (batch++ > PutFurnitureExecNum) {
+      batch = 0;
+      co_await NextFrame();
+    }
   }
   FurnitureManager::instance()->SetAllFurnituresNode();
 }
@@ -62,7 +60,6 @@ void RoomScene::EditRemoveFurnitures() {
 
 void RoomScene::SetFurnitureAction() {
   namespace SubCategory = ConstSetting::FurnitureItemSubCategory;
-  using Action = FurnitureObject::ActionType;
   const DovraDataManager& store = *DovraDataManager::instance();
   const bool mail_waits = GlobalData::PostNotification() && store.PostReceiptCount() > 0;
   const auto boost =
@@ -72,8 +69,11 @@ void RoomScene::SetFurnitureAction() {
   for (const Ref<FurnitureObject>& piece : furnitureObjects_) {
     const int kind = piece->ViewData()->SubCategory();
     if (kind != SubCategory::Post && kind != SubCategory::Breaker) continue;
-    const bool active = kind == SubCategory::Post ? mail_waits : boosted;
-    piece->SetActionType(active ? Action::Active : Action::Default);
+    if (kind == SubCategory::Post ? mail_waits : boosted) {
+      piece->SetAction();
+    } else {
+      piece->SetActionType(FurnitureObject::ActionType::Default);
+    }
   }
 }
 

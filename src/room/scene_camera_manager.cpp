@@ -42,30 +42,19 @@ bool SceneCameraManager::MinCameraSize() const {
 }
 
 void SceneCameraManager::SetMoveCamera(Vec2 delta) {
-  SetMoveCameraPos(node().anchored_position() - delta);
+  SetMoveCameraArea(node().anchored_position() - delta);
 }
 
-void SceneCameraManager::SetMoveCameraPos(Vec2 position) {
-  SetMoveCameraArea(AllowedPosition(position, TargetCamera().size()));
-}
-
-// The target must suit the size at which the movement ends, or the view would leave the backdrop.
+// The target must also suit the size at which the movement ends, or the view would leave the
+// backdrop.
 void SceneCameraManager::SetMoveCameraArea(Vec2 position) {
-  targetPosition_ = AllowedPosition(position, targetsize_);
+  targetPosition_ = AllowedPosition(position, std::max(TargetCamera().size(), targetsize_));
   moving_ = true;
 }
 
 void SceneCameraManager::SetZoomeCamera(float distance) {
   targetsize_ = AllowedSize(TargetCamera().size() - distance);
   SetMoveCameraArea(targetPosition_);
-}
-
-void SceneCameraManager::SetZoomeCamera(float distance, Vec2 pivot) {
-  if (trackingTarget_) return;
-  // From the target, so that the notches of a wheel add up however fast they come.
-  targetsize_ = AllowedSize(targetsize_ - distance);
-  const float ratio = targetsize_ / TargetCamera().size();
-  SetMoveCameraArea(pivot + (node().anchored_position() - pivot) * ratio);
 }
 
 void SceneCameraManager::SetTrackingCamera(Ref<Node> target) {

@@ -16,16 +16,17 @@ class SceneCameraManager : public Component {
   static constexpr float DEF_CAMERA_HORIZONTAL_RANGE = 384;
   static constexpr float DEF_CAMERA_VERTICAL_RANGE = 192;
 
+  Camera& TargetCamera() const;
   // Whether it is fully zoomed out.
   bool MinCameraSize() const;
 
+  // Sets off for the allowed position that is nearest to this one.
+  void SetMoveCameraArea(Vec2 position);
   // `delta` is the pointer's movement.
   void SetMoveCamera(Vec2 delta);
-  void SetMoveCameraPos(Vec2 position);
+  void SetMoveCameraPos(Vec2 position) { SetMoveCameraArea(position); }
   // A positive distance zooms in.
   void SetZoomeCamera(float distance);
-  // For the wheel: `pivot` of the world stays where it is on screen, as far as the area allows.
-  void SetZoomeCamera(float distance, Vec2 pivot);
 
   void SetTrackingCamera(Ref<Node> target);
   // Returns to the view from before.
@@ -36,8 +37,6 @@ class SceneCameraManager : public Component {
   void LateUpdate() override;
 
  private:
-  Camera& TargetCamera() const;
-  void SetMoveCameraArea(Vec2 position);
   void EaseTo(Vec2 position, float size);
 
   Ref<Node> trackingTarget_;

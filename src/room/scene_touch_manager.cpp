@@ -2,6 +2,7 @@
 
 #include "engine/input.h"
 #include "engine/world.h"
+#include "platform/log.h"
 #include "room/room_scene.h"
 #include "room/scene_camera_manager.h"
 
@@ -45,14 +46,10 @@ void SceneTouchManager::HandlePointer() {
 void SceneTouchManager::Pinch() {
   const PointerState& pointer = Pointer();
   SceneCameraManager& camera = Room().camera();
-  const Camera& view = *Room().RoomCamera();
-  if (!pointer.pinch_center) {
-    camera.SetZoomeCamera(pointer.pinch, view.CanvasToWorld(pointer.position));
-    return;
-  }
   camera.SetZoomeCamera(pointer.pinch);
+  if (!pointer.pinch_center) return;  // the wheel has no fingers to centre on
   if (!std::exchange(pinching_, true)) {
-    camera.SetMoveCameraPos(view.CanvasToWorld(*pointer.pinch_center));
+    camera.SetMoveCameraPos(Room().RoomCamera()->CanvasToWorld(*pointer.pinch_center));
   }
   touchFlg_ = false;
 }
@@ -95,6 +92,7 @@ void SceneTouchManager::Release(bool over_ui) {
 
 void SceneTouchManager::Tap() {
   if (const Ref<RoomBaseObject> object = GetRoomObject(Pointer().position)) {
+    Log("{0}", object->name());
     if (object->type() == RoomBaseObject::ObjectType::Character) {
       return SelectMonster(object->node().Get<MonsterObject>());
     }
@@ -127,6 +125,10 @@ void SceneTouchManager::ReleaseCurrentMonsterObject() {
 
 Vec3 SceneTouchManager::PointerOnGrid() const {
   return Room().iso_world().GridPointAt(Pointer().position);
+}
+
+Vec2 SceneTouchManager::GetTouchCenterPos(Vec2 p1, Vec2 p2) const {
+  return Room().RoomCamera()->CanvasToWorld((p1 + p2) * 0.5f);
 }
 
 std::span<const IsoHit> SceneTouchManager::UpdateIsoRaycastHitList(Vec2 point) {

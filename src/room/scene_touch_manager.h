@@ -31,10 +31,16 @@ class SceneTouchManager : public Component {
   void EndEditPutFurniture();
   void EndEditFurniture();
 
-  // What is under a point of the canvas. A monster wins over furniture in front of it.
+  // ---- What is under a point of the canvas
+
+  // Nearest first, and good until the next cast.
+  std::span<const IsoHit> UpdateIsoRaycastHitList(Vec2 point);
+  // A monster wins over furniture in front of it.
   Ref<RoomBaseObject> GetRoomObject(Vec2 point);
   Ref<FurnitureObject> GetFurnitureObject(Vec2 point);
   bool CheckFurnitureObject(Ref<FurnitureObject> piece, Vec2 point);
+  // The point of the world between two touches.
+  Vec2 GetTouchCenterPos(Vec2 p1, Vec2 p2) const;
 
  protected:
   void Update() override;
@@ -49,7 +55,6 @@ class SceneTouchManager : public Component {
   void Release(bool over_ui);
   void Tap();
   void SelectMonster(Ref<MonsterObject> monster);
-  std::span<const IsoHit> UpdateIsoRaycastHitList(Vec2 point);
   Vec3 PointerOnGrid() const;
 
   // ---- In the layout editor

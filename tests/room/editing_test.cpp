@@ -274,7 +274,7 @@ TEST_F(EditingTest, AGatesTwinStandsInTheNextRoomAndCannotBeEdited) {
   room().EditRemoveFurnitures();
   EXPECT_TRUE(Piece(2));
   EXPECT_EQ(FreeNum(kGate), 0);
-  EXPECT_FALSE(furniture().GetFurnitureViewData(2)->isIllusion());
+  EXPECT_EQ(furniture().GetFurnitureViewData(2).get(), Piece(2)->ViewData()->IllusionBaseData());
 
   // It goes when the gate itself has been put away.
   GoTo(1);

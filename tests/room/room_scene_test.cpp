@@ -1,4 +1,5 @@
 #include "net/response/social.h"
+#include "room/clip_event_utility.h"
 #include "room/room_test.h"
 
 namespace dovra {
@@ -134,6 +135,19 @@ TEST_F(RoomSceneTest, PostBoxAndBreakerMoveOnlyWhileTheirConditionHolds) {
   store_->UpdatePostReceiptCount(0);
   Step();
   EXPECT_EQ(Clip(*Piece(3)), "normal");
+}
+
+TEST_F(RoomSceneTest, FrameEventsReachTheirHandlerUntilTheRoomPartIsShownAnew) {
+  Enter();
+  Node& floor = *room().node().Find("baseFloor");
+  int heard = 0;
+  ClipEventUtility::SetDispatchEvent(floor, Unowned([&](const auto&, Animator&) { ++heard; }));
+  Animator& clip = *floor.Get<Animator>();
+  clip.on_frame_event.Fire({"step"}, clip);
+  room().ResetView();
+  Run(1);
+  clip.on_frame_event.Fire({"step"}, clip);
+  EXPECT_EQ(heard, 1);
 }
 
 TEST_F(RoomSceneTest, AVisitShowsTheOtherPlayersHouse) {

@@ -11,6 +11,9 @@ namespace dovra {
 // The furniture of the whole house, by room. It wakes after RoomManager.
 class FurnitureManager : public LocalMonoManager<FurnitureManager> {
  public:
+  // How many cells of a floor furniture may block.
+  static constexpr int MaxFurnituresPutNum = 70;
+
   // Every house needs one placed piece of each. The numbers are their sub-categories.
   enum class CheckRequiredFurniture { OK, NoBreaker, NoPost, NoBed, NoChest };
 

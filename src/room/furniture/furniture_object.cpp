@@ -5,6 +5,8 @@
 #include "content/resource_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/widget.h"
+#include "room/clip_event_utility.h"
+#include "room/room_manager.h"
 #include "room/room_view_data.h"
 
 namespace dovra {
@@ -23,6 +25,21 @@ Vec3 Rounded(Vec3 point) {
 }
 
 }  // namespace
+
+void FurnitureObject::FurnitureChildObject::SetChildIsoPos(Vec3 position) {
+  isoObject->SetPosition(position);
+  FixPos();
+  editBackupPosZ = isoObject->position().z;
+}
+
+void FurnitureObject::FurnitureChildObject::FixPos() {
+  isoObject->SetPosition(Rounded(isoObject->position()));
+}
+
+void FurnitureObject::FurnitureChildObject::EditUpPos(float z) {
+  const Vec3 corner = isoObject->position();
+  isoObject->SetPosition({corner.x, corner.y, editBackupPosZ + z});
+}
 
 Widget FurnitureObject::Layout() { return Frame("furniture"); }
 
@@ -45,6 +62,8 @@ bool FurnitureObject::BindDrawings() {
     if (index == std::ssize(isoObjects_)) {
       Node& part = node().AddChild("");
       isoObjects_.push_back({part.Add<IsoObject>(), part.Add<Animator>()});
+      isoObjects_.back().furnitureAnimator->SetFrameRate(SWF_MOTION_FPS);
+      ClipEventUtility::SetDispatchEvent(part, &RoomManager::CustomDispatchEventCallback);
     }
     Node& part = isoObjects_[index].isoObject->node();
     part.SetName(ResourceKey(ViewData_->MstShapes->id, index % parts, index / parts));
@@ -61,8 +80,7 @@ void FurnitureObject::Reset() {
 std::span<FurnitureObject::FurnitureChildObject> FurnitureObject::ShownParts() {
   if (!isViewInit_) return {};
   const size_t parts = ViewData_->MstShapes->resources.size();
-  return std::span(isoObjects_)
-      .subspan(ResourceSetOf(Direction_, ViewData_->DType()) * parts, parts);
+  return std::span(isoObjects_).subspan(currentRSIndex() * parts, parts);
 }
 
 bool FurnitureObject::isCeilingType() const {
@@ -78,48 +96,59 @@ void FurnitureObject::SetPos(Vec2 cell) {
 
 void FurnitureObject::SetDirection(int d, bool force) {
   if (!force && d == Direction_) return;
-  Direction_ = d;
-  isoObject_->SetSize(GetDirectionSize(d, ViewData_->MstShapes->size));
-  SetDiffObject();
-  SetCollider();
+  SetIso(d);
+  SetDiffObject(d);
   CollisionDetection();
   SetActionType(ActionType::Default);
 }
 
-// The box round the parts takes the taps. The shape's own box would do for most pieces, but that of
-// a wall piece also holds the floor in front of it, and whatever stands there.
-void FurnitureObject::SetCollider() {
-  const std::span<FurnitureChildObject> parts = ShownParts();
-  Vec3 min = parts.empty() ? position() : parts.front().isoObject->position();
-  Vec3 max = min;
-  for (const FurnitureChildObject& child : parts) {
-    const Vec3 corner = child.isoObject->position();
-    for (const auto axis : {&Vec3::x, &Vec3::y, &Vec3::z}) {
-      min.*axis = std::min(min.*axis, corner.*axis);
-      max.*axis = std::max(max.*axis, corner.*axis + child.isoObject->size().*axis);
-    }
-  }
-  const Vec3 extent = max - min;
-  const Vec3 center = min + extent * 0.5f - position();
+int FurnitureObject::SetRSIndex(int d) const {
+  return ResourceSetOf(d < 0 ? Direction_ : d, DirectionType());
+}
+
+void FurnitureObject::SetIso(int d) {
+  isoObject_->SetSize(GetDirectionSize(d, ViewData_->MstShapes->size));
+  const IsoBox box = TappedBox(d);
+  const Vec3 extent = box.max - box.min;
+  const Vec3 center = box.min + extent * 0.5f;
   isoCollider_->SetSize(extent - kHairline);
   isoCollider_->SetOffset(center);
   // Where it is least likely to be covered: high up, or for a rug at its near corner.
   SetTapPoint(extent.z > 0 ? center + Vec3{0, 0, extent.z * 0.3f} : Vec3{0.5f, 0.5f, 0});
 }
 
-void FurnitureObject::SetDiffObject() {
-  for (FurnitureChildObject& child : isoObjects_) child.isoObject->node().SetActive(false);
-  const auto type = ViewData_->DType();
+// The box of a wall piece also holds the floor in front of it, and would take the taps of whatever
+// stands there. So only the box round its parts counts.
+IsoBox FurnitureObject::TappedBox(int d) const {
+  const auto& parts = ViewData_->MstShapes->resources;
+  if (!isWallType() || parts.empty()) return {{}, size()};
+  IsoBox box{{INFINITY, INFINITY, INFINITY}, {-INFINITY, -INFINITY, -INFINITY}};
+  for (const MstFurnitureShapeData& part : parts) {
+    const Vec3 corner = GetDirectionPos(d, part, size(), DirectionType());
+    const Vec3 end = corner + GetDirectionSize(d, part.size);
+    for (const auto axis : {&Vec3::x, &Vec3::y, &Vec3::z}) {
+      box.min.*axis = std::min(box.min.*axis, corner.*axis);
+      box.max.*axis = std::max(box.max.*axis, end.*axis);
+    }
+  }
+  return box;
+}
+
+void FurnitureObject::SetDiffObject(int d) {
+  Direction_ = d;
+  for (FurnitureChildObject& child : isoObjects_) child.SetIsoActive(false);
   auto part = ViewData_->MstShapes->resources.begin();
   for (FurnitureChildObject& child : ShownParts()) {
-    const Vec3 corner = Rounded(position() + GetDirectionPos(Direction_, *part, size(), type));
-    child.editBackupPosZ = corner.z;
-    child.isoObject->SetPosition(corner);
-    child.isoObject->SetSize(GetDirectionSize(Direction_, part->size));
-    child.isoObject->node().SetScale({IsMirrored(Direction_, type) ? -1.f : 1.f, 1});
-    child.isoObject->node().SetActive(true);
+    child.SetChildIsoPos(position() + GetDirectionPos(d, *part, size(), DirectionType()));
+    child.SetChildIsoSize(GetDirectionSize(d, part->size));
+    child.SetScale({IsMirrored(d, DirectionType()) ? -1.f : 1.f, 1});
+    child.SetIsoActive(true);
     ++part;
   }
+}
+
+void FurnitureObject::SetColor(Color color) {
+  for (FurnitureChildObject& child : ShownParts()) child.furnitureAnimator->SetColor(color);
 }
 
 void FurnitureObject::SetActionType(ActionType action) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/node.h"
 #include "room/furniture/furniture_view_data.h"
 #include "room/room_base_object.h"
 
@@ -16,6 +17,22 @@ class FurnitureObject : public RoomBaseObject {
  public:
   enum class ActionType { Default, Active, RandomLoop };
 
+  // The drawing of one part in one resource set.
+  struct FurnitureChildObject {
+    void SetIsoActive(bool flg) { isoObject->node().SetActive(flg); }
+    void SetChildIsoSize(Vec3 size) { isoObject->SetSize(size); }
+    // On the nearest whole cell.
+    void SetChildIsoPos(Vec3 position);
+    void FixPos();
+    void SetScale(Vec2 scale) { isoObject->node().SetScale(scale); }
+    // Lifts it this far above its own height.
+    void EditUpPos(float z);
+
+    Ref<IsoObject> isoObject;
+    Ref<Animator> furnitureAnimator;
+    float editBackupPosZ = 0;  // its height when it is not lifted
+  };
+
   FurnitureObject() : RoomBaseObject(ObjectType::Furniture) {}
   Widget Layout();
 
@@ -25,6 +42,7 @@ class FurnitureObject : public RoomBaseObject {
   void Reset();
 
   const std::shared_ptr<FurnitureViewData>& ViewData() const { return ViewData_; }
+  FurnitureViewData::DirectionType DirectionType() const { return ViewData_->DType(); }
   bool isGate() const { return ViewData_ && ViewData_->isGate(); }
   bool isStairs() const { return ViewData_ && ViewData_->MstShapes->stairs_flg; }
   bool isWallType() const { return ViewData_ && ViewData_->MstShapes->wall_flg; }
@@ -36,11 +54,19 @@ class FurnitureObject : public RoomBaseObject {
   // As shown. The view data follows when an edit is confirmed.
   int Direction() const { return Direction_; }
   void SetDirection(int d, bool force);
+  // The box, and the drawings, for a direction.
+  void SetIso(int d);
+  void SetDiffObject(int d);
+  // The resource set of a direction; of the one shown when `d` is negative.
+  int SetRSIndex(int d) const;
+  int currentRSIndex() const { return SetRSIndex(-1); }
+  void SetColor(Color color);
   // Moves the view data too.
   void SetPos(Vec2 cell);
 
   // Parts that lack the clip go on as they are.
   void SetActionType(ActionType action);
+  void SetAction() { SetActionType(ActionType::Active); }
   void TapDown();
   void TapUP();
   void OnClick_RoomObject() override;
@@ -51,6 +77,7 @@ class FurnitureObject : public RoomBaseObject {
   // Lifts it and puts it on the cell nearest to the point; a wall piece goes to the nearer wall.
   void MovePos(float x, float y);
   void MoveEnd();
+  void SetChildZ(float z_pos);
   // Confirming a place that collides is the same as cancelling.
   void EditEnd(bool cancel);
   // Also tints it red, or back.
@@ -58,18 +85,9 @@ class FurnitureObject : public RoomBaseObject {
   void IsoEnabled(bool flg) { isoObject_->SetEnabled(flg); }
 
  private:
-  // The drawing of one part in one resource set.
-  struct FurnitureChildObject {
-    Ref<IsoObject> isoObject;
-    Ref<Animator> furnitureAnimator;
-    float editBackupPosZ = 0;  // its height when it is not lifted
-  };
-
   bool BindDrawings();
   std::span<FurnitureChildObject> ShownParts();
-  void SetCollider();
-  void SetDiffObject();
-  void SetChildZ(float z_pos);
+  IsoBox TappedBox(int d) const;
   bool AnswersPresses() const;
 
   std::shared_ptr<FurnitureViewData> ViewData_;

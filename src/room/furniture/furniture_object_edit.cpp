@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/dovra_data_manager.h"
-#include "engine/animation/animator.h"
 #include "room/furniture/furniture_object.h"
 #include "room/room_manager.h"
 #include "room/room_scene.h"
@@ -44,18 +43,13 @@ void FurnitureObject::MovePos(float x, float y) {
 void FurnitureObject::MoveEnd() { SetChildZ(0); }
 
 void FurnitureObject::SetChildZ(float z_pos) {
-  for (FurnitureChildObject& child : ShownParts()) {
-    const Vec3 corner = child.isoObject->position();
-    child.isoObject->SetPosition({corner.x, corner.y, child.editBackupPosZ + z_pos});
-  }
+  for (FurnitureChildObject& child : ShownParts()) child.EditUpPos(z_pos);
 }
 
 bool FurnitureObject::CollisionDetection() {
   const bool collides = ViewData_->CollisionDetection(RoundToCell(position().x),
                                                       RoundToCell(position().y), Direction_);
-  for (FurnitureChildObject& child : ShownParts()) {
-    child.furnitureAnimator->SetColor(collides ? kColliding : kWhite);
-  }
+  SetColor(collides ? kColliding : kWhite);
   return collides;
 }
 

@@ -41,10 +41,15 @@ FurnitureViewData::FurnitureViewData(int furniture_item_data_id, bool put_flg)
   if (isGate()) IllusionData_ = MakeIllusion();
 }
 
+FurnitureViewData::~FurnitureViewData() {
+  if (IllusionData_) IllusionData_->IllusionBaseData_ = nullptr;
+}
+
 // A gate in a back wall comes out one floor up, at the near edge of the room behind that wall.
 std::shared_ptr<FurnitureViewData> FurnitureViewData::MakeIllusion() const {
   std::shared_ptr<FurnitureViewData> twin(new FurnitureViewData(*this));
   twin->isIllusion_ = twin->isInit_ = true;
+  twin->IllusionBaseData_ = this;
   twin->RemoveSet();
   if (CurrentDirection != 0 && CurrentDirection != 3) return twin;
 
@@ -85,6 +90,7 @@ bool FurnitureViewData::ForEachCell(Vec2 origin, int d, const auto& visit) const
   for (const MstFurnitureShapeData& part : MstShapes->resources) {
     const Vec3 corner = Vec3{origin.x, origin.y, 0} + GetDirectionPos(d, part, whole, DType_);
     const Vec3 size = GetDirectionSize(d, part.size);
+    if (size.x <= 0 || size.y <= 0) continue;  // no cell would end the walk, however long
     const float height = size.z == 0 ? 1 : size.z;
     for (int k = 0; k < height; ++k) {
       for (int j = 0; j < size.y; ++j) {

@@ -16,6 +16,7 @@ class FurnitureViewData {
   // Without `put_flg` it starts in no room, whatever the store says. A piece that the store or the
   // master data lacks is logged, and stays in no room for good.
   FurnitureViewData(int furniture_item_data_id, bool put_flg);
+  ~FurnitureViewData();
 
   // Finds out which drawings the piece has. Without any, it never becomes isInit.
   void InitDirectionType();
@@ -24,6 +25,8 @@ class FurnitureViewData {
   bool isGate() const { return MstShapes && MstShapes->gate_flg; }
   bool isIllusion() const { return isIllusion_; }
   const std::shared_ptr<FurnitureViewData>& IllusionData() const { return IllusionData_; }
+  // The gate that a twin stands for, as long as that is held.
+  const FurnitureViewData* IllusionBaseData() const { return IllusionBaseData_; }
   int SubCategory() const { return MstFurniture ? MstFurniture->mst_furniture_subcategory_id : 0; }
   Vec3 FurnitureSize() const;
 
@@ -39,6 +42,7 @@ class FurnitureViewData {
   trn::FurniturePlacementData CurrentPlacement() const;
   // Whether there is something to save.
   bool isUpdate() const;
+  bool isEdit() const { return isEdit_; }
   void SetEdit() { isEdit_ = true; }
   // Takes it out of its room.
   void RemoveSet();
@@ -64,6 +68,7 @@ class FurnitureViewData {
   void SetNodeFlags(bool taken) const;
 
   std::shared_ptr<FurnitureViewData> IllusionData_;
+  const FurnitureViewData* IllusionBaseData_ = nullptr;
   DirectionType DType_ = DirectionType::Normal;
   bool isIllusion_ = false;
   bool isInit_ = false;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/local_mono_manager.h"
@@ -9,6 +10,8 @@
 #include "room/monster/monster_view_data.h"
 
 namespace dovra {
+
+class Animator;
 
 // Decides which monsters are shown in the house, and in which room. It wakes after RoomManager.
 class MonsterManager : public LocalMonoManager<MonsterManager> {
@@ -38,6 +41,8 @@ class MonsterManager : public LocalMonoManager<MonsterManager> {
 
   // A new effect, with its origin at a monster's feet; null for an unknown type.
   static std::unique_ptr<Node> GetEffect(EffectType type);
+  // For the frame events of a monster's animation. None of them means anything.
+  static void CustomDispatchEventCallback(const std::vector<std::string>&, Animator&) {}
 
  protected:
   void Initialize() override;

@@ -34,6 +34,22 @@ class MonsterObject : public RoomBaseObject {
     Injury = 16,
   };
 
+  enum class ActionType {
+    Laziness,
+    Sulky,
+    Cry,
+    Play,
+    Eats,
+    Answer,
+    Down,
+    Injury,
+    WalkBack,
+    WalkFront,
+    NomalBack,
+    NomalFront,
+  };
+  enum class EmotionType { Default, Nomal, Anger, Injury, Hunger, Lack };
+
   MonsterObject() : RoomBaseObject(ObjectType::Character) {}
   Widget Layout();
 
@@ -60,23 +76,29 @@ class MonsterObject : public RoomBaseObject {
   void CharacterBehavior();
   // Gives up its cell and forgets the monster.
   void Remove();
+  // Forgets its route and its counters.
+  void ResetParam();
+
+  // ---- Its looks, while it has a monster
+
+  // The pose of its worst trouble, or else `default_mode`. SetMotion then shows it.
+  void SetStatusMotionMode(MotionMode default_mode);
+  void SetMotion(bool play_voice);
+  void SetDirection();
+  void SetEmotion(EmotionType emotion);
+  void MotionPlay(ActionType action);
+  // Plays the action for `wait` seconds, or to its end when it is longer. Then the monster rests.
+  Task FlexibleMotionPlay(ActionType ind, int wait);
 
  private:
   static constexpr int DEF_WAIT_SEC = 5;  // between walks
   static constexpr int DEF_MOVE_SEC = 3;  // from one cell to the next
   static constexpr int DEF_PLAY_SEC = 5;  // at least, for a meal or a game
 
-  void ResetParam();
   void Walk();
   void GetCharacterMoveRoute();
   void Reserve(RoomNode* node);
-
-  void SetStatusMotionMode(MotionMode default_mode);
-  void SetMotion(bool play_voice);
-  void SetDirection();
   void PlayVoice();
-  void StartTimedMotion(MotionMode mode);
-  Task FlexibleMotionPlay();
 
   Ref<Animator> charMovieClip_;
   Ref<Animator> monsterEmotion_;

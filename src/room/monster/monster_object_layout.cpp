@@ -32,6 +32,7 @@ Widget MonsterObject::Layout() {
                                               .InLayer(Layer::Room, IsoWorld::kOrderAbove)
                                               .With<MonsterObjectEffector>()
                                               .Into(FIELD(monsterEffector_)));
+  charMovieClip_->SetFrameRate(SWF_MOTION_FPS);
   monsterEmotion_->SetPackedTimeline("room/emotion");
   isoObject_->SetSize(kSortedSize);
   isoCollider_->SetSize(kBodySize);

@@ -13,6 +13,7 @@ namespace {
 
 using Mode = MonsterObject::MotionMode;
 using Effect = MonsterManager::EffectType;
+using Emotion = MonsterObject::EmotionType;
 using ConstSetting::Direction;
 
 // The art is double size and faces left.
@@ -20,37 +21,44 @@ constexpr Vec2 DEF_DIRECTION_LEFT_SCALE{0.5f, 0.5f};
 constexpr Vec2 DEF_DIRECTION_RIGHT_SCALE{-0.5f, 0.5f};
 constexpr int kAnswersPerOtherVoice = 7;
 
-// The names are those of the animations' sequences, as they are spelt there.
+// The animations' sequences, as they are spelt there, by ActionType and by EmotionType.
+constexpr const char* actionSequenceList[] = {
+    "laziness", "sulky",  "naki",      "play",       "eats",       "answer",
+    "down",     "injury", "walk_back", "walk_front", "nomal_back", "nomal_front"};
+constexpr const char* emotionStrings[] = {"Default",       "EmotionNomal",  "EmotionAnger",
+                                          "EmotionInjury", "EmotopnHunger", "EmotionLack"};
+
 struct Looks {
-  const char* action;
-  const char* emotion = "Default";
+  MonsterObject::ActionType action;
+  Emotion emotion = Emotion::Default;
 };
 
 Looks LooksOf(Mode mode, Direction direction) {
+  using enum MonsterObject::ActionType;
   const bool back = direction == Direction::LeftUp || direction == Direction::RightUp;
   switch (mode) {
     case Mode::Answer:
-      return {"answer"};
+      return {Answer};
     case Mode::Down:
-      return {"down", "EmotopnHunger"};
+      return {Down, Emotion::Hunger};
     case Mode::Laziness:
-      return {"laziness", "EmotionLack"};
+      return {Laziness, Emotion::Lack};
     case Mode::Play:
-      return {"play"};
+      return {Play};
     case Mode::Eats:
-      return {"eats"};
+      return {Eats};
     case Mode::Sulky:
-      return {"sulky", "EmotionAnger"};
+      return {Sulky, Emotion::Anger};
     case Mode::Cry:
-      return {"naki"};
+      return {Cry};
     case Mode::Injury:
-      return {"injury", "EmotionInjury"};
+      return {Injury, Emotion::Injury};
     case Mode::Move:
-      return {back ? "walk_back" : "walk_front"};
+      return {back ? WalkBack : WalkFront};
     case Mode::Nomal:
       break;
   }
-  return {back ? "nomal_back" : "nomal_front", "EmotionNomal"};
+  return {back ? NomalBack : NomalFront, Emotion::Nomal};
 }
 
 }  // namespace
@@ -73,9 +81,22 @@ void MonsterObject::SetStatusMotionMode(MotionMode default_mode) {
 void MonsterObject::SetMotion(bool play_voice) {
   SetDirection();
   const Looks looks = LooksOf(motionMode_, direction_);
-  charMovieClip_->Play(looks.action);
-  monsterEmotion_->Play(looks.emotion);
-  if (play_voice) PlayVoice();
+  SetEmotion(looks.emotion);
+  if (motionMode_ == Mode::Play || motionMode_ == Mode::Eats) {
+    timed_motion_.Stop();
+    timed_motion_ = StartTask(FlexibleMotionPlay(looks.action, DEF_PLAY_SEC));
+  } else {
+    MotionPlay(looks.action);
+  }
+  if (play_voice && motionMode_ != Mode::Nomal && motionMode_ != Mode::Move) PlayVoice();
+}
+
+void MonsterObject::SetEmotion(EmotionType emotion) {
+  monsterEmotion_->Play(emotionStrings[static_cast<int>(emotion)]);
+}
+
+void MonsterObject::MotionPlay(ActionType action) {
+  charMovieClip_->Play(actionSequenceList[static_cast<int>(action)]);
 }
 
 void MonsterObject::SetDirection() {
@@ -112,7 +133,7 @@ void MonsterObject::OnClick_RoomObject() {
   SetStatusMotionMode(Mode::Answer);
   waitCount_ = DEF_WAIT_SEC * kFramesPerSecond;
   SetMotion(true);
-  monsterEffector_->Play(Effect::MonsterTap);
+  monsterEffector_->SetTapEffext();
 }
 
 void MonsterObject::ReleaseMonster() {
@@ -124,29 +145,24 @@ void MonsterObject::ReleaseMonster() {
 
 void MonsterObject::ActionPlayMonster() {
   if (!isViewInit_) return;
-  StartTimedMotion(Mode::Play);
-  monsterEffector_->Play(Effect::RecoveryMood);
+  motionMode_ = Mode::Play;
+  SetMotion(true);
+  monsterEffector_->SetRecoveryMoodEffext();
 }
 
 void MonsterObject::ActionMealMonster(Effect type) {
   if (!isViewInit_) return;
-  StartTimedMotion(Mode::Eats);
+  motionMode_ = Mode::Eats;
+  SetMotion(true);
   if (type != Effect::MonsterTap) monsterEffector_->Play(type);
 }
 
-void MonsterObject::StartTimedMotion(MotionMode mode) {
-  timed_motion_.Stop();
-  motionMode_ = mode;
-  SetMotion(true);
-  timed_motion_ = StartTask(FlexibleMotionPlay());
-}
-
-// A long clip is shown to its end, a short one repeats.
-Task MonsterObject::FlexibleMotionPlay() {
+Task MonsterObject::FlexibleMotionPlay(ActionType ind, int wait) {
+  MotionPlay(ind);
   co_await NextFrame();
   const float seconds = charMovieClip_->sequence_seconds();
-  Log("Motion sec {0} / {1}", seconds, DEF_PLAY_SEC);
-  co_await Seconds(std::fmax(seconds, DEF_PLAY_SEC));
+  Log("Motion sec {0} / {1}", seconds, wait);
+  co_await Seconds(std::fmax(seconds, wait));
   ReleaseMonster();
 }
 

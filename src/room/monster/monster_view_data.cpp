@@ -1,5 +1,7 @@
 #include "room/monster/monster_view_data.h"
 
+#include <stdexcept>
+
 #include "data/dovra_data_manager.h"
 #include "room/room_scene.h"
 
@@ -9,6 +11,12 @@ namespace {
 const DovraDataManager& Store() { return *DovraDataManager::instance(); }
 
 }  // namespace
+
+MonsterViewData::MonsterViewData(int user_monster_id, int room_id)
+    : MonsterViewData(Store().GetMonsterData(user_monster_id, RoomScene::isOtherDataMode()),
+                      room_id) {
+  if (!UserMonsterData_) throw std::invalid_argument("The house has no monster of that id");
+}
 
 void MonsterViewData::UpdateData() {
   if (auto record = Store().GetMonsterData(userMonsterID(), RoomScene::isOtherDataMode())) {

@@ -11,6 +11,8 @@ class MonsterViewData {
  public:
   MonsterViewData(std::shared_ptr<trn::MonsterData> monster, int room_id)
       : UserMonsterData_(std::move(monster)), CurrentRoomID_(room_id) {}
+  // Throws when the owner of the house has no such monster.
+  MonsterViewData(int user_monster_id, int room_id);
 
   int CurrentRoomID() const { return CurrentRoomID_; }
   // Never null: a monster that has left the store keeps its last record.
