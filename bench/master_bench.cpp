@@ -1,12 +1,19 @@
 // Loading a master archive with 8 MB of JSON (unzip, decipher, parse, index) should cost at most 3
 // times the bare library calls on the same bytes, and 4 times the rows at most 5 times as much.
+//
+// Each figure is the least processor time of its rounds, since other work on the machine only ever
+// adds to it. `bare_fourfold_rows` shows how much of the growth the libraries have by themselves.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <openssl/evp.h>
 #include <simdjson.h>
 #include <zip.h>
 
-#include "allocator.h"
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "content/master/master_archive.h"
 #include "content/master/master_data.h"
 #include "generated_master.h"
@@ -49,42 +56,54 @@ bool LoadBare(const std::string& archive) {
   return !parser.parse(buffer.get(), length, false).error();
 }
 
+// Left alone, malloc recycles the buffers of the small load and maps those of the large one anew,
+// which would compare computing with page faults. So either all memory is new, as in the game's one
+// load, or none is.
+void SetAllocator(bool fresh_memory) {
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  mallopt(M_MMAP_MAX, fresh_memory ? 65536 : 0);
+  mallopt(M_TRIM_THRESHOLD, fresh_memory ? 0 : INT_MAX);
+}
+
+// The best times so far for one archive.
+struct Sample {
+  std::string archive;
+  double bare = INFINITY;
+  double load = INFINITY;
+
+  bool Measure(bool fresh_memory) {
+    bool sound = true;
+    const auto time = [&](double& best, auto work) {
+      if (fresh_memory) malloc_trim(0);
+      best = std::min(best, CpuSecondsOf([&] { sound &= work(); }));
+    };
+    time(bare, [&] { return LoadBare(archive); });
+    std::string bytes = archive;
+    time(load, [&] {
+      return MasterData::Load(MasterArchive(std::move(bytes)).Decipher(pack::Base64(kKey)));
+    });
+    MasterData::Reset();
+    return sound;
+  }
+};
+
 void LoadMasterArchive(benchmark::State& state, bool fresh_memory) {
   SetAllocator(fresh_memory);
-  const std::string archive = GenerateArchive(kItemsFor8MB);
-  const std::string fourfold_archive = GenerateArchive(4 * kItemsFor8MB);
-  const auto time_load = [&](std::string bytes) {
-    const double seconds = CpuSecondsOf([&] {
-      const std::string json = MasterArchive(std::move(bytes)).Decipher(pack::Base64(kKey));
-      MasterData::Load(json);
-    });
-    if (!MasterData::isInit()) state.SkipWithError("the generated archive is faulty");
-    MasterData::Reset();
-    return seconds;
-  };
-  const auto time_bare = [&](const std::string& bytes) {
-    return CpuSecondsOf([&] {
-      if (!LoadBare(bytes)) state.SkipWithError("the bare calls failed");
-    });
-  };
-
-  time_load(fourfold_archive);  // so that there is memory to recycle
-  double bare = 0, bare_fourfold = 0, load = 0, fourfold = 0;
+  Sample single{GenerateArchive(kItemsFor8MB)};
+  Sample fourfold{GenerateArchive(4 * kItemsFor8MB)};
   for (auto _ : state) {
-    bare += time_bare(archive);
-    bare_fourfold += time_bare(fourfold_archive);
-    const double seconds = time_load(archive);
-    state.SetIterationTime(seconds);
-    load += seconds;
-    fourfold += time_load(fourfold_archive);
+    if (!single.Measure(fresh_memory) || !fourfold.Measure(fresh_memory)) {
+      return state.SkipWithError("the generated archive does not load");
+    }
   }
-  state.counters["megabytes"] = archive.size() / 1e6;
-  state.counters["times_bare_calls"] = load / bare;
-  state.counters["fourfold_rows"] = fourfold / load;
-  state.counters["bare_fourfold_rows"] = bare_fourfold / bare;
+  state.counters["megabytes"] = single.archive.size() / 1e6;
+  state.counters["load_ms"] = single.load * 1000;
+  state.counters["times_bare_calls"] = single.load / single.bare;
+  state.counters["fourfold_rows"] = fourfold.load / single.load;
+  state.counters["bare_fourfold_rows"] = fourfold.bare / single.bare;
 }
-BENCHMARK_CAPTURE(LoadMasterArchive, fresh_memory, true)->UseManualTime()->Iterations(10);
-BENCHMARK_CAPTURE(LoadMasterArchive, recycled_memory, false)->UseManualTime()->Iterations(10);
+BENCHMARK_CAPTURE(LoadMasterArchive, fresh_memory, true)->Iterations(20);
+BENCHMARK_CAPTURE(LoadMasterArchive, recycled_memory, false)->Iterations(20);
 
 }  // namespace
 }  // namespace dovra

@@ -12,11 +12,16 @@ double SecondsOf(auto work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The same in processor time, which a busy machine disturbs less.
+// The same in this thread's processor time, which a busy machine disturbs less.
 double CpuSecondsOf(auto work) {
-  const std::clock_t start = std::clock();
+  const auto now = [] {
+    timespec time;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec + time.tv_nsec / 1e9;
+  };
+  const double start = now();
   work();
-  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  return now() - start;
 }
 
 }  // namespace dovra

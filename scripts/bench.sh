@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: scripts/bench.sh [NAME [OPTION...]]
 # Builds the benchmarks of bench/ with the release flags and runs them all, or only NAME (such as
-# `json`). The options go to Google Benchmark.
+# `master`). The options go to Google Benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

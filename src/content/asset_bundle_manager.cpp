@@ -98,7 +98,7 @@ Task AssetBundleManager::LoadMasterData() {
     co_return;
   }
   co_await NextFrame();
-  if (!MasterData::Load(json)) LogError("【dataのストリームdataエラー】{0}", path);
+  MasterData::Load(json);
 }
 
 void AssetBundleManager::InitAssetBundleVersion() {

@@ -31,6 +31,8 @@ class AssetBundleManager : public LocalMonoManager<AssetBundleManager>, public A
   using AssetCache = OrderedMap<std::string, BundlePtr>;  // by bundle key
   using Ids = std::vector<int>;
 
+  static constexpr int LoadExeMaxCount = 50;
+
   Widget Layout();
 
   // Start-up, in the order of use
@@ -54,6 +56,13 @@ class AssetBundleManager : public LocalMonoManager<AssetBundleManager>, public A
   // Removes every downloaded bundle from the disk. False, and logged, when it could not.
   bool ClearBundleCache();
 
+  // What the loaders below are made of. `cache` must outlive the task.
+
+  Task LoadAssetBundleCache(std::string asset_key, AssetCache* cache);
+  Task ListLoadAssetBundleCache(const char* key_base, AssetCache* cache, Ids ids);
+  // Adds the cache's keys to `rm_list`, and then takes out every key that one of the ids gives.
+  static void AddRmoveAssetCacheKey(const char* key_base, const AssetCache& cache, const Ids& ids,
+                                    std::vector<std::string>& rm_list);
   // Bundle::Load, for a bundle that may be null.
   template <class T>
   static auto LoadAsset(const BundlePtr& ab, const std::string& key) {
@@ -141,9 +150,6 @@ class AssetBundleManager : public LocalMonoManager<AssetBundleManager>, public A
   TaskOf<std::shared_ptr<const platform::AudioClip>> LoadMusicClip(std::string name);
 
   BundlePtr ReadBundle(const std::string& asset_key);
-  // `cache` must outlive the task.
-  Task LoadAssetBundleCache(std::string asset_key, AssetCache* cache);
-  Task ListLoadAssetBundleCache(const char* key_base, AssetCache* cache, Ids ids);
   Task LoadExactly(const char* key_base, AssetCache* cache, Ids ids);
 
   Ref<AssetLoading> assetLoadingPanel_;

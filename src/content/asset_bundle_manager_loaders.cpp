@@ -1,5 +1,7 @@
 // Loading bundles from the disk.
 
+#include <algorithm>
+
 #include "content/asset_bundle_manager.h"
 #include "core/sounds.h"
 #include "engine/animation/animation_asset.h"
@@ -59,13 +61,18 @@ Task AssetBundleManager::ListLoadAssetBundleCache(const char* key_base, AssetCac
   }
 }
 
-Task AssetBundleManager::LoadExactly(const char* key_base, AssetCache* cache, Ids ids) {
-  AssetCache kept;
-  for (const int id : ids) {
-    const std::string key = Format(key_base, id);
-    if (BundlePtr bundle = cache->Get(key)) kept.Add(key, std::move(bundle));
+void AssetBundleManager::AddRmoveAssetCacheKey(const char* key_base, const AssetCache& cache,
+                                               const Ids& ids, std::vector<std::string>& rm_list) {
+  for (const auto& [key, bundle] : cache) {
+    if (std::ranges::find(rm_list, key) == rm_list.end()) rm_list.push_back(key);
   }
-  *cache = std::move(kept);
+  for (const int id : ids) std::erase(rm_list, Format(key_base, id));
+}
+
+Task AssetBundleManager::LoadExactly(const char* key_base, AssetCache* cache, Ids ids) {
+  std::vector<std::string> unwanted;
+  AddRmoveAssetCacheKey(key_base, *cache, ids, unwanted);
+  for (const std::string& key : unwanted) cache->erase(key);
   co_await ListLoadAssetBundleCache(key_base, cache, std::move(ids));
 }
 

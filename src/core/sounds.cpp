@@ -15,7 +15,7 @@ constexpr char DEF_SE_PATH[] = "Sound/SE/";
 constexpr char DEF_TITLE_BGM_PATH[] = "Sound/BGM/";
 constexpr char DEF_TITLE_VOICE_PATH[] = "Sound/VOICE/";
 constexpr std::string_view kExtension = ".wav";
-constexpr double kLoadTimeoutSeconds = 3;
+constexpr double DEF_LOAD_TIMEOUT = 3;  // seconds for one piece of music
 
 std::string PackedFolder(const char* folder) {
   return platform::ShareFolder() + "/packed/" + folder;
@@ -106,7 +106,7 @@ Task Sounds::PlayMusic(std::string name) {
     clip = LoadPacked(DEF_TITLE_BGM_PATH, name);
   } else if (!clip) {
     if (!co_await music_bundle_.open()) co_return;
-    const DateTime deadline = platform::Now() + TimeSpan::FromSeconds(kLoadTimeoutSeconds);
+    const DateTime deadline = platform::Now() + TimeSpan::FromSeconds(DEF_LOAD_TIMEOUT);
     const auto loaded = std::make_shared<std::optional<Clip>>();
     const TaskHandle loading = StartTask(LoadMusic(name, loaded));
     while (loading.running() && platform::Now() <= deadline) co_await NextFrame();

@@ -33,7 +33,7 @@ template <class T>
 constexpr bool kIsNullable<std::shared_ptr<T>> = true;
 
 template <class T>
-void Read(JsonView json, T& value);
+void Read(const JsonView& json, T& value);
 
 struct FieldReader {
   void operator()(std::string_view key, auto& value) {
@@ -44,7 +44,7 @@ struct FieldReader {
 };
 
 template <class T>
-void Read(JsonView json, T& value) {
+void Read(const JsonView& json, T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     value = json.AsBool(value);
   } else if constexpr (std::is_integral_v<T>) {

@@ -174,17 +174,23 @@ JsonObjectCursor::JsonObjectCursor(JsonView object) {
 }
 
 bool JsonObjectCursor::Find(std::string_view key, JsonView& value) {
-  const auto search = [&](JsonView::Place from, JsonView::Place to) {
-    const auto end = std::bit_cast<Member>(to);
-    for (auto member = std::bit_cast<Member>(from); member != end; ++member) {
-      if (!member.key_equals(key)) continue;
-      value = JsonView(std::bit_cast<JsonView::Place>(member.value()), member.key_c_str());
+  // Once round the object, from where the last search ended.
+  const auto start = std::bit_cast<Member>(next_);
+  const auto end = std::bit_cast<Member>(end_);
+  auto member = start;
+  do {
+    if (member == end) {
+      member = std::bit_cast<Member>(begin_);
+    } else if (member.key_equals(key)) {
+      const element found = member.value();
+      value = JsonView(std::bit_cast<JsonView::Place>(found), member.key_c_str());
       next_ = std::bit_cast<JsonView::Place>(++member);
-      return true;
+      return !found.is_null();
+    } else {
+      ++member;
     }
-    return false;
-  };
-  return (search(next_, end_) || search(begin_, next_)) && !value.is_null();
+  } while (member != start);
+  return false;
 }
 
 }  // namespace dovra

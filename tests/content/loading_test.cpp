@@ -1,5 +1,7 @@
 #include "content/widgets/furniture_icon_view.h"
 #include "engine/animation/animator.h"
+#include "net/trn/gacha.h"
+#include "pack/codecs.h"
 #include "support/content_test.h"
 #include "util/easy_cacher.h"
 
@@ -11,6 +13,17 @@ using Face = MonsterFaceCtrl::Facetype;
 class LoadingTest : public ContentTest {
  protected:
   LoadingTest() { DownloadContent(); }
+
+  // As if the server had offered this bundle too, and it had been downloaded.
+  void Install(const std::string& key, const pack::Files& files) {
+    const std::string zip = pack::Zip(files);
+    const AssetBundleVersion version(key, "1", pack::Crc32(zip));
+    BundleCache(device_.folder / "bundles").Store(version, zip);
+    const std::string row =
+        Format(R"("file_name":"{0}","android_hash":"1","android_crc":{1})", key, version.Crc);
+    ASSERT_TRUE(MasterData::Load(R"({"assetVersionData":[{)" + row + "}]}"));
+    bundles_->InitAssetBundleVersion();
+  }
 
   Node& slot_ = Load(Widget().Size(200, 100).At(kCenter));
 };
@@ -114,6 +127,33 @@ TEST_F(LoadingTest, RoomPartsBindWhileTheirBundlesAreLoaded) {
   EXPECT_FALSE(resources_->GetRoomBGResource(1, slot_));
   resources_->RemoveRoomBGResource(slot_);
   EXPECT_FALSE(slot_.Get<Animator>()->is_bound());
+}
+
+TEST_F(LoadingTest, TheGachaEffectIsHandedOverOnlyWithItsBundle) {
+  std::vector<std::unique_ptr<Node>> received;
+  const auto load = [&] {
+    Await(bundles_->LoadGachaEffect(
+        Unowned([&](std::unique_ptr<Node> effect) { received.push_back(std::move(effect)); })));
+  };
+  load();
+  EXPECT_TRUE(received.empty());
+  Install("gachaeffect", {{"other.txt", ""}});
+  load();
+  Install("gachaeffect", {{"GachaEffect.anim.json", R"({"timelines":[{"id":3,"linkage":"a"}]})"}});
+  load();
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_FALSE(received[0]);
+  ASSERT_TRUE(received[1]);
+  EXPECT_TRUE(received[1]->Get<Animator>()->is_bound());
+}
+
+TEST_F(LoadingTest, GachasOfOneGroupShareTheirBanner) {
+  Install("gachabanner", {{"4.svg", R"(<svg width="8" height="4"/>)"}});
+  const auto gacha = std::make_shared<trn::GachaData>();
+  gacha->mst_gacha_group_id = 4;
+  EasyCacher& own = slot_.Add<EasyCacher>();
+  Await(bundles_->LoadAndCacheGachaImageAsset(own, {gacha, gacha}));
+  EXPECT_EQ(own.GetCacheSprite("gacha4").size(), Vec2(8, 4));
 }
 
 TEST_F(LoadingTest, EveryFurnitureIconFitsItsRectangle) {

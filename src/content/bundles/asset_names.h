@@ -19,6 +19,7 @@ struct AssetNames {
   static constexpr char AssetBundleKeyShopVoice[] = "shopv";
   static constexpr char AssetBundleKeyMaouVoice[] = "maouv";
   static constexpr char AssetBundleKeyOtherVoice[] = "otherv";
+  static constexpr char AssetBundleKeyOtherSE[] = "ose{0:000}";
   static constexpr char AssetBundleKeyOtherBGM[] = "bgm";
   static constexpr char AssetBundleKeyFurniture[] = "f{0:000}";
   static constexpr char AssetBundleKeyPlayerImage[] = "s{0:000}";
@@ -34,6 +35,7 @@ struct AssetNames {
   static constexpr char AssetBundleKeyVisualNovelBGImage[] = "vnbg";
 
   static constexpr char AssetNameMonsterActionResouce[] = "m{0:000}action";
+  static constexpr char AssetNameMonsterBattleResouce[] = "m{0:000}battle";
   static constexpr char AssetNameFurnitureResouce[] = "furniture_{0:000}.asset";
   static constexpr char AssetNameFaceImage[] = "face";
   static constexpr char AssetNameStatusImage[] = "status";

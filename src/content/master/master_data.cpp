@@ -44,7 +44,7 @@ bool MasterData::Load(std::string_view json) {
     store().indexes = MasterIndexBuilder::Build(MasterTables::Parse(json));
     store().loaded = true;
   } catch (const DataError& error) {
-    LogError("【MasterData】{0}", error.what());
+    LogError("【dataのストリームdataエラー】{0}", error.what());
   }
   return store().loaded;
 }

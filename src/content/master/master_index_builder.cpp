@@ -2,7 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <unordered_map>
+#include <algorithm>
+#include <memory_resource>
 #include <unordered_set>
 
 #include "platform/data_error.h"
@@ -47,7 +48,7 @@ RecordMap<const T> ById(std::vector<T>& table, const char* what) {
 template <class T>
 RecordGroups<T> ByGroup(std::vector<T>& table, int T::* key) {
   RecordGroups<T> groups;
-  for (const auto& record : Share(table)) groups[(*record).*key].push_back(record);
+  for (auto& record : Share(table)) groups[(*record).*key].push_back(std::move(record));
   return groups;
 }
 
@@ -55,7 +56,8 @@ RecordGroups<T> ByGroup(std::vector<T>& table, int T::* key) {
 template <class Function>
 void DropRepeatedGroups(const RecordMap<const Function>& functions) {
   for (const auto& entry : functions) {
-    std::unordered_set<int> seen;
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_set<int> seen(entry.second->EffectGroups.size(), &arena);
     std::erase_if(Edit(functions, entry.first)->EffectGroups,
                   [&](int group_id) { return !seen.insert(group_id).second; });
   }
@@ -175,7 +177,11 @@ void MasterIndexBuilder::IndexRecipes(std::vector<MstRecipeData>& table,
   recipes = ById(table, "recipe");
 
   // Going from the items to the recipes that they name spares a scan of the items for each recipe.
-  std::unordered_map<int, std::vector<int>> items_by_recipe;
+  struct Naming {
+    int recipe_id;
+    int item_id;
+  };
+  std::vector<Naming> namings;
   if (const auto function = out_.ItemFunctions.Get(function_id)) {
     for (const int group_id : function->EffectGroups) {
       const auto* items = out_.ItemsForEffects.Find(group_id);
@@ -183,15 +189,16 @@ void MasterIndexBuilder::IndexRecipes(std::vector<MstRecipeData>& table,
       const auto* effects = group ? group->Find(function_id) : nullptr;
       if (!items || !effects) continue;
       for (const auto& item : *items) {
-        for (const auto& effect : *effects) items_by_recipe[effect->value].push_back(item->id);
+        for (const auto& effect : *effects) namings.push_back({effect->value, item->id});
       }
     }
   }
+  std::ranges::stable_sort(namings, {}, &Naming::recipe_id);
   for (const auto& [id, recipe] : recipes) {
     std::vector<int>& item_ids = recipe_items[MstRecipeData::MakeSearchKey(
         recipe->target_type, recipe->mst_target_id, recipe->target_level)];
-    if (const auto named = items_by_recipe.find(id); named != items_by_recipe.end()) {
-      item_ids.insert(item_ids.end(), named->second.begin(), named->second.end());
+    for (const Naming& naming : std::ranges::equal_range(namings, id, {}, &Naming::recipe_id)) {
+      item_ids.push_back(naming.item_id);
     }
   }
 }

@@ -7,6 +7,8 @@
 namespace dovra {
 
 struct MstRecipeData {
+  static constexpr char DEF_RECIPE_SERCH_KEY_BASE[] = "{0}-{1}-{2}";  // type, id and level
+
   int id = 0;  // unique among the recipes of its type
   ConstSetting::ItemType target_type{};
   int mst_target_id = 0;
