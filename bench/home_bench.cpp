@@ -35,22 +35,23 @@ void Present() {
   platform::window()->Present(list);
 }
 
-// A player who has come home through the title, with every screen on the way drawn.
+// Every frame is drawn, as in the game: the driver frees a texture only some frames after its
+// last use.
+class Presenter : public Component {
+  void LateUpdate() override { Present(); }
+};
+
+// A player who has come home through the title.
 struct AtHome : TempFolder, drive::Session {
   explicit AtHome(sandbox::Preset player) : Session({.data_dir = path(), .player = player}) {
-    Step();
-    Present();
-    Go("", "TitleScene");
+    world().LoadScene("Presenter", Widget().With<Presenter>());
     Go("@gameStartButton", "MainScene");
+    Run(3);
   }
 
   void Go(const std::string& button, const std::string& screen) {
-    if (!button.empty()) Tap(button);
-    Run(1);
-    Present();
+    Tap(button);
     Screen(screen);
-    Run(1);
-    Present();
   }
 
   void VisitQuestBoard() {
@@ -81,6 +82,7 @@ BENCHMARK(HomeMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 void FullestRoom(benchmark::State& state) {
   const AtHome home(sandbox::Preset::kCrowded);
+  world().UnloadScene("Presenter");
   MeasureFrames(state);
 }
 BENCHMARK(FullestRoom)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -91,6 +93,7 @@ void ScreenChanges(benchmark::State& state) {
     for (int changes = 2; changes <= 200; changes += 2) {
       home.VisitQuestBoard();
       if (changes != 10 && changes != 200) continue;
+      home.Run(3);
       const std::string after = "_after_" + std::to_string(changes);
       state.counters["nodes" + after] = CountNodes(world().scenes());
       state.counters["tasks" + after] = world().scheduler().size();

@@ -1,6 +1,7 @@
 #include "platform/device.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -60,6 +61,8 @@ Device::Device(const DeviceOptions& options)
       audio_(std::make_unique<AudioOutput>(options.sound)) {
   if (current) throw std::logic_error("there is a Device already");
   current = this;
+  // Pictures and bundles come and go by the megabyte. Left to itself, malloc would keep their room.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 Device::~Device() { current = nullptr; }

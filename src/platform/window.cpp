@@ -181,6 +181,13 @@ float Window::pixels_per_unit() const { return impl_->InPixels().scale; }
 void Window::Present(const DrawList& list) {
   [[maybe_unused]] const IgnoreDriverLeaks ignore;
   impl_->Render(list, /*exact=*/false);
+  if (impl_->options.headless) {
+    // With no screen to wait for, the driver would pile up unfinished frames and their textures.
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(impl_->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel,
+                         sizeof pixel);
+  }
   SDL_RenderPresent(impl_->renderer.get());
 }
 
