@@ -171,7 +171,7 @@ void PlayScript(Session& session, const std::string& script, const std::string& 
   int number = 0;
   for (std::string line; std::getline(lines, line);) {
     ++number;
-    line = std::string(Trim(line));
+    line = std::string(Trim(line.substr(0, line.find(" # "))));
     if (line.empty() || line.starts_with('#')) continue;
     try {
       PlayLine(session, line, folder);
