@@ -95,6 +95,23 @@ TEST_F(TweenerTest, AStoppedListStaysWhereItIsAndCanBePlayedAgain) {
   EXPECT_EQ(node_->local_position().x, 110);
 }
 
+TEST_F(TweenerTest, AStepWakesItsTargetWhenItStartsButTweenExecOnlyAtItsEnd) {
+  Node& area = Load(skin::Area(Widget("listed"), Widget("exec"), Widget("prop")), "Other");
+  for (const auto& child : area.children()) child->SetActive(false);
+  const auto active = [&](const char* name) { return area.Find(name)->active(); };
+  Serial(Tweener::Wait(0.2f), Short(area.Find("listed")).TwX(5)).TwPlay();
+  const Ref<Component> runner = Spawn<Component>();
+  runner->StartTask(TweenExec(Short(area.Find("exec")).TwX(5)));
+  runner->StartTask(TweenExec(Serial(Prop(area.Find("prop")).TwY(3))));
+  EXPECT_TRUE(active("prop"));
+  Step(3);
+  EXPECT_FALSE(active("listed") || active("exec"));
+  Step(5);
+  EXPECT_TRUE(active("listed"));
+  EXPECT_TRUE(active("exec"));
+  EXPECT_EQ(area.Find("exec")->local_position(), (Vec2{5, 0}));
+}
+
 TEST_F(TweenerTest, TweenExecEndsWithItsCallersTask) {
   const TaskHandle task = Spawn<Component>()->StartTask(TweenExec(Serial(Short(node_).TwX(110))));
   Step();
