@@ -114,7 +114,7 @@ void SetSPlayerPrefsAside() {
   LogWarning("This device starts afresh; its old identity file is kept as {}", kept);
 }
 
-// Gives nothing unless the file holds an identity that can log in.
+// Gives nothing unless the file holds an identity that can log in: both keys of the registration.
 std::optional<SPlayerPrefs> ReadSPlayerPrefs() {
   if (!platform::FileExists(DEF_PATH_SPREFS())) {
     Log("sPrefsファイルがないので新規作成。");
@@ -123,7 +123,7 @@ std::optional<SPlayerPrefs> ReadSPlayerPrefs() {
   try {
     const std::string bytes = platform::ReadFile(DEF_PATH_SPREFS());
     auto record = ReadJson<SPlayerPrefs>(Crypter::DecryptLocalAESbyts(bytes));
-    if (record.authKey.empty()) throw DataError("it holds no auth key");
+    if (record.authKey.empty() || record.saltKey.empty()) throw DataError("it lacks a key");
     return record;
   } catch (const DataError& error) {
     Log("prefs読み込み失敗 : {0}", error.what());

@@ -127,7 +127,8 @@ TEST_F(GlobalDataTest, AnUnusableIdentityIsKeptAndTheDeviceStartsOver) {
   const std::pair<std::string, std::string> files[] = {
       {"cut short", ".unreadable"},
       {std::string(32, 'x'), ".unreadable2"},
-      {Crypter::EncryptLocalAESbyts("{\"userID\":5}"), ".unreadable3"}};
+      {Crypter::EncryptLocalAESbyts("{\"userID\":5}"), ".unreadable3"},
+      {Crypter::EncryptLocalAESbyts("{\"authKey\":\"AUTH\"}"), ".unreadable4"}};
   for (const auto& [bytes, suffix] : files) {
     BecomePlayer();
     SetVersions({3});
