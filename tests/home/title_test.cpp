@@ -6,6 +6,7 @@
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 
 #include "home/title/title_scene.h"
 #include "platform/files.h"
@@ -218,16 +219,24 @@ TEST_F(TitleTest, EveryGreetingThatCanBeDrawnHasItsVoice) {
 }
 
 TEST_F(TitleTest, AMutedSliderKeepsItsVolumeThroughTheMoveThatUnmutesIt) {
-  Play("tap オプション\n tap @musicVolume");
-  EXPECT_NEAR(Sounds::BgmVolume(), 0.5f, 0.01f);
-  Tap("@musicMute");
+  const auto slider = [&] {
+    return world().Find<TitleScene>()->node().Find("musicVolume")->Get<ui::Slider>()->value();
+  };
+  Play("tap オプション\n tap @musicMute");
   EXPECT_TRUE(Sounds::MuteBgm());
+  EXPECT_EQ(slider(), 0);
   EXPECT_FALSE(Sounds::MuteSe() || Sounds::MuteVoise());
 
   Tap("@musicVolume");
   EXPECT_FALSE(Sounds::MuteBgm());
+  EXPECT_EQ(Sounds::BgmVolume(), 1);
+  EXPECT_EQ(slider(), 1) << "it shows the volume that plays";
+
+  Tap("@musicVolume");
+  EXPECT_NEAR(Sounds::BgmVolume(), 0.5f, 0.01f);
   Play("tap @musicMute\n tap @musicMute");
   EXPECT_NEAR(Sounds::BgmVolume(), 0.5f, 0.01f);
+  EXPECT_NEAR(slider(), 0.5f, 0.01f);
 }
 
 TEST_F(TitleTest, VolumesAreSavedOnEveryWayOutOfTheOptions) {

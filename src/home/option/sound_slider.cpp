@@ -22,7 +22,11 @@ void SoundSlider::OnClick_ToggleMute() {
 
 void SoundSlider::OnValueChange_VolumeChange(float value) {
   if (setMute_) return;
-  if (currentMute_) return ChangeMute(false);
+  if (currentMute_) {
+    // The move only unmutes, so the slider goes back to show the volume that plays.
+    ChangeMute(false);
+    return ShowVolume();
+  }
   currentVol_ = value;
   volAction_(value);
 }
