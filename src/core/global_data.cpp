@@ -90,20 +90,12 @@ void SaveSPlayerPrefs() {
   Store().Save();
 }
 
-void DeleteSPlayerPrefs() {
-  try {
-    platform::RemoveFile(DEF_PATH_SPREFS());
-  } catch (const DataError& error) {
-    Log("{}", error.what());
-  }
-}
-
-// The file may be the only way back to a player's account, for instance under an earlier local key.
-void SetSPlayerPrefsAside() {
-  std::string kept = DEF_PATH_SPREFS() + ".unreadable";
-  for (int number = 2; platform::FileExists(kept); ++number) {
-    kept = DEF_PATH_SPREFS() + ".unreadable" + std::to_string(number);
-  }
+// The file may be the only way back to a player's account, for instance under an earlier local key,
+// or after the settings were lost.
+void SetSPlayerPrefsAside(const std::string& why) {
+  const std::string base = DEF_PATH_SPREFS() + "." + why;
+  std::string kept = base;
+  for (int number = 2; platform::FileExists(kept); ++number) kept = base + std::to_string(number);
   try {
     platform::RenameFile(DEF_PATH_SPREFS(), kept);
   } catch (const DataError& error) {
@@ -128,12 +120,14 @@ std::optional<SPlayerPrefs> ReadSPlayerPrefs() {
   } catch (const DataError& error) {
     Log("prefs読み込み失敗 : {0}", error.what());
   }
-  SetSPlayerPrefsAside();
+  SetSPlayerPrefsAside("unreadable");
   return {};
 }
 
 void LoadSPlayerPrefs() {
-  if (!isRegister()) DeleteSPlayerPrefs();
+  // An unregistered device starts afresh, but what may be an account's only key is kept.
+  if (!isRegister() && platform::FileExists(DEF_PATH_SPREFS()))
+    SetSPlayerPrefsAside("unregistered");
   const std::optional<SPlayerPrefs> stored = ReadSPlayerPrefs();
   prefs = stored.value_or(SPlayerPrefs());
   if (stored) return;

@@ -148,12 +148,14 @@ TEST_F(GlobalDataTest, AnUnusableIdentityIsKeptAndTheDeviceStartsOver) {
   EXPECT_FALSE(isRegister() || isMakePlayer());
 }
 
-TEST_F(GlobalDataTest, AnUnregisteredDeviceDropsItsFile) {
+TEST_F(GlobalDataTest, AnUnregisteredDeviceStartsAfreshButKeepsItsFile) {
   BecomePlayer();
+  const std::string identity = ReadFile(DEF_PATH_SPREFS());
   device_->settings().SetInt("InitRegister", 2);
   Restart();
   EXPECT_FALSE(FileExists(DEF_PATH_SPREFS()));
   EXPECT_EQ(AuthID(), "");
+  EXPECT_EQ(ReadFile(DEF_PATH_SPREFS() + ".unregistered"), identity);
 }
 
 TEST_F(GlobalDataTest, DamagedSettingsCountAsAbsent) {
