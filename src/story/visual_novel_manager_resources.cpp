@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/asset_bundle_manager.h"
 #include "content/widgets/monster_face_ctrl.h"
 #include "story/visual_novel_manager.h"
@@ -68,7 +70,8 @@ Task VisualNovelManager::LoadBustups() {
     Bundles::Ids ids;
     for (auto& [key, define] : defines_) {
       if (define.DifineType != "char" || define.ResourceType != source.type) continue;
-      ids.push_back(define.ID());
+      // Two names may share one portrait, which is read once.
+      if (std::ranges::find(ids, define.ID()) == ids.end()) ids.push_back(define.ID());
       define.CacheKey = source.key(define.ID());
     }
     co_await (*bundles.*source.load)(ids);

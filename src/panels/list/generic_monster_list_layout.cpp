@@ -16,9 +16,11 @@ Widget GenericMonsterList::Portrait() {
 
 Widget GenericMonsterList::Layout() {
   const auto line = [](auto... parts) { return Row(std::move(parts)...).Spacing(4); };
-  Widget facts = Column(line(Picture(22, 22).Into(FIELD(colorImage_)),
-                             NameLabel(kSmallStrong).Grow().Into(FIELD(monsterNameText_)),
-                             Label("", kCaption).Into(FIELD(monsterLevelText_)))
+  // A name of eight wide characters must not run into the level.
+  Widget facts = Column(Row(Picture(22, 22).Into(FIELD(colorImage_)),
+                            NameLabel(kSmallStrong).Grow().Into(FIELD(monsterNameText_)),
+                            Label("", kCaption).Into(FIELD(monsterLevelText_)))
+                            .Spacing(8)
                             .Height(28),
                         line(Label("", kFine).Width(58).Into(FIELD(monsterIdText_)),
                              Label("", kFine).Grow().Into(FIELD(monsterSubUpText_)),
