@@ -34,7 +34,9 @@ void PagedListBase::PointAtFirstRow(int tutorial_quest_id) const {
   if (count_ == 0 || Tutorial::EndTutorial()) return;
   if (Tutorial::CurrentAcceptQuestID() != tutorial_quest_id) return;
   if (Tutorial::CurrentQuestProgressID() == Tutorial::QuestProgressAchieveID) return;
-  Tutorial::ShowTutorialTap(*scroll_->content().children().front());
+  // At the row's picture, so that the pointer hides neither its name nor the tabs above.
+  Node& row = *scroll_->content().children().front();
+  Tutorial::ShowTutorialTap(row, {row.rect().min.x + 42, -20});
 }
 
 void PagedListBase::ShowFirstPage(int count) {
