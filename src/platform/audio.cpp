@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 #include "platform/device.h"
 #include "platform/log.h"
@@ -28,10 +30,25 @@ bool OpenSpeakers() {
   return false;
 }
 
+// SDL reserves what a chunk's header claims before it reads the chunk, so one damaged length could
+// ask for gigabytes. Every chunk must fit in the file.
+bool ChunksFit(std::string_view wav) {
+  if (wav.size() < 12 || !wav.starts_with("RIFF") || wav.substr(8, 4) != "WAVE") return false;
+  for (size_t at = 12; at + 8 <= wav.size();) {
+    const auto byte = [&](size_t i) { return uint32_t(uint8_t(wav[at + 4 + i])) << (8 * i); };
+    const uint32_t size = byte(0) | byte(1) | byte(2) | byte(3);
+    at += 8;
+    if (size > wav.size() - at) return false;
+    at += size + (size & 1);
+  }
+  return true;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::string wav)
     : name_(std::move(name)), wav_(std::move(wav)) {
+  if (!ChunksFit(wav_)) throw DataError("the sound " + name_ + " is cut short or no WAV file");
   SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 size = 0;

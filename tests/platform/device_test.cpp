@@ -161,6 +161,8 @@ TEST(Audio, EndsOnTimeWithAndWithoutSpeakers) {
   }
   unsetenv("SDL_AUDIODRIVER");
   EXPECT_THROW(AudioClip("cut", Wav().substr(0, 30)), DataError);
+  // Its data chunk claims four gigabytes.
+  EXPECT_THROW(AudioClip("swollen", Wav().replace(40, 4, "\xFF\xFF\xFF\xFF")), DataError);
   EXPECT_THROW(AudioClip("empty", ""), DataError);
 }
 

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <initializer_list>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "pack/checks.h"
@@ -14,6 +16,22 @@ constexpr const char* kMotions[] = {"nomal_front", "nomal_back", "walk_front", "
                                     "answer",      "eats",       "play",       "naki",
                                     "sulky",       "laziness",   "down",       "injury"};
 constexpr int kLifeVoices[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 14, 16};
+// These species answer with another voice now and then.
+constexpr int kSpeciesWithOtherVoice[] = {5, 9};
+// What the screens that load these voice bundles play.
+constexpr struct {
+  const char* bundle;
+  std::initializer_list<const char*> clips;
+} kVoiceSets[] = {{"shopv", {"OT_SHOP001", "OT_SHOP002"}},
+                  {"maouv", {"OT_MAOU001", "OT_MAOU002", "OT_MAOU003", "OT_MAOU005"}}};
+// The pictures that become portraits, which show joy, anger, sadness, delight and surprise.
+constexpr struct {
+  const char* bundle_prefix;
+  std::initializer_list<const char*> pictures;
+} kPortraits[] = {{"mi", {"face", "status", "preview", "bustup"}},
+                  {"s", {"status", "bustup"}},
+                  {"ci", {"bustup"}}};
+constexpr size_t kExpressions = 5;
 // By the number that a story gives. The title's music, which follows them, is in no bundle.
 constexpr const char* kMusic[] = {"",         "amoi",     "battle01", "battle02", "battle03",
                                   "battle04", "battle05", "event01",  "event02",  "event03",
@@ -41,6 +59,13 @@ std::string Numbered(const std::string& prefix, int number) {
   return fmt::format("{}{:03}", prefix, number);
 }
 
+// Whether `key` is `prefix` followed by a number, as Numbered writes it.
+bool IsNumbered(const std::string& key, const std::string& prefix) {
+  const std::string_view rest = std::string_view(key).substr(std::min(prefix.size(), key.size()));
+  return key.starts_with(prefix) && rest.size() >= 3 &&
+         std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The first element of `list` whose `key` is `value`, or null.
 Json FindBy(const Json& list, const char* key, const std::string& value) {
   const auto found =
@@ -65,10 +90,13 @@ class AssetChecker {
     CheckRoomParts();
     CheckFurniture();
     for (const char* story : {"opening", "tutorial"}) CheckStory(story);
+    for (const auto& set : kVoiceSets) {
+      for (const char* clip : set.clips) Need(set.bundle, clip, {".wav"});
+    }
     for (const auto& [bundle, files] : content_.bundles) {
       for (const auto& [name, text] : files) {
         try {
-          if (name.ends_with(".picture.json")) CheckPicture(bundle, Json::parse(text));
+          if (name.ends_with(".picture.json")) CheckPicture(bundle, name, Json::parse(text));
           if (name.ends_with(".anim.json")) CheckAnimation(bundle, Json::parse(text));
         } catch (const Json::exception& error) {
           problems_.insert(fmt::format("{}/{}: {}", bundle, name, error.what()));
@@ -122,6 +150,9 @@ class AssetChecker {
     for (const char* name : kMonsterPictures) NeedPicture(Numbered("mi", id), name);
     for (const int voice : kLifeVoices) {
       Need(Numbered("mvl", id), Numbered("M", id) + Numbered("_LIFE", voice), {".wav"});
+    }
+    if (std::ranges::find(kSpeciesWithOtherVoice, id) != std::end(kSpeciesWithOtherVoice)) {
+      Need(Numbered("mvl", id), Numbered("M", id) + "_OT001", {".wav"});
     }
     const std::string action = Numbered("m", id) + "action";
     const Json timeline = NeedTimeline(action, action, "m_action");
@@ -207,8 +238,16 @@ class AssetChecker {
     }
   }
 
-  void CheckPicture(const std::string& bundle, const Json& picture) {
+  void CheckPicture(const std::string& bundle, const std::string& file, const Json& picture) {
     NeedSprite(bundle, picture.at("body"));
+    const std::string name = file.substr(0, file.find('.'));
+    for (const auto& kind : kPortraits) {
+      if (IsNumbered(bundle, kind.bundle_prefix) &&
+          std::ranges::find(kind.pictures, name) != kind.pictures.end() &&
+          picture.value("expressions", Json::array()).size() != kExpressions) {
+        problems_.insert(fmt::format("{}/{} lacks the five expressions", bundle, name));
+      }
+    }
     for (const char* overlays : {"expressions", "blink"}) {
       for (const Json& name : picture.value(overlays, Json())) NeedSprite(bundle, name);
     }

@@ -132,6 +132,16 @@ Problems CheckTables(const Json& tables) {
     }
     for (const Link& link : links) CheckLink(tables, table, link, problems);
   }
+  // The client keeps one value for each level of an experience group.
+  std::set<std::pair<Json, Json>> levels;
+  for (const Json& row : Rows(tables, "experienceData")) {
+    const Json group = row.value("group_id", Json(0));
+    const Json level = row.value("level", Json(0));
+    if (!levels.emplace(group, level).second) {
+      problems.insert(fmt::format("experienceData: group {} has the level {} twice", group.dump(),
+                                  level.dump()));
+    }
+  }
   // Player creation finds a style by its place on the carousel.
   const Json& styles = Rows(tables, "styleData");
   if (std::ranges::any_of(styles, [&](const Json& row) {
