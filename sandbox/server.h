@@ -40,6 +40,7 @@ enum class Fault {
   kRefusal,           // status 400 in the envelope, with kInjectedRefusal as its message
   kUndecipherable,    // sound headers over a body of noise
   kNoEnvelope,        // a JSON object without "header"
+  kNoToken,           // a login's success without its session token; no session begins
 };
 inline constexpr char kInjectedRefusal[] = "サーバーがリクエストを受け付けませんでした。";
 

@@ -65,6 +65,8 @@ Response Envelope::Fail(Fault fault) const {
       break;
     case Fault::kNoEnvelope:
       return Seal(R"({"last_activity":0})");
+    case Fault::kNoToken:
+      return Success({{"login_date", now_}});
   }
   return response;
 }

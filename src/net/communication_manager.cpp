@@ -136,8 +136,9 @@ TaskOf<ReplyVerdict> CommunicationManager::Login(CommunicationResponse* waiting)
   if (verdict.kind == Kind::kFailure) co_return Failure(*waiting, login.Status, verdict.message);
   if (verdict.kind != Kind::kSuccess) co_return verdict;
 
+  // Without a token or a key no call of the session could be made.
   const auto reply = login.GetResObject<response::MainLogin>();
-  if (!reply || !GlobalData::SetLoginDate(reply->login_date)) {
+  if (!reply || reply->session_token.empty() || !GlobalData::SetLoginDate(reply->login_date)) {
     co_return Failure(*waiting, Status::SessionError, kLoginFailed);
   }
   Protocol::SetSessionToken(reply->session_token);

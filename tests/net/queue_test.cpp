@@ -111,6 +111,7 @@ TEST_F(QueueTest, AFailedExchangeEndsInItsDialogAndTheQueueWorksOn) {
     Status status;
   } kFailures[] = {
       {kLogin, Fault::kRefusal, sandbox::kInjectedRefusal, Status::Error},
+      {kLogin, Fault::kNoToken, "ログインに失敗しました。", Status::SessionError},
       {kStartup, Fault::kCutOff, "通信エラーが発生しました。\n", Status::WWWError},
       {kStartup, Fault::kHttpStatus, "Httpステータスコードエラーです。\n code[500]",
        Status::WWWError},
@@ -125,6 +126,8 @@ TEST_F(QueueTest, AFailedExchangeEndsInItsDialogAndTheQueueWorksOn) {
   };
   for (const auto& row : kFailures) {
     SCOPED_TRACE(static_cast<int>(row.fault));
+    // So that "a" has to log in again.
+    if (std::string_view(row.path) == kLogin) server_.ExpireSessions();
     server_.FailCall(row.path, row.fault);
     ExpectFailure(row.text, row.status);
   }

@@ -61,9 +61,9 @@ TEST(Device, KeepsItsKeysAndSettingsPrivatelyBetweenRuns) {
   EXPECT_EQ(device.settings().GetInt("text", 9), 9);
   EXPECT_EQ(device.config().local_key, first.local_key);
   EXPECT_NE(first.local_key, first.local_iv);
-  EXPECT_EQ(first.terms_address, "http://127.0.0.1:48620/pages/terms.html");
+  EXPECT_EQ(first.terms_address, "http://127.0.0.1:48620/pages/support_a.html");
   EXPECT_EQ(device.config().first_api_address, options.server);
-  EXPECT_EQ(device.config().news_address, "https://example.com:8443/pages/news.html");
+  EXPECT_EQ(device.config().news_address, "https://example.com:8443/pages/appinfo/inappinfo.html");
   EXPECT_EQ(Mode(device.data_dir()), 0700);
   EXPECT_EQ(Mode(device.data_dir() + "/dovra.conf"), 0600);
   EXPECT_EQ(Mode(device.data_dir() + "/settings.json"), 0600);
