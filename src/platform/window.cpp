@@ -7,6 +7,11 @@
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
+
+// SDL holds its connection to the session bus, which the input method uses, until the process
+// ends. Without this, a check build that quits cleanly would still exit with a failure.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 #include "platform/event_reader.h"

@@ -54,6 +54,11 @@ TEST(Device, KeepsItsKeysAndSettingsPrivatelyBetweenRuns) {
     device.settings().SetInt("count", -4);
     device.settings().SetString("text", "一行\n\"二行\"");
   }
+  {
+    // Every install makes its own key, whatever the seed of the game's dice.
+    const TempFolder other;
+    EXPECT_NE(Device(TestDeviceOptions(other)).config().local_key, first.local_key);
+  }
   options.server = "https://example.com:8443/api/";
   Device device(options);
   EXPECT_EQ(device.settings().GetInt("count"), -4);

@@ -32,9 +32,9 @@ struct Gallery : Component {
                                      Badge(), Pill(Label("Lv 3", kGoldSmall)))),
                            Slider(Note<float>("slider")).Into(FIELD(slider_)));
     Widget buttons =
-        Row(TileButton("meal", "ごはん"), IconButton("settings"), SmallButton("並び順"),
-            MenuButton("news", "お知らせ"), Button("使えない").Disabled(),
-            PrimaryButton("決定", Note("ok")).Named("ok"));
+        Row(TileButton("meal", "ごはん"), MedalButton("status", "詳細", {}, 62),
+            IconButton("settings"), SmallButton("並び順"), MenuButton("news", "お知らせ"),
+            Button("使えない").Disabled(), PrimaryButton("決定", Note("ok")).Named("ok"));
     name_->on_value_changed.Add(Note<std::string>("change"));
     name_->on_end_edit.Add(Note<std::string>("end"));
     return Modal(
