@@ -164,11 +164,19 @@ TEST_F(RoomSceneTest, AVisitShowsTheOtherPlayersHouse) {
 
   Enter();
   EXPECT_THAT(room().furnitureObjects(), IsEmpty());
-  RoomScene::PlayerMode = RoomScene::DataMode::Friend;
-  Enter();
-  EXPECT_EQ(Monster(1).MonsterViewData()->UserMonsterData()->species_id, 2);
-  Piece(1)->OnClick_RoomObject();  // would throw if it asked for the picker, which is not loaded
-  EXPECT_EQ(Clip(*Piece(1)), "normal");
+  for (const auto mode : {RoomScene::DataMode::Friend, RoomScene::DataMode::Other}) {
+    RoomScene::PlayerMode = RoomScene::DataMode::Player;
+    Enter();
+    // Only a new load of the room shows another house.
+    RoomScene::PlayerMode = mode;
+    room().ChangeRoom(1);
+    Run(1);
+    EXPECT_THAT(room().furnitureObjects(), IsEmpty());
+    Enter();
+    EXPECT_EQ(Monster(1).MonsterViewData()->UserMonsterData()->species_id, 2);
+    Piece(1)->OnClick_RoomObject();  // would throw if it asked for the picker, which is not loaded
+    EXPECT_EQ(Clip(*Piece(1)), "normal");
+  }
 }
 
 TEST_F(RoomSceneTest, RoomItemsAreSavedOrUndoneWithTheirUseCounts) {

@@ -144,6 +144,16 @@ TEST_F(TouchTest, APinchZoomsByItsSpreadCentresOnTheFingersAndIsNoTap) {
   Run(3);
   EXPECT_EQ(CameraSize(), 170);
   EXPECT_NEAR(CameraAt().x, 100, 0.01);
+
+  // Following a monster, and then the view from before.
+  const Vec2 view = CameraAt();
+  Tap("@monster1");
+  Run(3);
+  EXPECT_NEAR(CameraSize(), 100, 0.01);
+  Tap("20,620");
+  Run(3);
+  EXPECT_EQ(CameraSize(), 170);
+  EXPECT_EQ(CameraAt(), view);
 }
 
 TEST_F(TouchTest, TheUiKeepsPressesFromTheRoomButNotReleases) {
