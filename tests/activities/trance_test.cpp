@@ -1,6 +1,11 @@
+#include <algorithm>
+
 #include "activities/trance/trance_preparation.h"
+#include "activities/trance/trance_scene.h"
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
+#include "engine/ui/text.h"
+#include "net/trn/player.h"
 #include "support/empty_scene.h"
 #include "support/game_test.h"
 
@@ -69,6 +74,14 @@ TEST_F(TranceTest, EmptiedSlotsCostNothingAndTheRiteCannotBeAskedForTwice) {
   Play("tap-until @tranceButton @resultButton");
   EXPECT_EQ(server().CallCount("/player/trans"), 1);
   EXPECT_EQ(Belongings(), before);
+
+  // The board shows a soul for each container of the new generation, as many as it says.
+  Node& board = world().Find<TranceScene>()->node();
+  const int souls = store().GetPlayerData()->soul_container;
+  EXPECT_EQ(std::ranges::count_if(board.Find("soulListRoot")->children(),
+                                  [](const auto& icon) { return icon->active(); }),
+            souls);
+  EXPECT_EQ(board.Find("playerSoulText")->Get<ui::Text>()->text(), std::to_string(souls));
 
   Play("tap @resultButton\n screen DiaryScene");
   EXPECT_EQ(SceneLoadManager::CurrentSceneMode(), "Encroachment");
