@@ -201,6 +201,54 @@ TEST_F(RoomSceneTest, RoomItemsAreSavedOrUndoneWithTheirUseCounts) {
   EXPECT_EQ(record.wall_mst_item_id, 12);
 }
 
+TEST_F(RoomSceneTest, AFreshRoomIsANineByNineFloorWalledOnEveryLayer) {
+  AddRoom({1, 0, 0});
+  Enter();
+  EXPECT_EQ(rooms().GetRoomNodeInvasion(2), 0);
+  struct Cell {
+    int x, y, z;
+    bool blocked;
+  };
+  for (const Cell cell : {Cell{0, 0, 0, false},
+                          {8, 8, 0, false},
+                          {0, 0, 2, false},
+                          {8, 0, 1, false},
+                          {9, 0, 0, true},
+                          {0, 10, 1, true},
+                          {10, 10, 2, true},
+                          {3, 9, 2, true}}) {
+    const RoomNode* node = rooms().GetPosNode(cell.x, cell.y, cell.z, 2);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(std::tuple(node->x, node->y, node->z), std::tuple(cell.x, cell.y, cell.z));
+    EXPECT_EQ(node->moveCheck(), cell.blocked) << cell.x << "," << cell.y << "," << cell.z;
+  }
+  EXPECT_FALSE(rooms().GetPosNode(11, 0, 0, 2));
+  EXPECT_FALSE(rooms().GetPosNode(0, 0, 3, 2));
+  EXPECT_FALSE(rooms().GetPosNode(0, 0, 0, 77));
+}
+
+TEST_F(RoomSceneTest, TheEditorShowsTheRoomWithoutMonstersAndBothScreensReportReadiness) {
+  Put(kBed, 0, 0);
+  AddMonster();
+  Enter();
+  ASSERT_EQ(room().monsterObjects().size(), 1);
+
+  room().ChangeMode(true);
+  EXPECT_FALSE(room().isView());
+  room().ResetView();
+  Run(1);
+  EXPECT_TRUE(room().isView());
+  EXPECT_THAT(room().monsterObjects(), IsEmpty());
+  EXPECT_EQ(room().furnitureObjects().size(), 1);
+  EXPECT_EQ(MonsterManager::instance()->GetMonsterStayRoomID(1), 1) << "it stays in the house";
+
+  room().ChangeMode(false);
+  room().ResetView();
+  Run(1);
+  EXPECT_TRUE(room().isView());
+  EXPECT_EQ(room().monsterObjects().size(), 1);
+}
+
 TEST_F(RoomSceneTest, SeventyBlockedCellsAreTheLimit) {
   FillFloor([](int x, int y) { return y == 0 || (y == 1 && x < 2); });
   Enter();
