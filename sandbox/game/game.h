@@ -54,10 +54,10 @@ void Furnish(Game game, const std::vector<Spot>& spots);
 std::vector<RoomFunction> RoomFunctions(Game game);
 
 struct Rates {
-  double stamina_a_minute;
-  double mood_an_hour;
-  double satiety_in_five_minutes;
-  double mood_a_play;
+  float stamina_a_minute;
+  float mood_an_hour;
+  float satiety_in_five_minutes;
+  float mood_a_play;
 };
 Rates HouseRates(Game game);
 

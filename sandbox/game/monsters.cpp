@@ -10,7 +10,8 @@ namespace {
 constexpr int kPlaysADay = 10;
 constexpr int kMonstersARoom = 10;
 
-// Brings the three gauges up to now, by the sums that the client does to show them.
+// Brings the three gauges up to now, by the very sums that the client does to show them: satiety
+// in doubles, stamina and mood in floats.
 void Settle(Game game, Monster& monster) {
   const Rates rates = HouseRates(game);
   const auto elapsed = [&](Date since, std::int64_t unit) {
@@ -19,14 +20,18 @@ void Settle(Game game, Monster& monster) {
   const auto gauge = [](double value, int max) {
     return static_cast<int>(std::clamp<double>(value, 0, max));
   };
-  const double hunger =
-      elapsed(monster.satiety_update_time, Date::kMinute) / 5 * rates.satiety_in_five_minutes;
-  const double boredom = elapsed(monster.mood_update_time, Date::kHour) * rates.mood_an_hour;
-  const double rest = elapsed(monster.stamina_update_time, Date::kMinute) * rates.stamina_a_minute;
+  const double periods = elapsed(monster.satiety_update_time, Date::kMinute) * 0.2;
+  const auto hours = static_cast<float>(elapsed(monster.mood_update_time, Date::kHour));
+  const auto minutes = static_cast<float>(elapsed(monster.stamina_update_time, Date::kMinute));
 
-  monster.satiety = gauge(monster.satiety - hunger, monster.max_satiety);
-  monster.mood = gauge(monster.mood - boredom, monster.max_mood);
-  if (monster.satiety > 0) monster.stamina = gauge(monster.stamina + rest, monster.max_stamina);
+  monster.satiety =
+      gauge(monster.satiety - rates.satiety_in_five_minutes * periods, monster.max_satiety);
+  monster.mood =
+      gauge(static_cast<float>(monster.mood) - rates.mood_an_hour * hours, monster.max_mood);
+  if (monster.satiety > 0) {
+    monster.stamina = gauge(static_cast<float>(monster.stamina) + minutes * rates.stamina_a_minute,
+                            monster.max_stamina);
+  }
   monster.satiety_update_time = monster.mood_update_time = monster.stamina_update_time = game.now;
 }
 

@@ -204,7 +204,10 @@ struct RoomFunction {
   Date add_limit_date;
 
   // Rates are kept in ten-thousandths.
-  double Rate() const { return (base_value + furniture_value + add_value) / 10000.0; }
+  // In floats, as the client works them out, so that both show the same gauges.
+  float Rate() const {
+    return static_cast<float>(base_value + furniture_value + add_value) * 0.0001f;
+  }
 
   void Fields(auto& field) {
     field("mst_room_function_id", mst_room_function_id);
