@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/global_data.h"
 #include "core/web_view_manager.h"
+#include "engine/ui/image.h"
 #include "home/home_test.h"
 #include "story/tutorial_manager.h"
 
@@ -9,6 +12,13 @@ namespace dovra {
 namespace {
 
 using testing::UnorderedElementsAre;
+
+bool ShowsPicture(const Node& node, std::string_view name) {
+  const ui::Image* image = node.Find<ui::Image>();
+  if (image && image->sprite().name() == name) return true;
+  return std::ranges::any_of(node.children(),
+                             [&](const auto& child) { return ShowsPicture(*child, name); });
+}
 
 class MainSceneTest : public HomeTest {
  protected:
@@ -64,6 +74,41 @@ TEST_F(MainSceneTest, WithNoticesOffTheQuestIconStaysAway) {
   Reload();
   EXPECT_FALSE(Visible("questIcon"));
   ExpectSlidesShowNothingNew();
+}
+
+TEST_F(MainSceneTest, AnAchievedQuestLightsTheIconAndBuzzesAtEveryReturnUnlessNoticesAreOff) {
+  const auto lit = [] { return ShowsPicture(Named("questIcon"), "icons/quest_lit"); };
+  const auto buzzes = [] { return platform::device().system().vibrations(); };
+  // The bar comes and goes, and so the HUD goes and comes back.
+  const auto care = [this] {
+    Select(0);
+    Run(1);
+    room().ReleaseCurrentMonster();
+    Run(1);
+  };
+
+  const int quiet = buzzes();
+  care();
+  EXPECT_FALSE(lit());
+  EXPECT_EQ(buzzes(), quiet);
+
+  Play("include steps/open_board.drive\n tap @BrackButon\n tap No.2:\n tap 受諾する");
+  Play("tap @dialogOk\n tap @backHomeButton\n screen MainScene");
+  Select(0);
+  Click("playButton");
+  Run(1);
+  room().ReleaseCurrentMonster();
+  Play("tap 更新\n run 1\n screen MainScene");
+  EXPECT_TRUE(lit());
+  const int home = buzzes();
+  EXPECT_GT(home, quiet);
+  care();
+  EXPECT_EQ(buzzes(), home + 1);
+
+  GlobalData::SetMaouNotification(false);
+  Reload();
+  care();
+  EXPECT_EQ(buzzes(), home + 1);
 }
 
 TEST_F(MainSceneTest, TheLastOfTwoOverlappingSlidesWins) {
