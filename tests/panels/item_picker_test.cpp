@@ -185,6 +185,23 @@ TEST_F(ItemPickerTest, TheInventoryUsesOnlyMonsterCards) {
   EXPECT_FALSE(CanTap("@useButton"));
 }
 
+TEST_F(ItemPickerTest, AFurnitureRowLeavesTheUseButtonAndIsNotUsed) {
+  Panels::OpenItemListPanelOnly(
+      nullptr, {MasterData::GetFurnitureItemData(40004), MasterData::GetStackItemData(kPunimuCard)},
+      "選択");
+  Tap("おせわ");
+  Tap("プニムのカード");
+  Tap("@subCategoryBackButton");
+  Tap("家具");
+  Tap("月夜のベッド");
+  Tap("月夜のベッド");
+  EXPECT_TRUE(CanTap("@useButton"));
+  Tap("@useButton");
+  Run(1);
+  EXPECT_EQ(server_.CallCount(kUseCard), 0);
+  EXPECT_FALSE(Shows("アイテムが選択されていません。"));
+}
+
 TEST_F(ItemPickerTest, AUsedCardKeepsThePage) {
   Panels::OpenItemListPanel(nullptr, {kMeals, kCards}, "選択");
   Tap("@btnRightMove");

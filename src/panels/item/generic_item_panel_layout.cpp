@@ -13,9 +13,13 @@ Widget GenericItemPanel::Layout() {
                             .fill = Bind(this, &Self::ViewRow),
                             .on_tap = Bind(this, &Self::OnClick_SelectItem),
                             .on_page_shown = Bind(this, &Self::OnPageShown)});
+  // The longest description takes three lines beside the use button.
+  Widget text = Paragraph("", kSmall).Configure<ui::Text>([](ui::Text& paragraph) {
+    paragraph.EditStyle().line_spacing = 1.3f;
+  });
   Widget description =
       Inset(
-          Stack(Paragraph("", kSmall).Into(FIELD(discriptionText_)),
+          Stack(std::move(text).Into(FIELD(discriptionText_)),
                 CenteredLabel("アイテムを選ぶと、説明が表示されます", kCaption).Into(FIELD(hint_))))
           .Padding({14, 7, 14, 3});
   // The pager comes first, so that it stays under the finger when the use button comes and goes.
