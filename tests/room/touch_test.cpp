@@ -111,6 +111,20 @@ TEST_F(TouchTest, FurnitureActsByItsKindAndWaitsForTheTutorial) {
   Run(1);
 }
 
+TEST_F(TouchTest, APieceWithoutAnActiveClipPlaysItsNormalOneAgain) {
+  constexpr char kOnce[] = R"({"timelines": [{"id": 1, "linkage": "once", "parts": [{"name": "a"}],
+    "sequences": [{"name": "normal", "frames": 8}]}]})";
+  Put(kTable, 3, 3);
+  Enter();
+  Animator& drawing = *Piece(1)->node().GetInChildren<Animator>();
+  drawing.SetTimeline(AnimationAsset::Decode("once", kOnce), 1,
+                      [](const auto&) { return Sprite(); });
+  Run(1);
+  ASSERT_GE(drawing.normalized_time(), 1);
+  Tap("@furniture40006");
+  EXPECT_LT(drawing.normalized_time(), 1);
+}
+
 TEST_F(TouchTest, TheViewStaysInAnAreaThatShrinksAsItZoomsOut) {
   Enter();
   Drag("500,300", "900,500");

@@ -58,6 +58,7 @@ bool FurnitureObject::Initialize(std::shared_ptr<FurnitureViewData> f_data) {
 
 bool FurnitureObject::BindDrawings() {
   const int parts = static_cast<int>(ViewData_->MstShapes->resources.size());
+  haveAction_ = false;
   for (int index = 0; index < parts * ResourceSetCount(ViewData_->DType()); ++index) {
     if (index == std::ssize(isoObjects_)) {
       Node& part = node().AddChild("");
@@ -68,6 +69,7 @@ bool FurnitureObject::BindDrawings() {
     Node& part = isoObjects_[index].isoObject->node();
     part.SetName(ResourceKey(ViewData_->MstShapes->id, index % parts, index / parts));
     if (!ResourceManager::instance()->GetFurnitureResource(part.name(), part)) return false;
+    haveAction_ |= isoObjects_[index].furnitureAnimator->HasSequence(actionSequenceList[1]);
   }
   return true;
 }

@@ -89,11 +89,14 @@ class FurnitureObject : public RoomBaseObject {
   std::span<FurnitureChildObject> ShownParts();
   IsoBox TappedBox(int d) const;
   bool AnswersPresses() const;
+  // Its "active" clip, or without one its "normal" clip again.
+  void PlayTouchClip() { SetActionType(haveAction_ ? ActionType::Active : ActionType::Default); }
 
   std::shared_ptr<FurnitureViewData> ViewData_;
   // Resource set by resource set. Those beyond the piece's need are left from an earlier one.
   std::vector<FurnitureChildObject> isoObjects_;
   int Direction_ = 0;
+  bool haveAction_ = false;  // some drawing has an "active" clip
 };
 
 }  // namespace dovra

@@ -17,7 +17,7 @@ bool FurnitureObject::AnswersPresses() const {
 }
 
 void FurnitureObject::TapDown() {
-  if (AnswersPresses()) SetAction();
+  if (AnswersPresses()) PlayTouchClip();
 }
 
 void FurnitureObject::TapUP() {
@@ -46,7 +46,7 @@ void FurnitureObject::OnClick_RoomObject() {
     case SubCategory::Stairs:
       break;
     default:
-      SetAction();
+      PlayTouchClip();
   }
 }
 

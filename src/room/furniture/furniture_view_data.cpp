@@ -76,9 +76,9 @@ void FurnitureViewData::InitDirectionType() {
     ++sets;
   }
   isInit_ = sets > 0;
-  DType_ = sets == DEF_DIRECTION_NUM ? DirectionType::Full
-           : sets > 1                ? DirectionType::Reversal
-                                     : DirectionType::Normal;
+  DType_ = sets == DEF_DIRECTION_NUM || sets == 0 ? DirectionType::Full
+           : sets > 1                             ? DirectionType::Reversal
+                                                  : DirectionType::Normal;
 }
 
 Vec3 FurnitureViewData::FurnitureSize() const {
