@@ -14,6 +14,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/json_view.h"
 #include "platform/log.h"
 #include "skin/boxes.h"
 #include "util/tweener.h"
@@ -40,7 +41,14 @@ std::string StoreMasterArchive(const platform::HttpTransfer& transfer) {
     return Format(kFailed, Format("HttpResponseCode : {0}", transfer.status()));
   }
   std::string failure = transfer.error();
-  if (failure.empty()) failure = FailureOf([&] { const MasterArchive checked(transfer.body()); });
+  // An archive enciphered under another key than the one announced must not replace a good one.
+  if (failure.empty()) {
+    failure = FailureOf([&] {
+      const JsonDocument tables(
+          MasterArchive(transfer.body()).Decipher(GlobalData::MasterDataKey()));
+      if (tables.root().type() != JsonView::Type::kObject) throw DataError("not the master tables");
+    });
+  }
   if (!failure.empty()) return Format(kFailed, failure);
 
   failure = FailureOf([&] { platform::WriteFile(GlobalData::DEF_PATH_FILE(), transfer.body()); });

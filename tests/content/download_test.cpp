@@ -79,6 +79,9 @@ TEST_F(DownloadTest, AFailedArchiveDownloadKeepsTheOldOneAndStaysDue) {
     server_.FailDownload("master.zip", fault);
     expect_failure(reason);
   }
+  GlobalData::SetMasterInfo(GlobalData::MasterDataAdress(),
+                            platform::ToBase64(std::string(16, 'k')));
+  expect_failure("JSON");
   GlobalData::SetMasterInfo("file://" DOVRA_CONTENT_DIR "/master.zip", "");
   expect_failure("HttpResponseCode : 0");
 }
