@@ -35,21 +35,23 @@ Widget VisualNovelScene::Layout() {
   imageListManager_.SetParent(imageRootRt_);
   imageListManager_.SetChildPrefab(ImageBoard);
 
-  Widget message =
-      Panel(Paragraph("", kSpeech).Into(FIELD(mesText_)))
-          .Padding({52, 29, 52, 18})
-          .Holding(Icon("arrow_down", 38).At(kBottomRight, -26, 20).Into(FIELD(msgAllow_)))
-          .Size(1060, 172)
-          .At(kBottom, 0, 10);
+  // The name rides on the box, so that it never shows on a frame without it.
   Widget name = Plate(CenteredLabel("", kTitle).Into(FIELD(nameText_)))
                     .Padding({30, 5, 30, 8})
                     .MinSize(190, 0)
-                    .At(kBottomLeft, 70, 160);
+                    .At(kBottomLeft, 32, 150);
+  Widget message =
+      Panel(Paragraph("", kSpeech).Into(FIELD(mesText_)))
+          .Padding({52, 29, 52, 18})
+          .Holding(Icon("arrow_down", 38).At(kBottomRight, -26, 20).Into(FIELD(msgAllow_)),
+                   std::move(name).Into(FIELD(nameGo_)))
+          .Size(1060, 172)
+          .At(kBottom, 0, 10);
 
   // The button covers the screen, and swallows the pointer even while no tap is awaited.
   return Screen(Layer::Story, Area(std::move(background)).Fill().Into(FIELD(bgCanvas_)),
                 Area(std::move(stage), std::move(message).Into(FIELD(mesGo_)),
-                     std::move(name).Into(FIELD(nameGo_)), Wash(kClear).Into(FIELD(effectImage_)),
+                     Wash(kClear).Into(FIELD(effectImage_)),
                      TapArea(Bind(this, &VisualNovelScene::OnClick_Next)).Into(FIELD(mesButton_)))
                     .Fill()
                     .Into(FIELD(uiCanvas_)),

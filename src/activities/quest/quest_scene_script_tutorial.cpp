@@ -14,7 +14,7 @@ using ConstSetting::QuestStatus;
 using Tutorial = TutorialManager;
 
 // Off the captions, which the marker would hide.
-constexpr Vec2 kOnRow{110, 0};
+constexpr Vec2 kOnRow{150, -24};  // and low, off the tabs above
 constexpr Vec2 kOnButton{100, 4};
 
 int NextTutorialQuestID() { return Tutorial::CurrentClearQuestID() + 1; }

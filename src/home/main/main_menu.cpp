@@ -129,7 +129,8 @@ void MainMenu::SetTutorialView() {
   if (!isOpend_ || SubPanelBase::isOpenedPanels()) return;
   const TutorialStep step;
   if (step.LeadsToBoard()) {
-    TutorialManager::ShowTutorialTap(mainQuestButton_, {-42, 4});  // beside its caption
+    // From below, at its left rim and off its caption: there is no room above it.
+    TutorialManager::ShowTutorialTap(mainQuestButton_, {-46, 36});
   } else if (step.accepted == kLayout) {
     TutorialManager::ShowTutorialTap(mainLayoutButton_);
   } else if (step.Asks(kWorkshop)) {
