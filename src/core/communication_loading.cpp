@@ -23,7 +23,7 @@ Widget CommunicationLoading::Layout() {
                                             Label("通信中", kLightStrong)))
                                       .With<ui::Group>()
                                       .Into(FIELD(plate_))
-                                      .At(kCenter))
+                                      .At(kTop, 0, -20))
       .Blocking()
       .Hidden();
 }
