@@ -70,7 +70,7 @@ class SceneLoadManager : public LocalMonoManager<SceneLoadManager> {
 
   static bool LoadedVisualNovel();
   static Task LoadVisualNovel();
-  static void UnLoadVisualNovel();
+  static void UnLoadVisualNovel() { instance()->UnLoadVisualNovelExec(); }
   static bool LoadedHelp();
   // The game is paused while the help is shown.
   static Task LoadHelpScene();
@@ -79,6 +79,7 @@ class SceneLoadManager : public LocalMonoManager<SceneLoadManager> {
  private:
   void ChangeSceneExec(std::string scene_name, bool reload);
   void CompleteChangeSceneExec() { ++loadSceneCount_; }
+  void UnLoadVisualNovelExec();
   Task Change(std::string scene_name, bool reload);
   Task SwapScenes(std::vector<std::string> scenes, bool reload);
   void UnloadAllBut(const std::vector<std::string>& kept);
