@@ -9,7 +9,8 @@
 namespace dovra::Crypter {
 namespace {
 
-constexpr size_t kKeyLength = 16;
+constexpr int DEF_AES_BIT = 128;
+constexpr size_t kKeyLength = DEF_AES_BIT / 8;
 constexpr size_t DEF_IV_LENGTH = 16;
 
 std::string session_key;

@@ -169,7 +169,7 @@ Task SceneLoadManager::LoadVisualNovel() {
   co_await NextFrame();
 }
 
-void SceneLoadManager::UnLoadVisualNovel() { world().UnloadScene(SceneNameVisualNovel); }
+void SceneLoadManager::UnLoadVisualNovelExec() { world().UnloadScene(SceneNameVisualNovel); }
 
 bool SceneLoadManager::LoadedHelp() { return world().IsSceneLoaded(SceneNameHelpScene); }
 

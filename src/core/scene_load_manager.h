@@ -47,7 +47,7 @@ class SceneLoadManager : public LocalMonoManager<SceneLoadManager> {
   // Loads every scene anew, even those that are loaded now.
   static void ReloadScene(std::string scene_name);
   // Every scene of the new screen calls this once when it is ready, a kept scene too.
-  static void CompleteChangeScene() { ++instance()->loadSceneCount_; }
+  static void CompleteChangeScene() { instance()->CompleteChangeSceneExec(); }
   // Called when the cover has gone. Each change begins by dropping these.
   static void AddLoadCompleteEvent(Action call_back);
   // Fires when a change begins, while all scenes of the old screen are still there.
@@ -70,7 +70,7 @@ class SceneLoadManager : public LocalMonoManager<SceneLoadManager> {
 
   static bool LoadedVisualNovel();
   static Task LoadVisualNovel();
-  static void UnLoadVisualNovel();
+  static void UnLoadVisualNovel() { instance()->UnLoadVisualNovelExec(); }
   static bool LoadedHelp();
   // The game is paused while the help is shown.
   static Task LoadHelpScene();
@@ -78,6 +78,8 @@ class SceneLoadManager : public LocalMonoManager<SceneLoadManager> {
 
  private:
   void ChangeSceneExec(std::string scene_name, bool reload);
+  void CompleteChangeSceneExec() { ++loadSceneCount_; }
+  void UnLoadVisualNovelExec();
   Task Change(std::string scene_name, bool reload);
   Task SwapScenes(std::vector<std::string> scenes, bool reload);
   void UnloadAllBut(const std::vector<std::string>& kept);

@@ -14,10 +14,13 @@ void WebViewManager::Initialize() {
 }
 
 void WebViewManager::OpenWebView(std::string url) {
-  WebViewManager& self = *instance();
-  SetActiveSafe(self.webViewBG_, true);
-  self.statusText_->SetText("読み込み中…");
-  self.webView_->LoadUrl(std::move(url));
+  SetActiveSafe(instance()->webViewBG_, true);
+  instance()->OpenWebViewExec(std::move(url));
+}
+
+void WebViewManager::OpenWebViewExec(std::string url) {
+  statusText_->SetText("読み込み中…");
+  webView_->LoadUrl(std::move(url));
 }
 
 bool WebViewManager::IsOpen() { return instance()->webViewBG_->active(); }

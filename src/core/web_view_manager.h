@@ -24,6 +24,8 @@ class WebViewManager : public LocalMonoManager<WebViewManager> {
 
  private:
   void Initialize() override;
+  void OpenWebViewExec(std::string url);
+  void Onclick_CloseWebView() { CloseWebView(); }
   void OnMessage(const std::string& message);
   void OnError(const std::string& error);
   void LoadedWebView(const std::string& url);

@@ -12,7 +12,7 @@ Widget WebViewManager::Layout() {
       Layer::WebView,
       Area(Wash(kNight).Blocking(), CenteredLabel("", kLight).Into(FIELD(statusText_)).At(kCenter),
            Make<ui::WebView>().Into(FIELD(webView_)).Fill(),
-           IconButton("close", Bind(this, &WebViewManager::CloseWebView), Cue::Cancel, 60)
+           IconButton("close", Bind(this, &WebViewManager::Onclick_CloseWebView), Cue::Cancel, 60)
                .Named("closeWebViewBGButton")
                .At(kBottomRight, -20, 16))
           .Into(FIELD(webViewBG_))

@@ -9,7 +9,10 @@ namespace dovra::route {
 namespace {
 
 constexpr int kMaxExpansions = 100;
-constexpr std::pair<int, int> kSteps[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+// The four neighbours, in the order in which they are tried.
+constexpr int SEARCH_NUM = 4;
+constexpr int SEARCH_X[SEARCH_NUM] = {0, 1, 0, -1};
+constexpr int SEARCH_Y[SEARCH_NUM] = {-1, 0, 1, 0};
 
 bool Holds(const std::vector<Node*>& list, const Node* node) {
   return std::ranges::find(list, node) != list.end();
@@ -80,8 +83,8 @@ void Astar::SortOpenList() {
 
 void Astar::Expand(Node& from, const Node& goal) {
   const float walked = from.fStar - Heuristics(from, goal);
-  for (const auto& [dx, dy] : kSteps) {
-    const int x = from.x + dx, y = from.y + dy;
+  for (int i = 0; i < SEARCH_NUM; ++i) {
+    const int x = from.x + SEARCH_X[i], y = from.y + SEARCH_Y[i];
     if (x < 0 || y < 0 || x >= widthX_ || y >= widthY_) continue;
     Node* const next = nodeList_[Pos2ID(x, y, 0)];
     if (!next || next->invasion) continue;
@@ -100,6 +103,10 @@ void Astar::Expand(Node& from, const Node& goal) {
 void Astar::ClearFindDate() {
   openList_.clear();
   closeList_.clear();
+  ClearNode();
+}
+
+void Astar::ClearNode() {
   for (Node* node : nodeList_) {
     if (node) node->Reset();
   }

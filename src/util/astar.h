@@ -42,6 +42,7 @@ class Astar {
   void SortOpenList();
   void Expand(Node& from, const Node& goal);
   void ClearFindDate();
+  void ClearNode();
 
   int widthX_ = 0;
   int widthY_ = 0;

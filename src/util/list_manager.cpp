@@ -7,9 +7,13 @@
 namespace dovra {
 namespace {
 
+// Where every row that is handed out starts.
+constexpr Vec2 DEF_SCALE{1, 1};
+constexpr Vec2 DEF_POS{};
+
 Node& ResetPlacement(Node& row) {
-  row.SetScale({1, 1});
-  row.SetAnchoredPosition({});
+  row.SetScale(DEF_SCALE);
+  row.SetAnchoredPosition(DEF_POS);
   row.MarkLayoutDirty();
   return row;
 }

@@ -15,16 +15,21 @@ float RadarChartPolygon::GetVolume(size_t axis) const {
   return axis < volumes_.size() ? std::min(volumes_[axis], maxVolume_) : 0;
 }
 
-std::vector<MeshVertex> RadarChartPolygon::BuildMesh() const {
+Vec2 RadarChartPolygon::CreatePos(float x, float y) const {
   const Rect rect = node().rect();
+  return rect.min + Vec2{x, y} * rect.size();
+}
+
+std::vector<MeshVertex> RadarChartPolygon::BuildMesh() const {
   const auto corner = [&](int axis) {
     const float angle = (startRadius_ - axis * 360.f / verticesCount_) * kDegreesToRadians;
-    const Vec2 reach = Vec2{std::cos(angle), std::sin(angle)} * rect.size() / 2;
-    return rect.center() + reach * GetVolume(axis);
+    const float reach = RADIUS * GetVolume(axis);
+    return CreatePos(std::cos(angle) * reach + RADIUS, std::sin(angle) * reach + RADIUS);
   };
   std::vector<MeshVertex> mesh;
   for (int axis = 0; axis < verticesCount_; ++axis) {
-    for (const Vec2 point : {rect.center(), corner(axis), corner((axis + 1) % verticesCount_)}) {
+    for (const Vec2 point :
+         {CreatePos(RADIUS, RADIUS), corner(axis), corner((axis + 1) % verticesCount_)}) {
       mesh.push_back({point, color()});
     }
   }

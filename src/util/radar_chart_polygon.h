@@ -21,6 +21,12 @@ class RadarChartPolygon : public ui::MeshGraphic {
   std::vector<MeshVertex> BuildMesh() const override;
 
  private:
+  // Half the rectangle, as a fraction of it.
+  static constexpr float RADIUS = 0.5f;
+
+  // A point given in fractions of the rectangle, from its lower left corner.
+  Vec2 CreatePos(float x, float y) const;
+
   int verticesCount_;
   float maxVolume_;
   float startRadius_;

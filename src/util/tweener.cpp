@@ -22,9 +22,18 @@ struct ITweens::Step {
 // Runs all that is played. Its tasks take their steps by value, which keeps them alive.
 class TweenerExecutor : public Component {
  public:
-  static TaskHandle Play(Task task) {
-    return WorldService<TweenerExecutor>("TweenerExecutor").StartTask(std::move(task));
+  // Made at the first play, and kept across screens.
+  static TweenerExecutor& InitExecInstance() {
+    return WorldService<TweenerExecutor>("TweenerExecutor");
   }
+
+  static TaskHandle Play(Task task) { return InitExecInstance().StartTask(std::move(task)); }
+
+  static void StartTween(const TweenSetter& setter) {
+    if (setter.CheckObject()) Play(TweenSetter::Run(setter));
+  }
+  static void SetProp(const TweenSetter& setter) { setter.FixedProp(setter.SetStart()); }
+  static void ListTween(const TweensList& list) { Play(TweenExec(list)); }
 
   static Task Exec(ITweens tweens) {
     if (const auto* setter = As<TweenSetter>(tweens)) return TweenSetter::Run(*setter);
@@ -83,13 +92,13 @@ TweensList::TweensList(bool serial, std::vector<ITweens> tweens) {
   step_ = std::make_shared<Step>(List{serial, std::move(tweens), {}});
 }
 
-void TweensList::TwPlay() const { TweenerExecutor::Play(TweenExec(*this)); }
+void TweensList::TwPlay() const { TweenerExecutor::ListTween(*this); }
 
 void TweenSetter::TwPlay() const {
-  if (!interval_) {
-    FixedProp(SetStart());
-  } else if (CheckObject()) {
-    TweenerExecutor::Play(Run(*this));
+  if (interval_) {
+    TweenerExecutor::StartTween(*this);
+  } else {
+    TweenerExecutor::SetProp(*this);
   }
 }
 

@@ -75,6 +75,21 @@ TEST_F(RecordsTest, AMonstersDatesFollowItsTexts) {
   EXPECT_EQ(monster.SatietyUpdateTime(), DateTime(2024, 3, 1));
 }
 
+// The wire sends the parameters flat, in their place among the monster's other fields.
+TEST_F(RecordsTest, AMonstersParametersTravelAmongItsOtherFields) {
+  const auto monster = ReadJson<trn::MonsterData>(
+      R"({"explored_val": 1, "strength": 2, "luck": 3, "max_strength": 4, "max_luck": 5,)"
+      R"( "attack_name": "かみつき"})");
+  EXPECT_EQ(monster.params,
+            (trn::MonsterParams{.strength = 2, .luck = 3, .max_strength = 4, .max_luck = 5}));
+  EXPECT_THAT(WriteJson(monster),
+              testing::HasSubstr(
+                  R"("explored_val":1,"strength":2,"vitality":0,"communication":0,"dexterity":0,)"
+                  R"("wariness":0,"agility":0,"mind":0,"luck":3,"max_strength":4,)"
+                  R"("max_vitality":0,"max_communication":0,"max_dexterity":0,"max_wariness":0,)"
+                  R"("max_agility":0,"max_mind":0,"max_luck":5,"attack_name":"かみつき")"));
+}
+
 TEST_F(RecordsTest, AMonsterOnDutyLeavesHomeForTheEncroachment) {
   const auto on_duty = ReadJson<trn::MonsterData>(R"({"summon": true, "encroachment": true})");
   EXPECT_TRUE(on_duty.ViewFlg());
@@ -174,7 +189,7 @@ TEST_F(RecordsTest, ACollectionThatRepeatsAnIdIsUnreadable) {
         R"({"monster_collection_data": {"collection_data": )" + entries + "}}");
   };
   const auto good = read(R"([{"id": 4, "luck": 9}, {"id": 2}])").value().monster_collection_data;
-  EXPECT_EQ(good.value().CollectionData().Get(4)->luck, 9);
+  EXPECT_EQ(good.value().CollectionData().Get(4)->params.luck, 9);
   EXPECT_FALSE(read(R"([{"id": 4}, {"id": 4}])"));
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/item_possession_data.h"
-#include "home/make_player/trance_result.h"
+#include "home/shared/trance_result.h"
 #include "net/trn/monster.h"
 #include "net/trn/player.h"
 #include "panels/generic_panel_manager.h"

@@ -8,8 +8,8 @@
 #include "data/dovra_data_manager.h"
 #include "data/requests/player_data_manager.h"
 #include "home/make_player/trance_effect.h"
-#include "home/make_player/trance_result.h"
-#include "home/title/first_view.h"
+#include "home/shared/first_view.h"
+#include "home/shared/trance_result.h"
 #include "net/response/player.h"
 
 namespace dovra {

@@ -1,7 +1,7 @@
 #include "activities/trance/trance_preparation.h"
 #include "activities/trance/trance_scene.h"
 #include "home/make_player/trance_effect.h"
-#include "home/make_player/trance_result.h"
+#include "home/shared/trance_result.h"
 #include "skin/kit.h"
 
 namespace dovra {

@@ -11,7 +11,7 @@
 #include "engine/text/rich_text.h"
 #include "home/make_player/style_carousel.h"
 #include "home/make_player/trance_effect.h"
-#include "home/make_player/trance_result.h"
+#include "home/shared/trance_result.h"
 #include "net/communication_manager.h"
 #include "net/trn/player.h"
 #include "story/tutorial_manager.h"

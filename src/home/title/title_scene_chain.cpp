@@ -11,7 +11,7 @@
 #include "engine/pending.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
-#include "home/title/first_view.h"
+#include "home/shared/first_view.h"
 #include "home/title/title_option_right_panel.h"
 #include "home/title/title_scene.h"
 #include "home/title/user_policy_dialog.h"

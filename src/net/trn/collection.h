@@ -4,6 +4,7 @@
 #include <string>
 
 #include "net/records.h"
+#include "net/trn/monster_params.h"
 #include "platform/ordered_map.h"
 
 namespace dovra::trn {
@@ -20,22 +21,7 @@ struct CollectionMonsterData {
   int max_hp = 0;
   int combat_val = 0;
   int explored_val = 0;
-  int strength = 0;
-  int vitality = 0;
-  int communication = 0;
-  int dexterity = 0;
-  int wariness = 0;
-  int agility = 0;
-  int mind = 0;
-  int luck = 0;
-  int max_strength = 0;
-  int max_vitality = 0;
-  int max_communication = 0;
-  int max_dexterity = 0;
-  int max_wariness = 0;
-  int max_agility = 0;
-  int max_mind = 0;
-  int max_luck = 0;
+  MonsterParams params;
   std::string attack_name;
   std::string attack_sp_name;
 
@@ -51,22 +37,7 @@ struct CollectionMonsterData {
     field("max_hp", max_hp);
     field("combat_val", combat_val);
     field("explored_val", explored_val);
-    field("strength", strength);
-    field("vitality", vitality);
-    field("communication", communication);
-    field("dexterity", dexterity);
-    field("wariness", wariness);
-    field("agility", agility);
-    field("mind", mind);
-    field("luck", luck);
-    field("max_strength", max_strength);
-    field("max_vitality", max_vitality);
-    field("max_communication", max_communication);
-    field("max_dexterity", max_dexterity);
-    field("max_wariness", max_wariness);
-    field("max_agility", max_agility);
-    field("max_mind", max_mind);
-    field("max_luck", max_luck);
+    params.Fields(field);
     field("attack_name", attack_name);
     field("attack_sp_name", attack_sp_name);
   }

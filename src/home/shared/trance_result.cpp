@@ -1,4 +1,4 @@
-#include "home/make_player/trance_result.h"
+#include "home/shared/trance_result.h"
 
 #include "engine/text/rich_text.h"
 #include "net/trn/player.h"
