@@ -7,8 +7,11 @@
 namespace dovra {
 namespace {
 
-constexpr float DEF_HIDE_POSITION_Y = -20;
+constexpr Vec2 DEF_BASE_POSITION{0, 0};
+constexpr Vec2 DEF_HIDE_POSITION{0, -20};  // only y is used
 constexpr float DEF_BASE_BG_ALPHA = 0.5f;
+constexpr float DEF_BASE_DIALOG_ALPHA = 1.0f;
+constexpr float DEF_ALPHA_ZERO = 0.0f;
 constexpr float DEF_OPEN_SEC = 0.2f;
 constexpr float DEF_CLOSE_SEC = 0.1f;
 
@@ -37,9 +40,9 @@ void DialogBase::Reset() {
 
 void DialogBase::Hide() {
   const skin::ModalFrame& parts = frame();
-  parts.backdrop->SetAlpha(0);
-  parts.body->SetAlpha(0);
-  SetAnchorY(parts.body, DEF_HIDE_POSITION_Y);
+  parts.backdrop->SetAlpha(DEF_ALPHA_ZERO);
+  parts.body->SetAlpha(DEF_ALPHA_ZERO);
+  SetAnchorY(parts.body, DEF_HIDE_POSITION.y);
   SetActiveSafe(parts.backdrop, false);
   SetActiveSafe(parts.body, false);
 }
@@ -50,21 +53,21 @@ void DialogBase::OpenDialog() {
   state_ = State::Opening;
   node().SetActive(true);
   Sounds::PlaySE(Sounds::SE::OPEN_DIALOG);
-  Animate(DEF_BASE_BG_ALPHA, 0, 1, DEF_OPEN_SEC);
+  Animate(DEF_BASE_BG_ALPHA, DEF_BASE_POSITION.y, DEF_BASE_DIALOG_ALPHA, DEF_OPEN_SEC);
 }
 
 void DialogBase::OpenComplete() {
   const Ref<ui::Group> body = frame().body;
   body->SetInteractable(true);
-  body->SetAlpha(1);
-  SetAnchorPos(body, 0, 0);
+  body->SetAlpha(DEF_BASE_DIALOG_ALPHA);
+  SetAnchorPos(body, DEF_BASE_POSITION.x, DEF_BASE_POSITION.y);
 }
 
 void DialogBase::CloseDialog() {
   EnsureInit();
   if (state_ == State::Hidden || state_ == State::Closing) return;
   state_ = State::Closing;
-  Animate(0, DEF_HIDE_POSITION_Y, 0, DEF_CLOSE_SEC);
+  Animate(DEF_ALPHA_ZERO, DEF_HIDE_POSITION.y, DEF_ALPHA_ZERO, DEF_CLOSE_SEC);
 }
 
 void DialogBase::Animate(float backdrop_alpha, float y, float alpha, float seconds) {
