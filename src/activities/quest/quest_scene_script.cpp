@@ -1,7 +1,5 @@
 #include "activities/quest/quest_scene_script.h"
 
-#include <algorithm>
-
 #include "activities/quest/quest_texts.h"
 #include "content/asset_bundle_manager.h"
 #include "content/master/master_data.h"
@@ -13,7 +11,6 @@
 #include "data/requests/quest_data_manager.h"
 #include "engine/ui/scroll_view.h"
 #include "net/communication_manager.h"
-#include "panels/list/tab_strip.h"
 #include "panels/npc_info_view.h"
 #include "platform/format.h"
 #include "platform/unicode.h"
@@ -53,6 +50,8 @@ const char* Objection(const trn::QuestData* quest) {
 void QuestSceneScript::Start() {
   SceneLoadManager::AddLoadCompleteEvent(Bind(this, &QuestSceneScript::SceneLoadComplete));
   TutorialManager::AddProgressEvent(Bind(this, &QuestSceneScript::SetTutorialView));
+  // The marker sits on a row, which shows another quest once the page is built anew.
+  questList_.page_built.Add(Bind(this, [](const Ref<Node>&) { TutorialManager::QuestReview(); }));
   StartTask(Load());
 }
 
@@ -113,56 +112,48 @@ void QuestSceneScript::QuestClear() {
   SetAcceptNum();
 }
 
-void QuestSceneScript::OnClick_SelectTypeTab(int type) {
-  selectTab_ = static_cast<ConstSetting::QuestType>(type);
-  ShowTab();
+QuestSceneScript::QuestList::Entries QuestSceneScript::QuestsOfTab() const {
+  return Quests().GetQuestData(static_cast<ConstSetting::QuestType>(questList_.tab()));
 }
 
-void QuestSceneScript::ShowTab() {
-  tabs_->Select(static_cast<int>(selectTab_));
-  leftBGImage_->SetColor(ModeColor(selectTab_));
-  questDataList_ = Quests().GetQuestData(selectTab_);
-  std::ranges::sort(questDataList_, QuestDataManager::QuestDataSort);
-  ResetDiscription();
-  questList_.ShowFirstPage(std::ssize(questDataList_));
-  // The marker sits on a row, which may show another quest by now.
-  TutorialManager::QuestReview();
+// The tab that is shown, read anew.
+void QuestSceneScript::ShowTab() { questList_.SelectTab(questList_.tab()); }
+
+void QuestSceneScript::ShowRow(QuestListItem& row, const std::shared_ptr<trn::QuestData>& quest) {
+  row.SetView(quest);
 }
 
-void QuestSceneScript::ShowRow(QuestListItem& row, int index) {
-  row.SetView(questDataList_[index]);
-  row.SetSelect(questDataList_[index] == selectQuest_);
-}
-
-void QuestSceneScript::OnClick_SelectQuest(QuestListItem& q_item) {
-  const auto quest = q_item.CurrentQuestData();
-  if (quest && quest != selectQuest_) {
-    SetDescription(quest);
+void QuestSceneScript::OnClick_SelectQuest(QuestListItem&, std::shared_ptr<trn::QuestData> quest) {
+  if (MasterData::GetQuestData(quest->mst_quest_id) && !questList_.IsSelected(quest)) {
+    questList_.Select(std::move(quest));
   } else {
-    ResetDiscription();
+    questList_.Deselect();
   }
-  questList_.Highlight(selectQuest_ ? &q_item : nullptr);
   TutorialManager::QuestReview();
 }
 
-void QuestSceneScript::SetDescription(std::shared_ptr<trn::QuestData> quest) {
-  const auto master = MasterData::GetQuestData(quest->mst_quest_id);
+void QuestSceneScript::ShowDescription(const std::shared_ptr<trn::QuestData>* quest) {
+  if (quest) return SetDescription(**quest);
+  ResetDiscription();
+}
+
+void QuestSceneScript::SetDescription(const trn::QuestData& quest) {
+  const auto master = MasterData::GetQuestData(quest.mst_quest_id);
   if (!master) return ResetDiscription();
-  selectQuest_ = quest;
   questInfo_->SetActive(true);
   selectHint_->SetActive(false);
   titleText_->SetText(master->name);
   descriptionText_->SetText(master->description);
   requirementText_->SetText(std::string(Trim(QuestRequirementString(*master))));
   rewardsText_->SetText(std::string(Trim(QuestRewardsString(*master))));
-  const std::string limit = QuestLimitString(*quest, *master);
+  const std::string limit = QuestLimitString(quest, *master);
   limitText_->SetText(limit.empty() ? "なし" : limit);
 
-  const bool complete = quest->status == QuestStatus::Complete;
-  const bool accepted = quest->status == QuestStatus::Accept;
+  const bool complete = quest.status == QuestStatus::Complete;
+  const bool accepted = quest.status == QuestStatus::Accept;
   limitView_->SetActive(!complete);
   completeView_->SetActive(complete);
-  if (complete) completeText_->SetText(Format("{0}達成！", quest->AchievementDate()));
+  if (complete) completeText_->SetText(Format("{0}達成！", quest.AchievementDate()));
   SetActiveSafe(acceptButton_, !complete);
   acceptButton_->SetSelect(accepted);
   acceptButton_->SetButtonText(accepted ? "キャンセルする" : "受諾する");
@@ -170,9 +161,8 @@ void QuestSceneScript::SetDescription(std::shared_ptr<trn::QuestData> quest) {
 }
 
 void QuestSceneScript::ResetDiscription() {
-  selectQuest_ = nullptr;
   questInfo_->SetActive(false);
-  selectHint_->SetActive(!questDataList_.empty());
+  selectHint_->SetActive(!questList_.entries().empty());
 }
 
 void QuestSceneScript::SetAcceptNum() {
@@ -181,12 +171,14 @@ void QuestSceneScript::SetAcceptNum() {
 }
 
 void QuestSceneScript::OnClick_AcceptQuest() {
-  if (const char* objection = Objection(selectQuest_.get())) {
+  const auto* selected = questList_.selected();
+  if (const char* objection = Objection(selected ? selected->get() : nullptr)) {
     return DialogManager::ShowErrorDialog(objection);
   }
-  const int id = selectQuest_->id, mst_id = selectQuest_->mst_quest_id;
+  const trn::QuestData& quest = **selected;
+  const int id = quest.id, mst_id = quest.mst_quest_id;
   CommunicationManager::CommonErrorMessage(
-      selectQuest_->status == QuestStatus::Accept
+      quest.status == QuestStatus::Accept
           ? Quests().Send_QuestCancel(id, mst_id, Bind(this, &QuestSceneScript::ResultQuestCancel))
           : Quests().Send_QuestAccept(id, mst_id,
                                       Bind(this, &QuestSceneScript::ResultQuestAccept, mst_id)));

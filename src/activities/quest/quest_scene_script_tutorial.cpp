@@ -72,7 +72,8 @@ void QuestSceneScript::ClearTutorialQuest() {
 
 void QuestSceneScript::SetTutorialView() {
   if (Tutorial::EndTutorial() || Tutorial::CurrentAcceptQuestID() != 0) return;
-  if (selectQuest_ && selectQuest_->status != QuestStatus::Complete) {
+  if (const auto* quest = questList_.selected();
+      quest && (*quest)->status != QuestStatus::Complete) {
     return Tutorial::ShowTutorialTap(acceptButton_, kOnButton);
   }
   for (const Ref<QuestListItem>& row : questList_.rows()) {
