@@ -37,9 +37,15 @@ void Fiber::SleepUntilEnded(std::shared_ptr<Fiber> other) {
   awaited_ = std::move(other);
 }
 
+void Fiber::SleepUntilSettled(std::shared_ptr<const bool> settled) {
+  sleeping_ = true;
+  settled_ = std::move(settled);
+}
+
 bool Fiber::Due() const {
   if (!sleeping_) return true;
   if (awaited_) return !awaited_->running();
+  if (settled_) return *settled_;
   return FrameCount() > sleep_frame_ && FrameTime() + kTimeTolerance >= wake_time_;
 }
 
@@ -52,6 +58,7 @@ bool Fiber::RunIfDue() {
   on_stack_ = true;
   sleeping_ = false;
   awaited_ = nullptr;
+  settled_ = nullptr;
   while (running() && !sleeping_) {
     Step();
     DropOrphans();
@@ -86,6 +93,7 @@ void Fiber::DropOrphans() {
     chain_.resize(i);
     sleeping_ = false;
     awaited_ = nullptr;
+    settled_ = nullptr;
     link.Reset();
   }
 }
@@ -96,6 +104,7 @@ void Fiber::Sweep() {
   if (running()) return;
   chain_.clear();
   awaited_ = nullptr;
+  settled_ = nullptr;
   root_.Reset();
 }
 

@@ -21,6 +21,7 @@ class Fiber {
   void Enter(detail::TaskBase& inner) { chain_.push_back(&inner); }
   void SleepFor(float seconds);
   void SleepUntilEnded(std::shared_ptr<Fiber> other);
+  void SleepUntilSettled(std::shared_ptr<const bool> settled);
 
   // Runs until the next wait, when the present one is over. True when it ran.
   bool RunIfDue();
@@ -42,6 +43,7 @@ class Fiber {
   long sleep_frame_ = 0;
   double wake_time_ = 0;
   std::shared_ptr<Fiber> awaited_;
+  std::shared_ptr<const bool> settled_;
 };
 
 // Continues the started tasks, oldest first.

@@ -1,5 +1,6 @@
 #include "engine/task.h"
 
+#include "engine/pending.h"
 #include "engine/scheduler.h"
 
 namespace dovra {
@@ -20,6 +21,10 @@ void TaskBase::Reset() {
 }
 
 void TaskBase::await_suspend(std::coroutine_handle<>) { Fiber::current().Enter(*this); }
+
+void SleepUntilSettled(std::shared_ptr<const bool> settled) {
+  Fiber::current().SleepUntilSettled(std::move(settled));
+}
 
 }  // namespace detail
 

@@ -1,6 +1,7 @@
 #include "story/tutorial_manager.h"
 
 #include "core/dialog/dialog_manager.h"
+#include "core/dialog/failure_texts.h"
 #include "core/global_data.h"
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
@@ -122,7 +123,7 @@ void TutorialManager::EndOfTutorial() {
 }
 
 Task TutorialManager::ResultMainLoginBonus(CommunicationResponse, bool data_state) {
-  if (!data_state) co_return DialogManager::ShowErrorDialog("結果処理に失敗しました。");
+  if (!data_state) co_return DialogManager::ShowErrorDialog(kResultFailed);
   const auto player = DovraDataManager::instance()->GetPlayerData();
   if (player && player->RestOfLife() <= 0) {
     SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameTrance);

@@ -5,12 +5,6 @@
 #include "skin/boxes.h"
 
 namespace dovra {
-namespace {
-
-constexpr char kConfirmTitle[] = "確認";
-
-}  // namespace
-
 Widget DialogManager::Layout() {
   return skin::Screen(Layer::Dialog, Make<SupportDialog>().Into(FIELD(supportDialog_)),
                       Make<GenericDialog>().Into(FIELD(genericDialog_)));
@@ -24,11 +18,11 @@ void DialogManager::ShowTitleMessageDialog(std::string title, std::string mes, A
 }
 
 void DialogManager::ShowMessageDialog(std::string mes, Action call_back) {
-  ShowTitleMessageDialog(kConfirmTitle, std::move(mes), std::move(call_back));
+  instance()->genericDialog_->ShowMessage(std::move(mes), std::move(call_back));
 }
 
 void DialogManager::ShowErrorDialog(std::string mes, Action call_back) {
-  ShowTitleMessageDialog("エラー", std::move(mes), std::move(call_back));
+  instance()->genericDialog_->ShowError(std::move(mes), std::move(call_back));
 }
 
 void DialogManager::ShowOkNgDialog(std::string title, std::string mes,
@@ -38,7 +32,13 @@ void DialogManager::ShowOkNgDialog(std::string title, std::string mes,
 }
 
 void DialogManager::ShowOkNgDialog(std::string mes, Callback<void(bool)> call_back) {
-  ShowOkNgDialog(kConfirmTitle, std::move(mes), std::move(call_back));
+  instance()->genericDialog_->ShowOkNgDialog(std::move(mes), std::move(call_back));
+}
+
+void DialogManager::ShowOkNgDialog(std::string title, std::string mes, std::vector<Cost> costs,
+                                   Callback<void(bool)> call_back) {
+  instance()->genericDialog_->ShowOkNgDialog(std::move(title), std::move(mes), std::move(costs),
+                                             std::move(call_back));
 }
 
 void DialogManager::ShowInfoDialog(std::string title, Sprite info_image, std::string name,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/dialog/ask.h"
 #include "core/local_mono_manager.h"
 #include "engine/draw/sprite.h"
 
@@ -12,7 +14,8 @@ class SupportDialog;
 
 // The way to the one general dialog. There is no queue: a request that comes while it is opening,
 // open or closing is dropped, and its callback never runs. A callback runs once the dialog has
-// closed, so it may open the next one.
+// closed, so it may open the next one. An action that must not lose its dialog awaits the steps of
+// core/dialog/ask.h instead, which wait until the dialog is free.
 class DialogManager : public LocalMonoManager<DialogManager> {
  public:
   Widget Layout();
@@ -24,6 +27,9 @@ class DialogManager : public LocalMonoManager<DialogManager> {
   static void ShowErrorDialog(std::string mes, Action call_back = {});
   static void ShowOkNgDialog(std::string title, std::string mes, Callback<void(bool)> call_back);
   static void ShowOkNgDialog(std::string mes, Callback<void(bool)> call_back);
+  // With a row for each cost under the message.
+  static void ShowOkNgDialog(std::string title, std::string mes, std::vector<Cost> costs,
+                             Callback<void(bool)> call_back);
   static void ShowInfoDialog(std::string title, Sprite info_image, std::string name,
                              std::string info);
   static void ShowInfoDialog(std::string title, std::string name, std::string info);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "core/dialog/ask.h"
 #include "core/dialog/dialog_base.h"
 #include "engine/draw/sprite.h"
 
@@ -21,7 +24,13 @@ class GenericDialog : public DialogBase {
   Widget Layout();
 
   void ShowTitleMessage(std::string title, std::string mes, Action call_back);
+  void ShowMessage(std::string mes, Action call_back);
+  void ShowError(std::string mes, Action call_back);
   void ShowOkNgDialog(std::string title, std::string mes, Callback<void(bool)> call_back);
+  void ShowOkNgDialog(std::string mes, Callback<void(bool)> call_back);
+  // With a row for each cost under the message; more than the dialog has rows for are left out.
+  void ShowOkNgDialog(std::string title, std::string mes, std::vector<Cost> costs,
+                      Callback<void(bool)> call_back);
   void ShowInfoDialog(std::string title, Sprite info_image, std::string name, std::string info);
   void ShowInputDialog(std::string title, std::string info, std::string placeholder, int max_num,
                        Callback<void(std::string)> call_back);
@@ -30,20 +39,39 @@ class GenericDialog : public DialogBase {
 
  private:
   enum class DialogMode { Nomal, Info, Input, NumSelect };
-  enum class Buttons { Confurm, OkNg, OnlyClose };
+
+  struct CostRow {
+    Ref<Node> row;
+    Ref<ui::Image> icon;
+    Ref<ui::Text> text;
+  };
+  static constexpr int kCostRows = 3;
 
   Widget MessageSet();
+  Widget CostSet();
   Widget InfoSet();
   Widget InputSet();
   Widget ButtonRow();
   void SetMessage(std::string mes);
+  void SetCosts(const std::vector<Cost>& costs);
 
-  // False when the dialog is taken.
-  bool Begin(DialogMode mode, Buttons buttons, std::string title);
+  // False when the dialog is taken; otherwise sets the title.
+  bool Begin(std::string title);
+  void SetMode(DialogMode mode);
+  void SetNomalMode() { SetMode(DialogMode::Nomal); }
+  void SetInfoMode() { SetMode(DialogMode::Info); }
+  void SetInputMode() { SetMode(DialogMode::Input); }
+  void SetNumSelectorMode() { SetMode(DialogMode::NumSelect); }
+  void SetConfurmMode();
+  void SetOkNgMode();
+  void SetOnlyCloseMode();
   void Reset() override;
   void CloseComplete() override;
 
-  void Answer(bool accepted);
+  void OnClick_Confirm();
+  void OnClick_OK();
+  void OnClick_Cancel();
+  void OnClick_Close();
   void OnEndEdit_InputText(std::string check_str);
   void OnValueChange_InputText(std::string check_str);
 
@@ -64,6 +92,8 @@ class GenericDialog : public DialogBase {
   Ref<ui::Text> inputPlaceholderText_;
   Ref<ui::Text> inputMaxNumText_;
   Ref<ui::Text> inputAlartText_;
+  Ref<Node> costSet_;
+  std::array<CostRow, kCostRows> costRows_;
 
   // At most one of these is set.
   Action nomalCallBack_;
@@ -71,7 +101,10 @@ class GenericDialog : public DialogBase {
   Callback<void(std::string)> inputCallBack_;
   Callback<void(int)> numSelectorCallBack_;
   bool resultFlg_ = false;
+  std::string resultString_;
+  int resultInt_ = 0;
   int inputMaxLength_ = 0;
+  DialogMode dMode_ = DialogMode::Nomal;
 };
 
 }  // namespace dovra

@@ -35,7 +35,20 @@ void GenericDialog::SetMessage(std::string mes) {
 }
 
 Widget GenericDialog::MessageSet() {
-  return Column(Message(400).Into(FIELD(nomalInfoText_))).Along(Placing::Center).MinSize(0, 110);
+  return Column(Message(400).Into(FIELD(nomalInfoText_)), CostSet().Into(FIELD(costSet_)))
+      .Along(Placing::Center)
+      .MinSize(0, 110);
+}
+
+Widget GenericDialog::CostSet() {
+  std::vector<Widget> rows;
+  for (CostRow& row : costRows_) {
+    rows.push_back(Row(Picture(36, 36).Into(row.icon), Label("", kStrong).Into(row.text))
+                       .Across(Placing::Center)
+                       .Spacing(10)
+                       .Into(row.row));
+  }
+  return Inset(Column(std::move(rows)).Across(Placing::Center).Spacing(6));
 }
 
 Widget GenericDialog::InfoSet() {
@@ -54,12 +67,13 @@ Widget GenericDialog::InputSet() {
 }
 
 Widget GenericDialog::ButtonRow() {
-  const Action accept = Bind(this, &GenericDialog::Answer, true);
-  const Action decline = Bind(this, &GenericDialog::Answer, false);
-  return Row(CancelButton("閉じる", decline).Into(closeButton_),
-             CancelButton("キャンセル", decline).Into(offButton_, "dialogCancel"),
-             PrimaryButton("OK", accept).Into(okButton_, "dialogOk"),
-             PrimaryButton("OK", accept).Into(confurmButton_, "dialogOk"))
+  return Row(CancelButton("閉じる", Bind(this, &GenericDialog::OnClick_Close)).Into(closeButton_),
+             CancelButton("キャンセル", Bind(this, &GenericDialog::OnClick_Cancel))
+                 .Into(offButton_, "dialogCancel"),
+             PrimaryButton("OK", Bind(this, &GenericDialog::OnClick_OK))
+                 .Into(okButton_, "dialogOk"),
+             PrimaryButton("OK", Bind(this, &GenericDialog::OnClick_Confirm))
+                 .Into(confurmButton_, "dialogOk"))
       .Spacing(28);
 }
 

@@ -9,7 +9,6 @@ namespace dovra {
 
 class MonsterObject;
 class MonsterViewData;
-struct CommunicationResponse;
 struct ItemPossessionData;
 
 namespace trn {
@@ -64,26 +63,24 @@ class MonsterMenu : public Component {
   void SwitchMonster(int step);
   void SetTutorialView();
 
-  // monster_menu_commands.cpp. A reply may find the bar closed or on another monster, so each
-  // result step is given the monster that was sent.
+  // monster_menu_commands.cpp: one action a command. A reply may find the bar closed or on another
+  // monster, so each action keeps the id of the monster that it sent.
 
   void OnClick_Meal();
   void UserMealItem(const ItemPossessionData& item);
-  Task Result_MonsterMeal(int user_monster_id, CommunicationResponse response, bool data_state);
+  Task Meal(int mst_item_id);
   void OnClick_Play();
+  Task Play();
   void OnClick_Mischief();
-  Task Result_MonsterPlay(int user_monster_id, const char* failure, CommunicationResponse response,
-                          bool data_state);
+  Task Mischief();
   void OnClick_SetEncroachment();
-  Task Result_MonsterSetEncroachment(CommunicationResponse response, bool data_state);
+  Task SetEncroachment();
   void OnClick_CancelEncroachment();
-  Task Result_MonsterCancelEncroachment(CommunicationResponse response, bool data_state);
+  Task CancelEncroachment();
   void OnClick_CancelSummon();
+  Task CancelSummon();
   void OnClick_MonsterExile();
-  void ConfirmExile(std::shared_ptr<trn::MonsterData> monster, bool ok);
-  void SendExile(int user_monster_id, bool ok);
-  Task Result_MonsterLeft(int user_monster_id, const char* failure, CommunicationResponse response,
-                          bool data_state);
+  Task Farewell(std::shared_ptr<trn::MonsterData> monster);
   static void OnClick_Synthesis();
   // Takes the monster's new record. Gives its object, or null when it is not on screen.
   Ref<MonsterObject> Refresh(int user_monster_id);

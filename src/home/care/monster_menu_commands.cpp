@@ -1,10 +1,13 @@
-#include "core/dialog/dialog_manager.h"
+#include "core/dialog/ask.h"
+#include "core/dialog/checks.h"
+#include "core/dialog/failure_texts.h"
 #include "core/global_data.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/friend_data_manager.h"
 #include "data/requests/monster_data_manager.h"
+#include "data/requests/request.h"
 #include "engine/text/rich_text.h"
 #include "home/care/monster_menu.h"
 #include "home/main/tutorial_step.h"
@@ -19,18 +22,13 @@ namespace {
 
 constexpr int kPlaysADay = 10;
 
-// Gives `refused`, and says why when it is.
-bool Refuse(bool refused, const std::string& reason) {
-  if (refused) DialogManager::ShowErrorDialog(reason);
-  return refused;
-}
-
-void Sent(CommunicationBiginStatus status) { CommunicationManager::CommonErrorMessage(status); }
+MonsterDataManager& Monsters() { return *MonsterDataManager::instance(); }
+FriendDataManager& Friends() { return *FriendDataManager::instance(); }
 
 // True, and the player is told so, in a stranger's house, where no care is sent.
 bool RefuseStranger() {
   const bool stranger = RoomScene::PlayerMode == RoomScene::DataMode::Other;
-  if (stranger) Sent(CommunicationBiginStatus::Other);
+  if (stranger) CommunicationManager::CommonErrorMessage(CommunicationBiginStatus::Other);
   return stranger;
 }
 
@@ -66,20 +64,28 @@ void MonsterMenu::OnClick_Meal() {
                                              ConstSetting::StackItemSubCategory::Meal, "選択");
 }
 
+// Picking an item sends at once, with no confirmation.
 void MonsterMenu::UserMealItem(const ItemPossessionData& item) {
-  if (Refuse(!item.MstData, "ごはんアイテムが選択されていません。") || !targetMonster_) return;
-  if (RefuseStranger()) return;
-  const int id = monsterData_->user_monster_id;
-  const ViewStep result = Bind(this, &MonsterMenu::Result_MonsterMeal, id);
-  Sent(RoomScene::isOtherDataMode()
-           ? FriendDataManager::instance()->Send_FriendMeal(item.MstItemID(), id, result)
-           : MonsterDataManager::instance()->Send_MonsterMeal(item.MstItemID(), id, result));
+  StartAction(Meal(item.MstData ? item.MstItemID() : 0));
 }
 
-Task MonsterMenu::Result_MonsterMeal(int user_monster_id, CommunicationResponse, bool data_state) {
-  if (Refuse(!data_state, "ごはんコマンドの結果処理に失敗しました。")) co_return;
+Task MonsterMenu::Meal(int mst_item_id) {
+  if (Refuse(mst_item_id == 0, "ごはんアイテムが選択されていません。") || !targetMonster_ ||
+      RefuseStranger()) {
+    co_return;
+  }
+  const int id = monsterData_->user_monster_id;
+  const bool visit = RoomScene::isOtherDataMode();
+  if (!co_await Request(
+          [=](ViewStep step) {
+            return visit ? Friends().Send_FriendMeal(mst_item_id, id, step)
+                         : Monsters().Send_MonsterMeal(mst_item_id, id, step);
+          },
+          FailedResult("ごはんコマンド"))) {
+    co_return;
+  }
   GenericPanelManager::CloseItemListPanel();
-  if (const Ref<MonsterObject> monster = Refresh(user_monster_id)) {
+  if (const Ref<MonsterObject> monster = Refresh(id)) {
     monster->ActionMealMonster(MonsterManager::EffectType::Eat);
   }
   if (!TutorialManager::EndTutorial() && TutorialStep().Asks(TutorialStep::kMeal)) {
@@ -90,8 +96,10 @@ Task MonsterMenu::Result_MonsterMeal(int user_monster_id, CommunicationResponse,
 
 // ---- Play
 
-void MonsterMenu::OnClick_Play() {
-  if (!targetMonster_) return;
+void MonsterMenu::OnClick_Play() { StartAction(Play()); }
+
+Task MonsterMenu::Play() {
+  if (!targetMonster_) co_return;
   const trn::MonsterData& monster = *monsterData_;
   const bool visit = RoomScene::isOtherDataMode();
   const int plays = visit ? monster.friend_play_limit : monster.play_limit;
@@ -102,30 +110,32 @@ void MonsterMenu::OnClick_Play() {
       Refuse(plays >= kPlaysADay && culprit == 0,
              Format("{0}はあそびつかれているためこれ以上遊べません。", EscapeTags(monster.name))) ||
       Refuse(culprit > 0 && culprit == DovraDataManager::instance()->GetPlayerData()->id,
-             "泣かせた本人がなぐさめることはできません。")) {
-    return;
+             "泣かせた本人がなぐさめることはできません。") ||
+      RefuseStranger()) {
+    co_return;
   }
-  if (RefuseStranger()) return;
   const int id = monster.user_monster_id;
-  const ViewStep result =
-      Bind(this, &MonsterMenu::Result_MonsterPlay, id, "遊ぶコマンドの結果処理に失敗しました。");
-  Sent(visit ? FriendDataManager::instance()->Send_FriendPlay(id, result)
-             : MonsterDataManager::instance()->Send_MonsterPlay(id, result));
+  if (!co_await Request(
+          [=](ViewStep step) {
+            return visit ? Friends().Send_FriendPlay(id, step)
+                         : Monsters().Send_MonsterPlay(id, step);
+          },
+          FailedResult("遊ぶコマンド"))) {
+    co_return;
+  }
+  if (const Ref<MonsterObject> object = Refresh(id)) object->ActionPlayMonster();
 }
 
-void MonsterMenu::OnClick_Mischief() {
-  if (!targetMonster_) return;
+void MonsterMenu::OnClick_Mischief() { StartAction(Mischief()); }
+
+Task MonsterMenu::Mischief() {
+  if (!targetMonster_) co_return;
   const int id = monsterData_->user_monster_id;
-  Sent(FriendDataManager::instance()->Send_FriendMischief(
-      0, id,
-      Bind(this, &MonsterMenu::Result_MonsterPlay, id,
-           "いたずらコマンドの結果処理に失敗しました。")));
-}
-
-Task MonsterMenu::Result_MonsterPlay(int user_monster_id, const char* failure,
-                                     CommunicationResponse, bool data_state) {
-  if (Refuse(!data_state, failure)) co_return;
-  if (const Ref<MonsterObject> monster = Refresh(user_monster_id)) monster->ActionPlayMonster();
+  if (!co_await Request([id](ViewStep step) { return Friends().Send_FriendMischief(0, id, step); },
+                        FailedResult("いたずらコマンド"))) {
+    co_return;
+  }
+  if (const Ref<MonsterObject> monster = Refresh(id)) monster->ActionPlayMonster();
 }
 
 // ---- Going out
@@ -151,46 +161,51 @@ void MonsterMenu::OnClick_Synthesis() {
 
 // ---- Duty in the encroachment hours
 
-void MonsterMenu::OnClick_SetEncroachment() {
-  if (!targetMonster_ || monsterData_->encroachment) return;
+void MonsterMenu::OnClick_SetEncroachment() { StartAction(SetEncroachment()); }
+
+Task MonsterMenu::SetEncroachment() {
+  if (!targetMonster_ || monsterData_->encroachment) co_return;
   const DovraDataManager& store = *DovraDataManager::instance();
   if (Refuse(GlobalData::isEncroachment(), "侵蝕の刻の間は担当に登録することはできません。") ||
       Refuse(store.MonsterEncroachmentNum() >= store.GetPlayerData()->max_encroachment,
              "これ以上、侵蝕の刻の担当に登録することはできません。")) {
-    return;
+    co_return;
   }
-  Sent(MonsterDataManager::instance()->Send_MonsterSetEncroachment(
-      {monsterData_->user_monster_id}, Bind(this, &MonsterMenu::Result_MonsterSetEncroachment)));
-}
-
-Task MonsterMenu::Result_MonsterSetEncroachment(CommunicationResponse, bool data_state) {
-  if (Refuse(!data_state, "侵蝕の刻の登録の結果処理に失敗しました。")) co_return;
-  const DovraDataManager& store = *DovraDataManager::instance();
-  DialogManager::ShowMessageDialog(Format("侵蝕の刻の担当に登録しました。\n\n{0} / {1}",
-                                          store.MonsterEncroachmentNum(),
-                                          store.GetPlayerData()->max_encroachment));
+  const int id = monsterData_->user_monster_id;
+  if (!co_await Request(
+          [id](ViewStep step) { return Monsters().Send_MonsterSetEncroachment({id}, step); },
+          FailedResult("侵蝕の刻の登録"))) {
+    co_return;
+  }
   ViewStatus();
+  co_await Tell(Format("侵蝕の刻の担当に登録しました。\n\n{0} / {1}",
+                       store.MonsterEncroachmentNum(), store.GetPlayerData()->max_encroachment));
 }
 
-void MonsterMenu::OnClick_CancelEncroachment() {
-  if (!targetMonster_ || GlobalData::isEncroachment() || !monsterData_->encroachment) return;
-  Sent(MonsterDataManager::instance()->Send_MonsterCancelEncroachment(
-      {monsterData_->user_monster_id}, Bind(this, &MonsterMenu::Result_MonsterCancelEncroachment)));
-}
+void MonsterMenu::OnClick_CancelEncroachment() { StartAction(CancelEncroachment()); }
 
-Task MonsterMenu::Result_MonsterCancelEncroachment(CommunicationResponse, bool data_state) {
-  if (Refuse(!data_state, "侵蝕の刻の登録解除の結果処理に失敗しました。")) co_return;
-  ViewStatus();
+Task MonsterMenu::CancelEncroachment() {
+  if (!targetMonster_ || GlobalData::isEncroachment() || !monsterData_->encroachment) co_return;
+  const int id = monsterData_->user_monster_id;
+  if (co_await Request(
+          [id](ViewStep step) { return Monsters().Send_MonsterCancelEncroachment({id}, step); },
+          FailedResult("侵蝕の刻の登録解除"))) {
+    ViewStatus();
+  }
 }
 
 // ---- Leaving the house
 
-void MonsterMenu::OnClick_CancelSummon() {
-  if (!targetMonster_ || !monsterData_->summon) return;
+void MonsterMenu::OnClick_CancelSummon() { StartAction(CancelSummon()); }
+
+Task MonsterMenu::CancelSummon() {
+  if (!targetMonster_ || !monsterData_->summon) co_return;
   const int id = monsterData_->user_monster_id;
-  Sent(MonsterDataManager::instance()->Send_MonsterCancelSummon(
-      {id},
-      Bind(this, &MonsterMenu::Result_MonsterLeft, id, "使役解除の結果処理に失敗しました。")));
+  if (co_await Request(
+          [id](ViewStep step) { return Monsters().Send_MonsterCancelSummon({id}, step); },
+          FailedResult("使役解除"))) {
+    TakeOut(id);
+  }
 }
 
 void MonsterMenu::OnClick_MonsterExile() {
@@ -198,31 +213,22 @@ void MonsterMenu::OnClick_MonsterExile() {
                                 "これ以上おわかれできません。")) {
     return;
   }
-  DialogManager::ShowOkNgDialog(
-      Format("{0}とお別れします。\n\n 本当によろしいですか？", EscapeTags(monsterData_->name)),
-      Bind(this, &MonsterMenu::ConfirmExile, monsterData_));
+  StartAction(Farewell(monsterData_));
 }
 
-void MonsterMenu::ConfirmExile(std::shared_ptr<trn::MonsterData> monster, bool ok) {
-  if (!ok) return;
+Task MonsterMenu::Farewell(std::shared_ptr<trn::MonsterData> monster) {
+  const std::string name = EscapeTags(monster->name);
+  if (!co_await AskOkNg(Format("{0}とお別れします。\n\n 本当によろしいですか？", name))) co_return;
   Sounds::PlayVIC(Format("M{0:000}_LIFE002", monster->species_id));
-  DialogManager::ShowOkNgDialog(
-      Format("<color=red>お別れすると、{0}は戻ってきません。\n本当にいいのですね？</color>",
-             EscapeTags(monster->name)),
-      Bind(this, &MonsterMenu::SendExile, monster->user_monster_id));
-}
-
-void MonsterMenu::SendExile(int user_monster_id, bool ok) {
-  if (!ok) return;
-  Sent(MonsterDataManager::instance()->Send_MonsterExile(
-      user_monster_id, Bind(this, &MonsterMenu::Result_MonsterLeft, user_monster_id,
-                            "お別れコマンドの結果処理に失敗しました。")));
-}
-
-Task MonsterMenu::Result_MonsterLeft(int user_monster_id, const char* failure,
-                                     CommunicationResponse, bool data_state) {
-  if (Refuse(!data_state, failure)) co_return;
-  TakeOut(user_monster_id);
+  if (!co_await AskOkNg(Format(
+          "<color=red>お別れすると、{0}は戻ってきません。\n本当にいいのですね？</color>", name))) {
+    co_return;
+  }
+  const int id = monster->user_monster_id;
+  if (co_await Request([id](ViewStep step) { return Monsters().Send_MonsterExile(id, step); },
+                       FailedResult("お別れコマンド"))) {
+    TakeOut(id);
+  }
 }
 
 }  // namespace dovra

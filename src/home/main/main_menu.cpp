@@ -1,6 +1,7 @@
 #include "home/main/main_menu.h"
 
 #include "core/dialog/dialog_manager.h"
+#include "core/dialog/failure_texts.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
 #include "data/requests/monster_data_manager.h"
@@ -163,7 +164,7 @@ void MainMenu::SetMonsterSummon(Records<trn::MonsterData> monsters) {
 Task MainMenu::Result_MonsterSetSummon(Records<trn::MonsterData> newMonsters, CommunicationResponse,
                                        bool data_state) {
   if (!data_state) {
-    DialogManager::ShowErrorDialog("結果処理に失敗しました。");
+    DialogManager::ShowErrorDialog(kResultFailed);
     co_return;
   }
   // The monsters arrive when the message closes, so it must not be dropped.

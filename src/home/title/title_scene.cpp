@@ -1,5 +1,7 @@
 #include "home/title/title_scene.h"
 
+#include "core/dialog/ask.h"
+#include "core/dialog/dialog_manager.h"
 #include "core/global_data.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr int kLastVoice = 31;
 constexpr int kSpeciesWithTwoVoices = 16;
 
+MainDataManager& Calls() { return *MainDataManager::instance(); }
+
 }  // namespace
 
 void TitleScene::Start() {
@@ -35,21 +39,20 @@ std::string TitleScene::DrawVoice() {
   return Format("M{0:000}_STATIC_001_{1}", species, RandomManager::GetRandom(1, 3));
 }
 
-void TitleScene::SceneLoadComplete() {
-  CommunicationManager::CommonErrorMessage(
-      MainDataManager::instance()->Send_MainCheck(Bind(this, &TitleScene::ResultMainCheck)),
-      Bind(this, [this] {
-        DialogManager::ShowMessageDialog("再度、初期通信を行います。",
-                                         Bind(this, &TitleScene::SceneLoadComplete));
-      }));
+void TitleScene::SceneLoadComplete() { StartTask(Check()); }
+
+Task TitleScene::Check() {
+  for (;;) {
+    Reply reply = co_await Request([](ViewStep step) { return Calls().Send_MainCheck(step); });
+    if (reply.answered()) co_return ResultMainCheck(std::move(reply));
+    if (reply.started) co_return;
+    co_await Tell("再度、初期通信を行います。");
+  }
 }
 
-Task TitleScene::ResultMainCheck(CommunicationResponse response, bool data_state) {
-  if (!data_state) {
-    DialogManager::ShowErrorDialog("データ処理に失敗しました。");
-    co_return;
-  }
-  maouInfoData_ = response.GetResObject<response::MainCheck>()->maou_info;
+void TitleScene::ResultMainCheck(Reply reply) {
+  if (!reply) return DialogManager::ShowErrorDialog("データ処理に失敗しました。");
+  maouInfoData_ = reply.response->GetResObject<response::MainCheck>()->maou_info;
   if (maouInfoData_) {
     maouInfoText_->SetText(Format("#{0}\r\n{1}\r\n{2:yyyy/MM/dd}更新", maouInfoData_->number,
                                   maouInfoData_->title, maouInfoData_->UpdateDate()));

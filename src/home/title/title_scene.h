@@ -3,13 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "data/requests/request.h"
 #include "engine/component.h"
-#include "net/status_codes.h"
 #include "net/trn/settings.h"
 
 namespace dovra {
 
-struct CommunicationResponse;
 class TitleOptionRightPanel;
 class UserPolicyDialog;
 namespace ui {
@@ -33,24 +32,27 @@ class TitleScene : public Component {
   void Start() override;
   void OnDestroy() override;
   void SceneLoadComplete();
-  Task ResultMainCheck(CommunicationResponse response, bool data_state);
+  // The check, again after each time that it could not start.
+  Task Check();
+  void ResultMainCheck(Reply reply);
   void OnClick_Full();
 
-  // The chain, in its order.
+  // The chain, in its order. Each step that fails ends it through Abort.
   void OnClick_GameStartButton();
-  void Register(bool accepted);
-  Task ResultMainRegister(CommunicationResponse response, bool data_state);
-  void StartUp();
-  Task ResultMainStartup(CommunicationResponse response, bool data_state);
+  Task GameStart();
+  bool ResultMainRegister(const Reply& reply);
+  Task StartUp();
+  Task ResultMainStartup(Reply reply);
   TaskOf<bool> PrepareMasterData();
-  void DownloadAssetFile(bool ok);
-  Task DownloadAssetFileExec();
-  void GetMainPlayerData();
-  Task ResultMainGetDataUser(CommunicationResponse response, bool data_state);
-  Task ResultMainLoginBonus(CommunicationResponse response, bool data_state);
+  Task DownloadAssetFile(bool ok);
+  TaskOf<bool> DownloadAssetFileExec();
+  Task GetMainPlayerData();
+  Task ResultMainGetDataUser(Reply reply);
+  bool ResultMainLoginBonus(const Reply& reply);
   void NextScene();
 
-  void AbortUnlessStarted(CommunicationBiginStatus status);
+  // Ends the chain unless the call succeeded; with `failure` when it was answered.
+  bool Succeeded(const Reply& reply, const std::string& failure);
   // Ends the chain so that the player can begin it again; with an error dialog unless it is empty.
   void Abort(const std::string& error = "");
   void SetChainRunning(bool running);

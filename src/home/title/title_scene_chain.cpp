@@ -1,10 +1,14 @@
 #include "content/asset_bundle_manager.h"
 #include "content/master/master_data.h"
+#include "core/dialog/ask.h"
 #include "core/dialog/dialog_manager.h"
+#include "core/dialog/failure_texts.h"
 #include "core/global_data.h"
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/main_data_manager.h"
+#include "data/requests/request.h"
+#include "engine/pending.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "home/title/first_view.h"
@@ -24,7 +28,7 @@ constexpr char kCarrierQuestion[] =
     "ダウンロードをはじめますか？";
 constexpr char kBundlesMissing[] =
     "更新できなかった追加ファイルがあります。\nネットワーク環境を確認し、再度お試しください。";
-constexpr char kResultFailed[] = "結果処理に失敗しました。";
+constexpr char kRegisterFailed[] = "データ処理に失敗しました。";
 
 MainDataManager& Calls() { return *MainDataManager::instance(); }
 AssetBundleManager& Bundles() { return *AssetBundleManager::instance(); }
@@ -35,26 +39,33 @@ const trn::PlayerData& Player() { return *DovraDataManager::instance()->GetPlaye
 void TitleScene::OnClick_GameStartButton() {
   optionPanel_->OnClick_CloseOptionPanel();
   SetChainRunning(true);
-  if (GlobalData::isRegister()) return StartUp();
-  userPolicyDialog_->ShowUserPolicyDialog(Bind(this, &TitleScene::Register));
+  StartTask(GameStart());
 }
 
-void TitleScene::Register(bool accepted) {
-  if (!accepted) return Abort();
-  AbortUnlessStarted(Calls().Send_MainRegister(Bind(this, &TitleScene::ResultMainRegister)));
+Task TitleScene::GameStart() {
+  if (!GlobalData::isRegister()) {
+    Pending<bool> accepted;
+    userPolicyDialog_->ShowUserPolicyDialog(Unowned(accepted.Settler()));
+    if (!co_await accepted) co_return Abort();
+    if (!ResultMainRegister(
+            co_await Request([](ViewStep step) { return Calls().Send_MainRegister(step); }))) {
+      co_return;
+    }
+  }
+  co_await StartUp();
 }
 
-Task TitleScene::ResultMainRegister(CommunicationResponse, bool data_state) {
-  if (!data_state) co_return Abort("データ処理に失敗しました。");
-  StartUp();
+bool TitleScene::ResultMainRegister(const Reply& reply) {
+  return Succeeded(reply, kRegisterFailed);
 }
 
-void TitleScene::StartUp() {
-  AbortUnlessStarted(Calls().Send_MainStartup(Bind(this, &TitleScene::ResultMainStartup)));
+Task TitleScene::StartUp() {
+  co_await ResultMainStartup(
+      co_await Request([](ViewStep step) { return Calls().Send_MainStartup(step); }));
 }
 
-Task TitleScene::ResultMainStartup(CommunicationResponse, bool data_state) {
-  if (!data_state) co_return Abort("データの処理に失敗しました。");
+Task TitleScene::ResultMainStartup(Reply reply) {
+  if (!Succeeded(reply, kDataFailed)) co_return;
   if (!co_await PrepareMasterData()) {
     // The next start-up reply then leads to a full download.
     GlobalData::ResetVersions();
@@ -64,12 +75,11 @@ Task TitleScene::ResultMainStartup(CommunicationResponse, bool data_state) {
   Bundles().InitAssetBundleVersion();
   if (!Bundles().VerifyAssetBundle()) {
     Bundles().MarkAsUsedAssetBundle();
-    GetMainPlayerData();
-  } else if (platform::device().system().reachability() == platform::Reachability::kCarrierData) {
-    DialogManager::ShowOkNgDialog(kCarrierQuestion, Bind(this, &TitleScene::DownloadAssetFile));
-  } else {
-    DownloadAssetFile(true);
+    co_return co_await GetMainPlayerData();
   }
+  const bool carrier =
+      platform::device().system().reachability() == platform::Reachability::kCarrierData;
+  co_await DownloadAssetFile(!carrier || co_await AskOkNg(kCarrierQuestion));
 }
 
 TaskOf<bool> TitleScene::PrepareMasterData() {
@@ -81,36 +91,42 @@ TaskOf<bool> TitleScene::PrepareMasterData() {
   co_return false;
 }
 
-void TitleScene::DownloadAssetFile(bool ok) {
-  if (!ok) return Abort();
-  StartTask(DownloadAssetFileExec());
+Task TitleScene::DownloadAssetFile(bool ok) {
+  if (!ok) co_return Abort();
+  if (co_await DownloadAssetFileExec()) co_await GetMainPlayerData();
 }
 
-Task TitleScene::DownloadAssetFileExec() {
+TaskOf<bool> TitleScene::DownloadAssetFileExec() {
   // A long download must not be cut short by the screen going to sleep.
   const auto awake = platform::device().system().KeepScreenAwake();
   co_await Bundles().DownLoadAssetBundle();
-  if (Bundles().VerifyAssetBundle()) co_return Abort(kBundlesMissing);
-  GetMainPlayerData();
+  if (!Bundles().VerifyAssetBundle()) co_return true;
+  Abort(kBundlesMissing);
+  co_return false;
 }
 
-void TitleScene::GetMainPlayerData() {
+Task TitleScene::GetMainPlayerData() {
   if (!GlobalData::isMakePlayer()) {
     SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameMakePlayer);
-    return Bundles().RemoveLoading();
+    co_return Bundles().RemoveLoading();
   }
-  AbortUnlessStarted(Calls().Send_MainGetDataUser(Bind(this, &TitleScene::ResultMainGetDataUser)));
+  co_await ResultMainGetDataUser(
+      co_await Request([](ViewStep step) { return Calls().Send_MainGetDataUser(step); }));
 }
 
-Task TitleScene::ResultMainGetDataUser(CommunicationResponse, bool data_state) {
-  if (!data_state) co_return Abort(kResultFailed);
-  if (!TutorialManager::EndTutorial() || !Player().login_bonus_flg) co_return NextScene();
-  AbortUnlessStarted(Calls().Send_MainLoginBonus(Bind(this, &TitleScene::ResultMainLoginBonus)));
-}
-
-Task TitleScene::ResultMainLoginBonus(CommunicationResponse, bool data_state) {
-  if (!data_state) co_return Abort(kResultFailed);
+Task TitleScene::ResultMainGetDataUser(Reply reply) {
+  if (!Succeeded(reply, kResultFailed)) co_return;
+  if (TutorialManager::EndTutorial() && Player().login_bonus_flg) {
+    if (!ResultMainLoginBonus(
+            co_await Request([](ViewStep step) { return Calls().Send_MainLoginBonus(step); }))) {
+      co_return;
+    }
+  }
   NextScene();
+}
+
+bool TitleScene::ResultMainLoginBonus(const Reply& reply) {
+  return Succeeded(reply, kResultFailed);
 }
 
 void TitleScene::NextScene() {
@@ -124,8 +140,10 @@ void TitleScene::NextScene() {
   }
 }
 
-void TitleScene::AbortUnlessStarted(CommunicationBiginStatus status) {
-  if (!CommunicationManager::CommonErrorMessage(status)) Abort();
+bool TitleScene::Succeeded(const Reply& reply, const std::string& failure) {
+  if (!reply.started) Abort();
+  if (reply.answered() && !reply.ok) Abort(failure);
+  return reply.ok;
 }
 
 void TitleScene::Abort(const std::string& error) {

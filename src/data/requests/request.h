@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "net/com_setting.h"
+#include "net/communication_response.h"
+#include "net/status_codes.h"
+
+// A server call as a step of a player's action:
+//
+//   if (!co_await Request([id](ViewStep step) { return Monsters().Send_MonsterExile(id, step); },
+//                         FailedResult("お別れコマンド")))
+//     co_return;
+//
+// The Send_ operation is given the view step that wakes the action.
+
+namespace dovra {
+
+using Sender = std::function<CommunicationBiginStatus(ViewStep)>;
+
+struct Reply {
+  bool started = false;
+  // The data step's flag: the reply was a success and is in the store.
+  bool ok = false;
+  // What the view step was given. A started call that has none was taken over by maintenance,
+  // which leads to the title.
+  std::optional<CommunicationResponse> response;
+
+  bool answered() const { return response.has_value(); }
+  explicit operator bool() const { return ok; }
+};
+
+// When the call cannot start, CommonErrorMessage tells the player why and, once that dialog has
+// closed, the reply is not `started`. Otherwise it waits for the view step, which also comes after
+// a failed exchange, once the queue's error dialog has closed.
+TaskOf<Reply> Request(Sender send);
+
+// As above, and when an answered call fails, `failure` is shown as an error (without waiting for
+// it to be closed). Gives the data step's flag.
+TaskOf<bool> Request(Sender send, std::string failure);
+
+}  // namespace dovra
