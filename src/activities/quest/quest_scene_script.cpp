@@ -4,11 +4,14 @@
 #include "content/asset_bundle_manager.h"
 #include "content/master/master_data.h"
 #include "content/widgets/monster_face_ctrl.h"
-#include "core/dialog/dialog_manager.h"
+#include "core/dialog/ask.h"
+#include "core/dialog/checks.h"
+#include "core/dialog/failure_texts.h"
 #include "core/game_clock.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
 #include "data/requests/quest_data_manager.h"
+#include "data/requests/request.h"
 #include "engine/ui/scroll_view.h"
 #include "net/communication_manager.h"
 #include "panels/npc_info_view.h"
@@ -24,26 +27,8 @@ namespace {
 using ConstSetting::QuestStatus;
 
 constexpr int kMaouNpcId = 2;
-constexpr char kResultFailed[] = "結果処理に失敗しました。";
 
 QuestDataManager& Quests() { return *QuestDataManager::instance(); }
-
-// The text of the error dialog, or null when the quest may be accepted or cancelled.
-const char* Objection(const trn::QuestData* quest) {
-  if (!quest) return "依頼が選択されていません。";
-  const auto master = MasterData::GetQuestData(quest->mst_quest_id);
-  if (master && quest->status == QuestStatus::Accept) {
-    return TutorialManager::EndTutorial() ? nullptr : "この依頼はキャンセルできません。";
-  }
-  if (!master || quest->status != QuestStatus::Unaccepted) return "依頼情報がありません。";
-  if (!master->priod_date.empty() && master->PriodDate() < GameClock::NowTime()) {
-    return "これ依頼は期限を過ぎています。";
-  }
-  if (Quests().QuestAcceptCount() >= ConstSetting::QuestMaxAcceptNum) {
-    return "これ以上依頼を受けられません。";
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -75,7 +60,7 @@ Task QuestSceneScript::ResultQuestCheck(CommunicationResponse, bool status) {
   if (status) {
     CatchUpTutorial();
   } else {
-    DialogManager::ShowErrorDialog(kResultFailed);
+    ShowErrorWhenFree(kResultFailed);
   }
   ShowTab();
   SetAcceptNum();
@@ -84,30 +69,30 @@ Task QuestSceneScript::ResultQuestCheck(CommunicationResponse, bool status) {
 }
 
 void QuestSceneScript::SceneLoadComplete() {
-  const bool achieved = !Quests().rewardQuests().empty();
-  if (!TutorialManager::EndTutorial()) return achieved ? QuestClear() : ResumeTutorial();
-  if (achieved) {
-    maouView_->OpenNPCView("よくやってくれた！\nこれが報酬だぞ！");
-    QuestClear();
-  } else {
+  const bool tutorial = !TutorialManager::EndTutorial();
+  if (Quests().rewardQuests().empty()) {
+    if (tutorial) return ResumeTutorial();
     maouView_->OpenNPCView("ふぅむ・・・\nこのランクでの依頼は、まだ終わっていないようだな。");
     Sounds::PlayVIC("OT_MAOU001");
+    return;
   }
+  if (!tutorial) maouView_->OpenNPCView("よくやってくれた！\nこれが報酬だぞ！");
+  StartAction(QuestClear());
 }
 
-void QuestSceneScript::QuestClear() {
+// One after another, each once the last has been closed.
+Task QuestSceneScript::QuestClear() {
   auto& queue = Quests().rewardQuests();
   while (!queue.empty()) {
     const auto master = MasterData::GetQuestData(Shift(queue)->mst_quest_id);
     if (!master) continue;
-    DialogManager::ShowMessageDialog(Format("{0}を達成しました！\r\n\r\n{1}\r\nを手に入れました。",
-                                            master->name, QuestRewardsString(*master)),
-                                     Bind(this, &QuestSceneScript::QuestClear));
     Sounds::PlayVIC("OT_MAOU003");
     if (!TutorialManager::EndTutorial() && master->id == TutorialManager::CurrentAcceptQuestID()) {
       ClearTutorialQuest();
     }
-    break;
+    SetAcceptNum();
+    co_await Tell(Format("{0}を達成しました！\r\n\r\n{1}\r\nを手に入れました。", master->name,
+                         QuestRewardsString(*master)));
   }
   SetAcceptNum();
 }
@@ -170,41 +155,59 @@ void QuestSceneScript::SetAcceptNum() {
       Format("受諾数 {0} / {1}", Quests().QuestAcceptCount(), ConstSetting::QuestMaxAcceptNum));
 }
 
+// The button accepts a quest, or gives up one that is accepted.
 void QuestSceneScript::OnClick_AcceptQuest() {
   const auto* selected = questList_.selected();
-  if (const char* objection = Objection(selected ? selected->get() : nullptr)) {
-    return DialogManager::ShowErrorDialog(objection);
+  if (Refuse(!selected, "依頼が選択されていません。")) return;
+  const std::shared_ptr<trn::QuestData> quest = *selected;
+  const bool accepted =
+      MasterData::GetQuestData(quest->mst_quest_id) && quest->status == QuestStatus::Accept;
+  StartAction(accepted ? GiveUp(quest) : Accept(quest));
+}
+
+Task QuestSceneScript::Accept(std::shared_ptr<trn::QuestData> quest) {
+  const auto master = MasterData::GetQuestData(quest->mst_quest_id);
+  if (Refuse(!master || quest->status != QuestStatus::Unaccepted, "依頼情報がありません。") ||
+      Refuse(!master->priod_date.empty() && master->PriodDate() < GameClock::NowTime(),
+             "これ依頼は期限を過ぎています。") ||
+      Refuse(Quests().QuestAcceptCount() >= ConstSetting::QuestMaxAcceptNum,
+             "これ以上依頼を受けられません。")) {
+    co_return;
   }
-  const trn::QuestData& quest = **selected;
-  const int id = quest.id, mst_id = quest.mst_quest_id;
-  CommunicationManager::CommonErrorMessage(
-      quest.status == QuestStatus::Accept
-          ? Quests().Send_QuestCancel(id, mst_id, Bind(this, &QuestSceneScript::ResultQuestCancel))
-          : Quests().Send_QuestAccept(id, mst_id,
-                                      Bind(this, &QuestSceneScript::ResultQuestAccept, mst_id)));
+  const int id = quest->id, mst_id = quest->mst_quest_id;
+  if (co_await Request([=](ViewStep step) { return Quests().Send_QuestAccept(id, mst_id, step); },
+                       kResultFailed)) {
+    co_await ResultQuestAccept(mst_id);
+  }
 }
 
-Task QuestSceneScript::ResultQuestAccept(int mst_quest_id, CommunicationResponse, bool status) {
-  if (!status) co_return DialogManager::ShowErrorDialog(kResultFailed);
-  // Before the dialog, in which the player may quit.
+Task QuestSceneScript::ResultQuestAccept(int mst_quest_id) {
+  // Before the message, at which the player may quit.
   TutorialManager::QuestAccept(mst_quest_id);
-  AnnounceAcceptance();
+  co_await AnnounceAcceptance();
 }
 
-void QuestSceneScript::AnnounceAcceptance() {
+Task QuestSceneScript::AnnounceAcceptance() {
   Sounds::PlayVIC("OT_MAOU002");
-  DialogManager::ShowMessageDialog("依頼を受諾しました。", Bind(this, [this] {
-                                     if (!TutorialManager::EndTutorial()) OnClick_BackHome();
-                                     ShowTab();
-                                     SetAcceptNum();
-                                   }));
-}
-
-Task QuestSceneScript::ResultQuestCancel(CommunicationResponse, bool status) {
-  if (!status) co_return DialogManager::ShowErrorDialog(kResultFailed);
-  DialogManager::ShowMessageDialog("依頼をキャンセルしました。");
+  co_await Tell("依頼を受諾しました。");
+  if (!TutorialManager::EndTutorial()) OnClick_BackHome();
   ShowTab();
   SetAcceptNum();
+}
+
+Task QuestSceneScript::GiveUp(std::shared_ptr<trn::QuestData> quest) {
+  if (Refuse(!TutorialManager::EndTutorial(), "この依頼はキャンセルできません。")) co_return;
+  const int id = quest->id, mst_id = quest->mst_quest_id;
+  if (co_await Request([=](ViewStep step) { return Quests().Send_QuestCancel(id, mst_id, step); },
+                       kResultFailed)) {
+    co_await ResultQuestCancel();
+  }
+}
+
+Task QuestSceneScript::ResultQuestCancel() {
+  ShowTab();
+  SetAcceptNum();
+  co_await Tell("依頼をキャンセルしました。");
 }
 
 void QuestSceneScript::OnClick_BackHome() {

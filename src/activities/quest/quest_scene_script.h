@@ -31,7 +31,7 @@ class QuestSceneScript : public Component {
   Task Load();
   Task ResultQuestCheck(CommunicationResponse response, bool status);
   void SceneLoadComplete();
-  void QuestClear();
+  Task QuestClear();
 
   using QuestList = ListWithDetail<std::shared_ptr<trn::QuestData>, QuestListItem>;
   QuestList::Entries QuestsOfTab() const;
@@ -44,9 +44,11 @@ class QuestSceneScript : public Component {
   void SetAcceptNum();
 
   void OnClick_AcceptQuest();
-  Task ResultQuestAccept(int mst_quest_id, CommunicationResponse response, bool status);
-  Task ResultQuestCancel(CommunicationResponse response, bool status);
-  void AnnounceAcceptance();
+  Task Accept(std::shared_ptr<trn::QuestData> quest);
+  Task ResultQuestAccept(int mst_quest_id);
+  Task AnnounceAcceptance();
+  Task GiveUp(std::shared_ptr<trn::QuestData> quest);
+  Task ResultQuestCancel();
   void OnClick_BackHome();
   void OnClick_CallMaou();
 
