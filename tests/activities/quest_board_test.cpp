@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/monster_data_manager.h"
+#include "engine/view.h"
 #include "support/empty_scene.h"
 #include "support/game_test.h"
 
@@ -96,6 +101,36 @@ TEST_F(QuestBoardTest, ReportsAchievedQuestsOneAfterAnotherAndOnlyOnce) {
   GoToBoard();
   Wait("まだ終わっていないようだな。");
   EXPECT_EQ(zec(), zec_before + 400);
+}
+
+// The notes pinned on the board of the backdrop, by the x of their pins.
+std::vector<float> NotesOfTheBoard() {
+  std::ifstream file(DOVRA_JOURNEYS_DIR "/../../assets/packed/art/quest.svg");
+  std::stringstream svg;
+  svg << file.rdbuf();
+  const std::string text = svg.str();
+  std::vector<float> pins;
+  const std::regex note(R"(<g transform="translate\(([0-9.]+) [0-9.]+\) rotate)");
+  for (std::sregex_iterator it(text.begin(), text.end(), note), end; it != end; ++it) {
+    pins.push_back(std::stof((*it)[1]));
+  }
+  return pins;
+}
+
+TEST_F(QuestBoardTest, TheListCutsNoNoteOfTheBoard) {
+  OpenBoard();
+  Ref<Node> list;
+  for (const auto& scene : world().scenes()) {
+    if (!list) list = scene->Find("leftBGImage");
+  }
+  ASSERT_TRUE(list);
+  const float edge = CanvasTransform(*list).Bounds(list->rect()).max.x + 1136 / 2.0f;
+  const std::vector<float> pins = NotesOfTheBoard();
+  ASSERT_GE(pins.size(), 4);
+  // A note is 94 wide round its pin, with its shadow and a slant of a few degrees.
+  for (const float pin : pins) {
+    EXPECT_TRUE(pin + 65 <= edge || pin - 60 >= edge) << "the note pinned at " << pin;
+  }
 }
 
 TEST_F(QuestBoardTest, StaysUsableWhenCallsFail) {

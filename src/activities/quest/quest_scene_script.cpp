@@ -1,19 +1,19 @@
 #include "activities/quest/quest_scene_script.h"
 
-#include <algorithm>
-
 #include "activities/quest/quest_texts.h"
 #include "content/asset_bundle_manager.h"
 #include "content/master/master_data.h"
 #include "content/widgets/monster_face_ctrl.h"
-#include "core/dialog/dialog_manager.h"
+#include "core/dialog/ask.h"
+#include "core/dialog/checks.h"
+#include "core/dialog/failure_texts.h"
 #include "core/game_clock.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
 #include "data/requests/quest_data_manager.h"
+#include "data/requests/request.h"
 #include "engine/ui/scroll_view.h"
 #include "net/communication_manager.h"
-#include "panels/list/tab_strip.h"
 #include "panels/npc_info_view.h"
 #include "platform/format.h"
 #include "platform/unicode.h"
@@ -27,32 +27,16 @@ namespace {
 using ConstSetting::QuestStatus;
 
 constexpr int kMaouNpcId = 2;
-constexpr char kResultFailed[] = "結果処理に失敗しました。";
 
 QuestDataManager& Quests() { return *QuestDataManager::instance(); }
-
-// The text of the error dialog, or null when the quest may be accepted or cancelled.
-const char* Objection(const trn::QuestData* quest) {
-  if (!quest) return "依頼が選択されていません。";
-  const auto master = MasterData::GetQuestData(quest->mst_quest_id);
-  if (master && quest->status == QuestStatus::Accept) {
-    return TutorialManager::EndTutorial() ? nullptr : "この依頼はキャンセルできません。";
-  }
-  if (!master || quest->status != QuestStatus::Unaccepted) return "依頼情報がありません。";
-  if (!master->priod_date.empty() && master->PriodDate() < GameClock::NowTime()) {
-    return "これ依頼は期限を過ぎています。";
-  }
-  if (Quests().QuestAcceptCount() >= ConstSetting::QuestMaxAcceptNum) {
-    return "これ以上依頼を受けられません。";
-  }
-  return nullptr;
-}
 
 }  // namespace
 
 void QuestSceneScript::Start() {
   SceneLoadManager::AddLoadCompleteEvent(Bind(this, &QuestSceneScript::SceneLoadComplete));
   TutorialManager::AddProgressEvent(Bind(this, &QuestSceneScript::SetTutorialView));
+  // The marker sits on a row, which shows another quest once the page is built anew.
+  questList_.page_built.Add(Bind(this, [](const Ref<Node>&) { TutorialManager::QuestReview(); }));
   StartTask(Load());
 }
 
@@ -76,7 +60,7 @@ Task QuestSceneScript::ResultQuestCheck(CommunicationResponse, bool status) {
   if (status) {
     CatchUpTutorial();
   } else {
-    DialogManager::ShowErrorDialog(kResultFailed);
+    ShowErrorWhenFree(kResultFailed);
   }
   ShowTab();
   SetAcceptNum();
@@ -85,84 +69,76 @@ Task QuestSceneScript::ResultQuestCheck(CommunicationResponse, bool status) {
 }
 
 void QuestSceneScript::SceneLoadComplete() {
-  const bool achieved = !Quests().rewardQuests().empty();
-  if (!TutorialManager::EndTutorial()) return achieved ? QuestClear() : ResumeTutorial();
-  if (achieved) {
-    maouView_->OpenNPCView("よくやってくれた！\nこれが報酬だぞ！");
-    QuestClear();
-  } else {
+  const bool tutorial = !TutorialManager::EndTutorial();
+  if (Quests().rewardQuests().empty()) {
+    if (tutorial) return ResumeTutorial();
     maouView_->OpenNPCView("ふぅむ・・・\nこのランクでの依頼は、まだ終わっていないようだな。");
     Sounds::PlayVIC("OT_MAOU001");
+    return;
   }
+  if (!tutorial) maouView_->OpenNPCView("よくやってくれた！\nこれが報酬だぞ！");
+  StartAction(QuestClear());
 }
 
-void QuestSceneScript::QuestClear() {
+// One after another, each once the last has been closed.
+Task QuestSceneScript::QuestClear() {
   auto& queue = Quests().rewardQuests();
   while (!queue.empty()) {
     const auto master = MasterData::GetQuestData(Shift(queue)->mst_quest_id);
     if (!master) continue;
-    DialogManager::ShowMessageDialog(Format("{0}を達成しました！\r\n\r\n{1}\r\nを手に入れました。",
-                                            master->name, QuestRewardsString(*master)),
-                                     Bind(this, &QuestSceneScript::QuestClear));
     Sounds::PlayVIC("OT_MAOU003");
     if (!TutorialManager::EndTutorial() && master->id == TutorialManager::CurrentAcceptQuestID()) {
       ClearTutorialQuest();
     }
-    break;
+    SetAcceptNum();
+    co_await Tell(Format("{0}を達成しました！\r\n\r\n{1}\r\nを手に入れました。", master->name,
+                         QuestRewardsString(*master)));
   }
   SetAcceptNum();
 }
 
-void QuestSceneScript::OnClick_SelectTypeTab(int type) {
-  selectTab_ = static_cast<ConstSetting::QuestType>(type);
-  ShowTab();
+QuestSceneScript::QuestList::Entries QuestSceneScript::QuestsOfTab() const {
+  return Quests().GetQuestData(static_cast<ConstSetting::QuestType>(questList_.tab()));
 }
 
-void QuestSceneScript::ShowTab() {
-  tabs_->Select(static_cast<int>(selectTab_));
-  leftBGImage_->SetColor(ModeColor(selectTab_));
-  questDataList_ = Quests().GetQuestData(selectTab_);
-  std::ranges::sort(questDataList_, QuestDataManager::QuestDataSort);
-  ResetDiscription();
-  questList_.ShowFirstPage(std::ssize(questDataList_));
-  // The marker sits on a row, which may show another quest by now.
-  TutorialManager::QuestReview();
+// The tab that is shown, read anew.
+void QuestSceneScript::ShowTab() { questList_.SelectTab(questList_.tab()); }
+
+void QuestSceneScript::ShowRow(QuestListItem& row, const std::shared_ptr<trn::QuestData>& quest) {
+  row.SetView(quest);
 }
 
-void QuestSceneScript::ShowRow(QuestListItem& row, int index) {
-  row.SetView(questDataList_[index]);
-  row.SetSelect(questDataList_[index] == selectQuest_);
-}
-
-void QuestSceneScript::OnClick_SelectQuest(QuestListItem& q_item) {
-  const auto quest = q_item.CurrentQuestData();
-  if (quest && quest != selectQuest_) {
-    SetDescription(quest);
+void QuestSceneScript::OnClick_SelectQuest(QuestListItem&, std::shared_ptr<trn::QuestData> quest) {
+  if (MasterData::GetQuestData(quest->mst_quest_id) && !questList_.IsSelected(quest)) {
+    questList_.Select(std::move(quest));
   } else {
-    ResetDiscription();
+    questList_.Deselect();
   }
-  questList_.Highlight(selectQuest_ ? &q_item : nullptr);
   TutorialManager::QuestReview();
 }
 
-void QuestSceneScript::SetDescription(std::shared_ptr<trn::QuestData> quest) {
-  const auto master = MasterData::GetQuestData(quest->mst_quest_id);
+void QuestSceneScript::ShowDescription(const std::shared_ptr<trn::QuestData>* quest) {
+  if (quest) return SetDescription(**quest);
+  ResetDiscription();
+}
+
+void QuestSceneScript::SetDescription(const trn::QuestData& quest) {
+  const auto master = MasterData::GetQuestData(quest.mst_quest_id);
   if (!master) return ResetDiscription();
-  selectQuest_ = quest;
   questInfo_->SetActive(true);
   selectHint_->SetActive(false);
   titleText_->SetText(master->name);
   descriptionText_->SetText(master->description);
   requirementText_->SetText(std::string(Trim(QuestRequirementString(*master))));
   rewardsText_->SetText(std::string(Trim(QuestRewardsString(*master))));
-  const std::string limit = QuestLimitString(*quest, *master);
+  const std::string limit = QuestLimitString(quest, *master);
   limitText_->SetText(limit.empty() ? "なし" : limit);
 
-  const bool complete = quest->status == QuestStatus::Complete;
-  const bool accepted = quest->status == QuestStatus::Accept;
+  const bool complete = quest.status == QuestStatus::Complete;
+  const bool accepted = quest.status == QuestStatus::Accept;
   limitView_->SetActive(!complete);
   completeView_->SetActive(complete);
-  if (complete) completeText_->SetText(Format("{0}達成！", quest->AchievementDate()));
+  if (complete) completeText_->SetText(Format("{0}達成！", quest.AchievementDate()));
   SetActiveSafe(acceptButton_, !complete);
   acceptButton_->SetSelect(accepted);
   acceptButton_->SetButtonText(accepted ? "キャンセルする" : "受諾する");
@@ -170,9 +146,8 @@ void QuestSceneScript::SetDescription(std::shared_ptr<trn::QuestData> quest) {
 }
 
 void QuestSceneScript::ResetDiscription() {
-  selectQuest_ = nullptr;
   questInfo_->SetActive(false);
-  selectHint_->SetActive(!questDataList_.empty());
+  selectHint_->SetActive(!questList_.entries().empty());
 }
 
 void QuestSceneScript::SetAcceptNum() {
@@ -180,39 +155,59 @@ void QuestSceneScript::SetAcceptNum() {
       Format("受諾数 {0} / {1}", Quests().QuestAcceptCount(), ConstSetting::QuestMaxAcceptNum));
 }
 
+// The button accepts a quest, or gives up one that is accepted.
 void QuestSceneScript::OnClick_AcceptQuest() {
-  if (const char* objection = Objection(selectQuest_.get())) {
-    return DialogManager::ShowErrorDialog(objection);
+  const auto* selected = questList_.selected();
+  if (Refuse(!selected, "依頼が選択されていません。")) return;
+  const std::shared_ptr<trn::QuestData> quest = *selected;
+  const bool accepted =
+      MasterData::GetQuestData(quest->mst_quest_id) && quest->status == QuestStatus::Accept;
+  StartAction(accepted ? GiveUp(quest) : Accept(quest));
+}
+
+Task QuestSceneScript::Accept(std::shared_ptr<trn::QuestData> quest) {
+  const auto master = MasterData::GetQuestData(quest->mst_quest_id);
+  if (Refuse(!master || quest->status != QuestStatus::Unaccepted, "依頼情報がありません。") ||
+      Refuse(!master->priod_date.empty() && master->PriodDate() < GameClock::NowTime(),
+             "これ依頼は期限を過ぎています。") ||
+      Refuse(Quests().QuestAcceptCount() >= ConstSetting::QuestMaxAcceptNum,
+             "これ以上依頼を受けられません。")) {
+    co_return;
   }
-  const int id = selectQuest_->id, mst_id = selectQuest_->mst_quest_id;
-  CommunicationManager::CommonErrorMessage(
-      selectQuest_->status == QuestStatus::Accept
-          ? Quests().Send_QuestCancel(id, mst_id, Bind(this, &QuestSceneScript::ResultQuestCancel))
-          : Quests().Send_QuestAccept(id, mst_id,
-                                      Bind(this, &QuestSceneScript::ResultQuestAccept, mst_id)));
+  const int id = quest->id, mst_id = quest->mst_quest_id;
+  if (co_await Request([=](ViewStep step) { return Quests().Send_QuestAccept(id, mst_id, step); },
+                       kResultFailed)) {
+    co_await ResultQuestAccept(mst_id);
+  }
 }
 
-Task QuestSceneScript::ResultQuestAccept(int mst_quest_id, CommunicationResponse, bool status) {
-  if (!status) co_return DialogManager::ShowErrorDialog(kResultFailed);
-  // Before the dialog, in which the player may quit.
+Task QuestSceneScript::ResultQuestAccept(int mst_quest_id) {
+  // Before the message, at which the player may quit.
   TutorialManager::QuestAccept(mst_quest_id);
-  AnnounceAcceptance();
+  co_await AnnounceAcceptance();
 }
 
-void QuestSceneScript::AnnounceAcceptance() {
+Task QuestSceneScript::AnnounceAcceptance() {
   Sounds::PlayVIC("OT_MAOU002");
-  DialogManager::ShowMessageDialog("依頼を受諾しました。", Bind(this, [this] {
-                                     if (!TutorialManager::EndTutorial()) OnClick_BackHome();
-                                     ShowTab();
-                                     SetAcceptNum();
-                                   }));
-}
-
-Task QuestSceneScript::ResultQuestCancel(CommunicationResponse, bool status) {
-  if (!status) co_return DialogManager::ShowErrorDialog(kResultFailed);
-  DialogManager::ShowMessageDialog("依頼をキャンセルしました。");
+  co_await Tell("依頼を受諾しました。");
+  if (!TutorialManager::EndTutorial()) OnClick_BackHome();
   ShowTab();
   SetAcceptNum();
+}
+
+Task QuestSceneScript::GiveUp(std::shared_ptr<trn::QuestData> quest) {
+  if (Refuse(!TutorialManager::EndTutorial(), "この依頼はキャンセルできません。")) co_return;
+  const int id = quest->id, mst_id = quest->mst_quest_id;
+  if (co_await Request([=](ViewStep step) { return Quests().Send_QuestCancel(id, mst_id, step); },
+                       kResultFailed)) {
+    co_await ResultQuestCancel();
+  }
+}
+
+Task QuestSceneScript::ResultQuestCancel() {
+  ShowTab();
+  SetAcceptNum();
+  co_await Tell("依頼をキャンセルしました。");
 }
 
 void QuestSceneScript::OnClick_BackHome() {

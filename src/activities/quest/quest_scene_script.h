@@ -6,13 +6,12 @@
 #include "activities/quest/quest_list_item.h"
 #include "core/const_setting.h"
 #include "net/records.h"
-#include "panels/list/paged_list.h"
+#include "panels/list/list_with_detail.h"
 
 namespace dovra {
 
 struct CommunicationResponse;
 class NPCInfoView;
-class TabStrip;
 
 // The quest board: the player accepts and cancels the demon lord's quests here, and hears of those
 // that the server has found achieved.
@@ -26,26 +25,30 @@ class QuestSceneScript : public Component {
   // quest_scene_script_layout.cpp
   Widget ListSide();
   Widget DescriptionSide();
-  static Color ModeColor(ConstSetting::QuestType type);
+  void ShowModeColor(int type);
 
   void Start() override;
   Task Load();
   Task ResultQuestCheck(CommunicationResponse response, bool status);
   void SceneLoadComplete();
-  void QuestClear();
+  Task QuestClear();
 
-  void OnClick_SelectTypeTab(int type);
+  using QuestList = ListWithDetail<std::shared_ptr<trn::QuestData>, QuestListItem>;
+  QuestList::Entries QuestsOfTab() const;
   void ShowTab();
-  void ShowRow(QuestListItem& row, int index);
-  void OnClick_SelectQuest(QuestListItem& q_item);
-  void SetDescription(std::shared_ptr<trn::QuestData> quest);
+  void ShowRow(QuestListItem& row, const std::shared_ptr<trn::QuestData>& quest);
+  void OnClick_SelectQuest(QuestListItem& q_item, std::shared_ptr<trn::QuestData> quest);
+  void ShowDescription(const std::shared_ptr<trn::QuestData>* quest);
+  void SetDescription(const trn::QuestData& quest);
   void ResetDiscription();
   void SetAcceptNum();
 
   void OnClick_AcceptQuest();
-  Task ResultQuestAccept(int mst_quest_id, CommunicationResponse response, bool status);
-  Task ResultQuestCancel(CommunicationResponse response, bool status);
-  void AnnounceAcceptance();
+  Task Accept(std::shared_ptr<trn::QuestData> quest);
+  Task ResultQuestAccept(int mst_quest_id);
+  Task AnnounceAcceptance();
+  Task GiveUp(std::shared_ptr<trn::QuestData> quest);
+  Task ResultQuestCancel();
   void OnClick_BackHome();
   void OnClick_CallMaou();
 
@@ -55,9 +58,8 @@ class QuestSceneScript : public Component {
   void ClearTutorialQuest();
   void SetTutorialView();
 
-  Ref<TabStrip> tabs_;
   Ref<ui::Image> leftBGImage_;
-  PagedList<QuestListItem> questList_{DEF_PAGE_ARRANGE_NUM};
+  QuestList questList_{DEF_PAGE_ARRANGE_NUM};
   Ref<Node> questInfo_, selectHint_;
   Ref<ui::ScrollView> questInfoScrollRect_;
   Ref<ui::Text> titleText_, limitText_, descriptionText_, requirementText_, rewardsText_;
@@ -67,9 +69,6 @@ class QuestSceneScript : public Component {
   Ref<NPCInfoView> maouView_;
   Ref<ui::Text> acceptNumText_;
 
-  ConstSetting::QuestType selectTab_ = ConstSetting::QuestType::Normal;
-  Records<trn::QuestData> questDataList_;
-  std::shared_ptr<trn::QuestData> selectQuest_;
   bool acceptance_recovered_ = false;  // the device had missed a tutorial quest's acceptance
 };
 

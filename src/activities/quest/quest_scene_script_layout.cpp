@@ -1,6 +1,8 @@
+#include <algorithm>
+
 #include "activities/quest/quest_scene_script.h"
+#include "data/requests/quest_data_manager.h"
 #include "engine/ui/scroll_view.h"
-#include "panels/list/tab_strip.h"
 #include "panels/npc_info_view.h"
 #include "skin/kit.h"
 
@@ -61,9 +63,7 @@ Widget Term(const std::string& icon, std::string caption, Widget text) {
 
 }  // namespace
 
-Color QuestSceneScript::ModeColor(ConstSetting::QuestType type) {
-  return kModes[static_cast<int>(type)].color;
-}
+void QuestSceneScript::ShowModeColor(int type) { leftBGImage_->SetColor(kModes[type].color); }
 
 Widget QuestSceneScript::Layout() {
   return Screen(
@@ -85,16 +85,24 @@ Widget QuestSceneScript::Layout() {
 }
 
 Widget QuestSceneScript::ListSide() {
-  Widget tabs = Make<TabStrip>(Bind(this, &QuestSceneScript::OnClick_SelectTypeTab), ModeTabs(),
-                               [] { return Make<ModeTab>(); });
-  Widget rows = questList_.Rows({.empty_note = "依頼はありません",
-                                 .fill = Bind(this, &QuestSceneScript::ShowRow),
-                                 .on_tap = Bind(this, &QuestSceneScript::OnClick_SelectQuest)});
-  return Framed("folder", Column(std::move(tabs).Into(FIELD(tabs_)), std::move(rows).Grow(),
-                                 questList_.Pager()))
+  using Self = QuestSceneScript;
+  Widget tabs =
+      questList_.Tabs(ModeTabs(), Bind(this, &Self::ShowModeColor), [] { return Make<ModeTab>(); });
+  Widget rows =
+      questList_.Rows({.empty_note = "依頼はありません",
+                       .load = Bind(this, &Self::QuestsOfTab),
+                       .id = [](const std::shared_ptr<trn::QuestData>& quest) { return quest->id; },
+                       .sort =
+                           [](QuestList::Entries& quests) {
+                             std::ranges::sort(quests, QuestDataManager::QuestDataSort);
+                           },
+                       .fill = Bind(this, &Self::ShowRow),
+                       .detail = Bind(this, &Self::ShowDescription),
+                       .on_tap = Bind(this, &Self::OnClick_SelectQuest)});
+  return Framed("folder", Column(std::move(tabs), std::move(rows).Grow(), questList_.Pager()))
       .Spacing(8)
       .Padding({14, 14, 14, 16})
-      .Tinted(ModeColor(selectTab_))
+      .Tinted(kModes[0].color)
       .Into(FIELD(leftBGImage_));
 }
 

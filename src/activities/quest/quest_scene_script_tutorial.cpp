@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "activities/quest/quest_scene_script.h"
+#include "core/dialog/ask.h"
 #include "core/scene_load_manager.h"
 #include "data/requests/quest_data_manager.h"
 #include "story/tutorial_manager.h"
@@ -56,7 +57,10 @@ void QuestSceneScript::CatchUpTutorial() {
 }
 
 void QuestSceneScript::ResumeTutorial() {
-  if (acceptance_recovered_) return AnnounceAcceptance();
+  if (acceptance_recovered_) {
+    StartAction(AnnounceAcceptance());
+    return;
+  }
   if (const std::string label = Tutorial::GetScenarioLabel(); !label.empty()) PlayStory(label);
   Tutorial::QuestReview();
 }
@@ -72,7 +76,8 @@ void QuestSceneScript::ClearTutorialQuest() {
 
 void QuestSceneScript::SetTutorialView() {
   if (Tutorial::EndTutorial() || Tutorial::CurrentAcceptQuestID() != 0) return;
-  if (selectQuest_ && selectQuest_->status != QuestStatus::Complete) {
+  if (const auto* quest = questList_.selected();
+      quest && (*quest)->status != QuestStatus::Complete) {
     return Tutorial::ShowTutorialTap(acceptButton_, kOnButton);
   }
   for (const Ref<QuestListItem>& row : questList_.rows()) {

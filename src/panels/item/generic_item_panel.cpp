@@ -11,6 +11,7 @@
 #include "net/communication_manager.h"
 #include "net/response/monster.h"
 #include "panels/sub_panel_base.h"
+#include "panels/tutorial_row_marker.h"
 #include "platform/format.h"
 #include "story/tutorial_manager.h"
 #include "util/component_utility.h"
@@ -55,44 +56,50 @@ bool GenericItemPanel::isOpened() const { return subPanelComponent_->isOpened();
 
 void GenericItemPanel::CloseComplete() {
   TutorialManager::QuestReview();
-  currntItem_ = {};
+  list_.Deselect();
 }
 
-void GenericItemPanel::GetData() {
-  itemPossessionData_ =
-      DovraDataManager::instance()->GetItemPossessionDataList(currentSubCategorys_);
-  subPanelComponent_->OpenPanel(&TutorialManager::QuestReview);
-  StartTask(CacheIcons(itemPossessionData_));
+GenericItemPanel::ItemKey GenericItemPanel::KeyOf(const ItemPossessionData& item) {
+  return {item.Type, item.MstItemID(), item.ItemLv};
 }
 
-void GenericItemPanel::ViewList() { list_.ShowFirstPage(std::ssize(itemPossessionData_)); }
+void GenericItemPanel::GetData() { subPanelComponent_->OpenPanel(&TutorialManager::QuestReview); }
 
-void GenericItemPanel::ViewRow(GenericItemList& row, int index) {
-  row.SetView(itemPossessionData_[index], DovraDataManager::instance()->GetItemCapacity());
+void GenericItemPanel::ViewList() {
+  list_.Reload();
+  StartTask(CacheIcons(list_.entries()));
 }
 
-void GenericItemPanel::OnPageShown() {
-  discriptionText_->SetText("");
-  hint_->SetActive(!itemPossessionData_.empty());
-  SetTutorialView();
+ItemRows GenericItemPanel::HeldItems() const {
+  return DovraDataManager::instance()->GetItemPossessionDataList(currentSubCategorys_);
 }
 
-void GenericItemPanel::OnClick_SelectItem(GenericItemList& row) {
-  currntItem_ = row.ItemPossData();
-  discriptionText_->SetText(currntItem_.MstData->description);
-  hint_->SetActive(false);
-  const bool usable = useAction_ || IsMonsterCard(currntItem_);
-  if (currntItem_.Type == ConstSetting::ItemType::Stack) SetActiveSafe(useButton_, usable);
-  if (usable && row.Selected()) return OnClick_UseItem();
-  list_.Highlight(&row);
+void GenericItemPanel::ViewRow(GenericItemList& row, const ItemPossessionData& item) {
+  row.SetView(item, DovraDataManager::instance()->GetItemCapacity());
+}
+
+void GenericItemPanel::ShowDescription(const ItemPossessionData* item) {
+  discriptionText_->SetText(item ? item->MstData->description : "");
+  hint_->SetActive(!item && !list_.entries().empty());
+}
+
+void GenericItemPanel::OnClick_SelectItem(GenericItemList& row, ItemPossessionData item) {
+  const bool usable = useAction_ || IsMonsterCard(item);
+  if (item.Type == ConstSetting::ItemType::Stack) SetActiveSafe(useButton_, usable);
+  const bool again = row.Selected();
+  list_.Select(std::move(item));
+  if (usable && again) OnClick_UseItem();
 }
 
 void GenericItemPanel::OnClick_UseItem() {
-  if (!currntItem_.MstData) return DialogManager::ShowErrorDialog("アイテムが選択されていません。");
-  if (useAction_) return useAction_(currntItem_);
-  if (!IsMonsterCard(currntItem_)) return;
+  const ItemPossessionData* item = list_.selected();
+  if (!item || !item->MstData) {
+    return DialogManager::ShowErrorDialog("アイテムが選択されていません。");
+  }
+  if (useAction_) return useAction_(*item);
+  if (!IsMonsterCard(*item)) return;
   CommunicationManager::CommonErrorMessage(ItemDataManager::instance()->Send_ItemUseMonsterCard(
-      currntItem_.MstItemID(), Bind(this, &GenericItemPanel::ResultUseMonsterCard)));
+      item->MstItemID(), Bind(this, &GenericItemPanel::ResultUseMonsterCard)));
 }
 
 Task GenericItemPanel::ResultUseMonsterCard(CommunicationResponse response, bool data_state) {
@@ -109,18 +116,13 @@ Task GenericItemPanel::ResultUseMonsterCard(CommunicationResponse response, bool
         Format("{0}\n\nを召喚しました。", EscapeTags(monsters.front()->name)));
   }
 
-  // The last card of its kind has no row any more, so it must not stay the one to be used.
-  if (currntItem_.PossessionNum() == 0) {
-    currntItem_ = {};
-    SetActiveSafe(useButton_, static_cast<bool>(useAction_));
-  }
-  itemPossessionData_ =
-      DovraDataManager::instance()->GetItemPossessionDataList(currentSubCategorys_);
-  list_.ShowSamePage(std::ssize(itemPossessionData_));
+  list_.Refresh();
+  // The last card of its kind has no row any more, so it is not the one to be used.
+  if (!list_.selected()) SetActiveSafe(useButton_, static_cast<bool>(useAction_));
 }
 
 void GenericItemPanel::SetTutorialView() {
-  if (isOpened()) list_.PointAtFirstRow(kTutorialMealQuest);
+  if (isOpened()) PointAtFirstRow(list_.FirstRow(), kTutorialMealQuest);
 }
 
 }  // namespace dovra

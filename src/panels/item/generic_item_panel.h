@@ -1,11 +1,12 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "panels/item/generic_item_tab_controll.h"
 #include "panels/list/generic_item_list.h"
-#include "panels/list/paged_list.h"
+#include "panels/list/list_with_detail.h"
 
 namespace dovra {
 
@@ -33,12 +34,18 @@ class GenericItemPanel : public GenericItemTabControll {
   bool isOpened() const;
 
  private:
+  // Rows of one item at one level.
+  using ItemKey = std::tuple<ConstSetting::ItemType, int, int>;
+  using ItemList = ListWithDetail<ItemPossessionData, GenericItemList, ItemKey>;
+  static ItemKey KeyOf(const ItemPossessionData& item);
+
   void GetData() override;
   void ViewList() override;
-  void ViewRow(GenericItemList& row, int index);
-  void OnPageShown();
+  ItemRows HeldItems() const;
+  void ViewRow(GenericItemList& row, const ItemPossessionData& item);
+  void ShowDescription(const ItemPossessionData* item);
 
-  void OnClick_SelectItem(GenericItemList& row);
+  void OnClick_SelectItem(GenericItemList& row, ItemPossessionData item);
   void OnClick_UseItem();
   Task ResultUseMonsterCard(CommunicationResponse response, bool data_state);
 
@@ -49,11 +56,10 @@ class GenericItemPanel : public GenericItemTabControll {
   Ref<ui::Text> discriptionText_;
   Ref<Node> hint_;  // in the description's place, while no row is selected
   Ref<ui::Button> useButton_;
-  PagedList<GenericItemList> list_{DEF_PAGE_ARRANGE_NUM};
+  // The selection stays when the tab or the page changes; only a close forgets it.
+  ItemList list_{DEF_PAGE_ARRANGE_NUM};
 
   SpeciesQuery house_species_;
-  ItemRows itemPossessionData_;
-  ItemPossessionData currntItem_;  // an empty row while nothing is selected
   UseAction useAction_;
 };
 

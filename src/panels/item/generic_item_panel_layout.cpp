@@ -10,9 +10,13 @@ Widget GenericItemPanel::Layout() {
   using Self = GenericItemPanel;
   Widget rows = list_.Rows({.columns = 3,
                             .empty_note = "アイテムを持っていません",
+                            .load = Bind(this, &Self::HeldItems),
+                            .id = &Self::KeyOf,
                             .fill = Bind(this, &Self::ViewRow),
+                            .detail = Bind(this, &Self::ShowDescription),
                             .on_tap = Bind(this, &Self::OnClick_SelectItem),
-                            .on_page_shown = Bind(this, &Self::OnPageShown)});
+                            .unselected_pages = true});
+  list_.page_built.Add(Bind(this, [this](const Ref<Node>&) { SetTutorialView(); }));
   // The longest description takes three lines beside the use button.
   Widget text = Paragraph("", kSmall).Configure<ui::Text>([](ui::Text& paragraph) {
     paragraph.EditStyle().line_spacing = 1.3f;

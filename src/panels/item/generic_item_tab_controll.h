@@ -45,8 +45,8 @@ class GenericItemTabControll : public Component {
   // The strips and the back button, for the subclass's layout.
   Widget TabsLayout();
 
-  // Every accepted selection calls GetData to load the items of currentSubCategorys_, and then
-  // ViewList to show their first page.
+  // Every accepted selection calls GetData, then shows the tabs, then calls ViewList: between them
+  // they load the items of currentSubCategorys_ and show their first page.
   virtual void GetData() = 0;
   virtual void ViewList() = 0;
 

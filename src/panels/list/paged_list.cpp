@@ -4,7 +4,6 @@
 
 #include "engine/ui/scroll_view.h"
 #include "skin/kit.h"
-#include "story/tutorial_manager.h"
 #include "util/paging_set_script.h"
 
 namespace dovra {
@@ -29,14 +28,9 @@ Widget PagedListBase::Pager() {
 
 int PagedListBase::page() const { return pagingSet_->NowPageInd(); }
 
-void PagedListBase::PointAtFirstRow(int tutorial_quest_id) const {
-  using Tutorial = TutorialManager;
-  if (count_ == 0 || Tutorial::EndTutorial()) return;
-  if (Tutorial::CurrentAcceptQuestID() != tutorial_quest_id) return;
-  if (Tutorial::CurrentQuestProgressID() == Tutorial::QuestProgressAchieveID) return;
-  // At the row's picture, so that the pointer hides neither its name nor the tabs above.
-  Node& row = *scroll_->content().children().front();
-  Tutorial::ShowTutorialTap(row, {row.rect().min.x + 42, -20});
+Ref<Node> PagedListBase::FirstRow() const {
+  const auto& rows = scroll_->content().children();
+  return rows.empty() ? nullptr : Ref<Node>(*rows.front());
 }
 
 void PagedListBase::ShowFirstPage(int count) {
@@ -63,7 +57,7 @@ void PagedListBase::ShowPage(int page) {
   for (int index = first; index < std::min(first + page_size_, count_); ++index) AddRow(index);
   emptyNote_->SetActive(count_ == 0);
   scroll_->SetPosition(0);
-  on_page_shown_();
+  page_built.Fire(FirstRow());
 }
 
 }  // namespace dovra

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/signal.h"
 #include "util/list_manager.h"
 
 namespace dovra {
@@ -26,8 +27,11 @@ class PagedListBase : public Object {
   void Clear();
 
   int page() const;
-  // Puts the tutorial's marker on the first row, while that quest is accepted and not yet done.
-  void PointAtFirstRow(int tutorial_quest_id) const;
+  // The first row on screen, null while the page is empty.
+  Ref<Node> FirstRow() const;
+
+  // After each page is built, with its first row.
+  Signal<Ref<Node>> page_built;
 
  protected:
   explicit PagedListBase(int page_size) : page_size_(page_size) {}
@@ -35,8 +39,6 @@ class PagedListBase : public Object {
   Widget Frame(int columns, std::string empty_note);
   virtual RowPool& pool() = 0;
   virtual void AddRow(int index) = 0;
-
-  Action on_page_shown_;
 
  private:
   void ShowPage(int page);
@@ -70,7 +72,6 @@ class PagedList : public PagedListBase {
     Callback<void(Row&, int)> fill;
     // For rows that are a SimpleIdButton. It may show another page, or clear the list.
     Callback<void(Row&)> on_tap;
-    Action on_page_shown;
   };
 
   explicit PagedList(int page_size) : PagedListBase(page_size) {}
@@ -78,7 +79,6 @@ class PagedList : public PagedListBase {
   // The rows in a hollow, which scrolls when they do not fit. Give it a height, or let it grow.
   Widget Rows(Options options) {
     fill_ = std::move(options.fill);
-    on_page_shown_ = std::move(options.on_page_shown);
     rows_.SetChildPrefab(Bind(this, [on_tap = options.on_tap] { return MakeRow(on_tap); }));
     return Frame(options.columns, std::move(options.empty_note));
   }

@@ -4,6 +4,7 @@
 #include "data/dovra_data_manager.h"
 #include "engine/text/rich_text.h"
 #include "panels/list/tab_strip.h"
+#include "panels/tutorial_row_marker.h"
 #include "platform/format.h"
 #include "story/tutorial_manager.h"
 #include "util/component_utility.h"
@@ -170,7 +171,7 @@ void GenericMonsterListPanel::OnClick_UseMonster() {
 }
 
 void GenericMonsterListPanel::SetTutorialView() {
-  if (isOpened()) list_.PointAtFirstRow(kTutorialSummonQuest);
+  if (isOpened()) PointAtFirstRow(list_.FirstRow(), kTutorialSummonQuest);
 }
 
 }  // namespace dovra

@@ -33,8 +33,8 @@ Widget GenericMonsterListPanel::Layout() {
   Widget rows = list_.Rows({.columns = 3,
                             .empty_note = "該当するモンスターはいません",
                             .fill = Bind(this, &Self::ViewRow),
-                            .on_tap = Bind(this, &Self::OnClick_SelectMonster),
-                            .on_page_shown = Bind(this, &Self::SetTutorialView)});
+                            .on_tap = Bind(this, &Self::OnClick_SelectMonster)});
+  list_.page_built.Add(Bind(this, [this](const Ref<Node>&) { SetTutorialView(); }));
   Widget footer =
       Area(CapacityFrame().At(kLeft).Into(FIELD(capacityFrame_)), list_.Pager().At(kCenter),
            PrimaryButton("", Bind(this, &Self::OnClick_UseMonster))
