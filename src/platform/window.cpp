@@ -24,6 +24,7 @@ namespace dovra::platform {
 namespace {
 
 constexpr SDL_Color kLetterbox{0x24, 0x15, 0x32, 255};
+constexpr char kFatalErrorTitle[] = "ドヴラナ!! を続けられません";
 
 Window* open_window = nullptr;
 
@@ -212,5 +213,11 @@ bool Window::SaveScreenshot(const DrawList& list, const std::string& path) {
 }
 
 Window* window() { return open_window; }
+
+void ShowFatalError(const std::string& message) {
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+  [[maybe_unused]] const IgnoreDriverLeaks ignore;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kFatalErrorTitle, message.c_str(), nullptr);
+}
 
 }  // namespace dovra::platform

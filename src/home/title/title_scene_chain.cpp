@@ -12,6 +12,7 @@
 #include "home/title/title_scene.h"
 #include "home/title/user_policy_dialog.h"
 #include "platform/device.h"
+#include "platform/format.h"
 #include "story/tutorial_manager.h"
 
 namespace dovra {
@@ -25,6 +26,10 @@ constexpr char kCarrierQuestion[] =
 constexpr char kBundlesMissing[] =
     "更新できなかった追加ファイルがあります。\nネットワーク環境を確認し、再度お試しください。";
 constexpr char kResultFailed[] = "結果処理に失敗しました。";
+constexpr char kIdentityKept[] =
+    "この端末に保存されていたプレイヤー情報を、使うことができませんでした。\r\n"
+    "元の情報は「{0}」として、データフォルダに残してあります。\r\n\r\n"
+    "このまま進むと、新しいプレイヤーとしてはじめます。";
 
 MainDataManager& Calls() { return *MainDataManager::instance(); }
 AssetBundleManager& Bundles() { return *AssetBundleManager::instance(); }
@@ -36,7 +41,12 @@ void TitleScene::OnClick_GameStartButton() {
   optionPanel_->OnClick_CloseOptionPanel();
   SetChainRunning(true);
   if (GlobalData::isRegister()) return StartUp();
-  userPolicyDialog_->ShowUserPolicyDialog(Bind(this, &TitleScene::Register));
+  const Action ask_terms = Bind(
+      this, [this] { userPolicyDialog_->ShowUserPolicyDialog(Bind(this, &TitleScene::Register)); });
+  // The player hears of it before a new account takes the place of the old one.
+  const std::string kept = GlobalData::UnusedIdentityFile();
+  if (kept.empty()) return ask_terms();
+  DialogManager::ShowMessageDialog(Format(kIdentityKept, kept), ask_terms);
 }
 
 void TitleScene::Register(bool accepted) {
