@@ -28,6 +28,22 @@ std::string FreeName(const std::string& base) {
   return name;
 }
 
+bool Holds(const std::string& path, std::string_view bytes) {
+  try {
+    return ReadFile(path) == bytes;
+  } catch (const DataError&) {
+    return false;
+  }
+}
+
+void KeepGoodCopy(const std::string& path, std::string_view bytes) {
+  try {
+    WriteFile(GoodCopyOf(path), bytes);
+  } catch (const DataError& error) {
+    LogWarning("The last good copy was not kept: {0}", error.what());
+  }
+}
+
 }  // namespace
 
 std::string GoodCopyOf(const std::string& path) { return path + ".good"; }
@@ -39,11 +55,7 @@ bool ReadKeptFile(const std::string& path, const std::function<void(const std::s
   std::string failure = "it is missing";
   if (has_file) {
     if (const auto bytes = TryRead(path, read, &failure)) {
-      try {
-        if (!has_copy || ReadFile(copy) != *bytes) WriteFile(copy, *bytes);
-      } catch (const DataError& error) {
-        LogWarning("The last good copy was not kept: {0}", error.what());
-      }
+      if (!Holds(copy, *bytes)) KeepGoodCopy(path, *bytes);
       return true;
     }
   }
@@ -65,7 +77,7 @@ bool ReadKeptFile(const std::string& path, const std::function<void(const std::s
 
 void WriteKeptFile(const std::string& path, std::string_view bytes) {
   WriteFile(path, bytes);
-  WriteFile(GoodCopyOf(path), bytes);
+  KeepGoodCopy(path, bytes);
 }
 
 std::string SetKeptFileAside(const std::string& path, const std::string& why) {
@@ -76,7 +88,7 @@ std::string SetKeptFileAside(const std::string& path, const std::string& why) {
     RenameFile(path, kept);
   }
   if (!FileExists(copy)) return kept;
-  if (!kept.empty() && ReadFile(copy) == ReadFile(kept)) {
+  if (!kept.empty() && Holds(copy, ReadFile(kept))) {
     RemoveFile(copy);
     return kept;
   }

@@ -20,7 +20,8 @@ std::string GoodCopyOf(const std::string& path);
 // Throws a DataError with the reasons when neither can be used, and then changes nothing.
 bool ReadKeptFile(const std::string& path, const std::function<void(const std::string&)>& read);
 
-// Replaces the file and then its good copy, each whole.
+// Replaces the file and then its good copy, each whole. Throws only when the file was not written;
+// a copy that was not is logged, and made at the file's next read.
 void WriteKeptFile(const std::string& path, std::string_view bytes);
 
 // Moves the file to the first free name of NAME.WHY, NAME.WHY2..., and its good copy likewise
