@@ -93,9 +93,9 @@ void SaveSPlayerPrefs() {
   Store().Save();
 }
 
-// The file may be the only way back to a player's account, for instance under an earlier local key,
-// or after the settings were lost.
-void SetSPlayerPrefsAside(const std::string& why) {
+// Takes the file out of the way. It may be the only way back to a player's account, for instance
+// under an earlier local key, or after the settings were lost, so it is kept under another name.
+void DeleteSPlayerPrefs(const std::string& why) {
   try {
     set_aside = platform::SetKeptFileAside(DEF_PATH_SPREFS(), why);
   } catch (const DataError& error) {
@@ -121,13 +121,13 @@ std::optional<SPlayerPrefs> ReadSPlayerPrefs() {
   } catch (const DataError& error) {
     Log("prefs読み込み失敗 : {0}", error.what());
   }
-  SetSPlayerPrefsAside("unreadable");
+  DeleteSPlayerPrefs("unreadable");
   return {};
 }
 
 void LoadSPlayerPrefs() {
   // An unregistered device starts afresh, but what may be an account's only key is kept.
-  if (!isRegister()) SetSPlayerPrefsAside("unregistered");
+  if (!isRegister()) DeleteSPlayerPrefs("unregistered");
   const std::optional<SPlayerPrefs> stored = ReadSPlayerPrefs();
   prefs = stored.value_or(SPlayerPrefs());
   if (stored) return;
