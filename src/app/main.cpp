@@ -4,6 +4,7 @@
 #include "platform/command_line.h"
 #include "platform/log_printer.h"
 #include "platform/startup_error.h"
+#include "platform/window.h"
 
 namespace dovra {
 namespace {
@@ -18,20 +19,34 @@ constexpr char kUsage[] = R"(Usage: dovra [OPTION]...
   --help          print this text
 )";
 
-void Run(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const platform::CommandLine arguments(argc, argv, {"--server", "--config", "--data-dir"},
                                         {"--verbose", "--version", "--help"});
-  if (arguments.Has("--help")) return fmt::print(kUsage);
-  if (arguments.Has("--version")) return fmt::print("dovra {}\n", platform::AppVersion());
+  if (arguments.Has("--help")) {
+    fmt::print(kUsage);
+    return 0;
+  }
+  if (arguments.Has("--version")) {
+    fmt::print("dovra {}\n", platform::AppVersion());
+    return 0;
+  }
   if (!arguments.operands().empty()) {
     throw platform::StartupError("Unexpected " + arguments.operands()[0] + ". See --help.");
   }
 
   const auto printing = PrintLog(arguments.Has("--verbose"));
-  Game({.data_dir = arguments.Value("--data-dir"),
-        .config_path = arguments.Value("--config"),
-        .server = arguments.Value("--server")})
-      .RunUntilQuit();
+  try {
+    Game({.data_dir = arguments.Value("--data-dir"),
+          .config_path = arguments.Value("--config"),
+          .server = arguments.Value("--server")})
+        .RunUntilQuit();
+    return 0;
+  } catch (const std::exception& error) {
+    // Started from a desktop's menu, the game has nobody who reads its terminal.
+    fmt::print(stderr, "dovra: {}\n", error.what());
+    platform::ShowFatalError(error.what());
+    return 1;
+  }
 }
 
 }  // namespace
@@ -39,8 +54,7 @@ void Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   try {
-    dovra::Run(argc, argv);
-    return 0;
+    return dovra::Run(argc, argv);
   } catch (const std::exception& error) {
     fmt::print(stderr, "dovra: {}\n", error.what());
     return 1;

@@ -1,10 +1,12 @@
 #include "core/global_data.h"
 
+#include <filesystem>
+
 #include "core/crypter.h"
 #include "platform/crypto.h"
 #include "platform/device.h"
-#include "platform/files.h"
 #include "platform/json.h"
+#include "platform/kept_file.h"
 #include "platform/log.h"
 #include "platform/startup_error.h"
 
@@ -71,6 +73,7 @@ SPlayerPrefs prefs;
 GameSetting game_setting;
 std::string login_date;
 std::optional<trn::VersionInfo> pending_versions;
+std::string set_aside;
 
 platform::SettingsStore& Store() { return platform::device().settings(); }
 
@@ -80,7 +83,7 @@ void SetPlayerPrefs(const std::string& pref_key, const std::string& text) {
 
 void SaveSPlayerPrefs() {
   try {
-    platform::WriteFile(DEF_PATH_SPREFS(), Crypter::EncryptLocalAESbyts(WriteJson(prefs)));
+    platform::WriteKeptFile(DEF_PATH_SPREFS(), Crypter::EncryptLocalAESbyts(WriteJson(prefs)));
   } catch (const DataError& error) {
     LogError("{}", error.what());
     return;
@@ -93,30 +96,28 @@ void SaveSPlayerPrefs() {
 // Takes the file out of the way. It may be the only way back to a player's account, for instance
 // under an earlier local key, or after the settings were lost, so it is kept under another name.
 void DeleteSPlayerPrefs(const std::string& why) {
-  const std::string base = DEF_PATH_SPREFS() + "." + why;
-  std::string kept = base;
-  for (int number = 2; platform::FileExists(kept); ++number) kept = base + std::to_string(number);
   try {
-    platform::RenameFile(DEF_PATH_SPREFS(), kept);
+    set_aside = platform::SetKeptFileAside(DEF_PATH_SPREFS(), why);
   } catch (const DataError& error) {
     throw platform::StartupError(fmt::format(
         "The identity file is unusable ({}): restore it, or move it away to start afresh.",
         error.what()));
   }
-  LogWarning("This device starts afresh; its old identity file is kept as {}", kept);
+  if (set_aside.empty()) return;
+  LogWarning("This device starts afresh; its old identity file is kept as {}", set_aside);
 }
 
-// Gives nothing unless the file holds an identity that can log in: both keys of the registration.
+// Gives nothing unless the file, or its last good copy, holds an identity that can log in: both
+// keys of the registration.
 std::optional<SPlayerPrefs> ReadSPlayerPrefs() {
-  if (!platform::FileExists(DEF_PATH_SPREFS())) {
-    Log("sPrefsファイルがないので新規作成。");
-    return {};
-  }
+  std::optional<SPlayerPrefs> record;
   try {
-    const std::string bytes = platform::ReadFile(DEF_PATH_SPREFS());
-    auto record = ReadJson<SPlayerPrefs>(Crypter::DecryptLocalAESbyts(bytes));
-    if (record.authKey.empty() || record.saltKey.empty()) throw DataError("it lacks a key");
-    return record;
+    const bool found = platform::ReadKeptFile(DEF_PATH_SPREFS(), [&](const std::string& bytes) {
+      record = ReadJson<SPlayerPrefs>(Crypter::DecryptLocalAESbyts(bytes));
+      if (record->authKey.empty() || record->saltKey.empty()) throw DataError("it lacks a key");
+    });
+    if (!found) Log("sPrefsファイルがないので新規作成。");
+    return found ? record : std::nullopt;
   } catch (const DataError& error) {
     Log("prefs読み込み失敗 : {0}", error.what());
   }
@@ -126,7 +127,7 @@ std::optional<SPlayerPrefs> ReadSPlayerPrefs() {
 
 void LoadSPlayerPrefs() {
   // An unregistered device starts afresh, but what may be an account's only key is kept.
-  if (!isRegister() && platform::FileExists(DEF_PATH_SPREFS())) DeleteSPlayerPrefs("unregistered");
+  if (!isRegister()) DeleteSPlayerPrefs("unregistered");
   const std::optional<SPlayerPrefs> stored = ReadSPlayerPrefs();
   prefs = stored.value_or(SPlayerPrefs());
   if (stored) return;
@@ -144,6 +145,7 @@ void LoadSPlayerPrefs() {
 void Load() {
   login_date.clear();
   pending_versions.reset();
+  set_aside.clear();
   JobsAcsessFlg = FirstViewFlg = MasterDownloadFlg = false;
   Crypter::Reset();
   GameClock::Reset();
@@ -158,6 +160,10 @@ std::string DEF_PATH_SPREFS() { return platform::device().data_dir() + "/.prefs"
 std::string UUID() {
   if (prefs.UUID.empty()) prefs.UUID = platform::NewGuid();
   return prefs.UUID;
+}
+
+std::string UnusedIdentityFile() {
+  return set_aside.empty() ? "" : std::filesystem::path(set_aside).filename().string();
 }
 
 std::string AuthID() { return prefs.authKey; }

@@ -18,8 +18,8 @@ using GameClock::isEncroachment;
 using GameClock::NowTime;
 using GameClock::SetServerTime;
 
-// The identity, in the enciphered file ".prefs". Its setters write at once; when that fails it is
-// logged, and the values hold for this run.
+// The identity, in the enciphered file ".prefs", which falls back to its last good copy. Its
+// setters write at once; when that fails it is logged, and the values hold for this run.
 
 std::string DEF_PATH_SPREFS();
 // Made at the first call, and stored with the next write.
@@ -28,6 +28,9 @@ std::string AuthID();
 int PlayerID();
 bool isRegister();
 bool isMakePlayer();
+// The name in the data folder under which this run kept an identity that it could not use, before
+// starting afresh; empty when it kept none.
+std::string UnusedIdentityFile();
 void SetRegisterData(std::string auth_key, std::string salt_key);
 void SetPlayerMake(bool make_player, int user_id);
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "platform/crypto.h"
-#include "platform/files.h"
+#include "platform/kept_file.h"
 #include "platform/startup_error.h"
 #include "platform/unicode.h"
 
@@ -72,17 +72,6 @@ std::string InitialFile() {
   return text;
 }
 
-std::string ReadOrCreate(const std::string& path) {
-  try {
-    if (!FileExists(path)) WriteFile(path, InitialFile());
-    return ReadFile(path);
-  } catch (const DataError& error) {
-    throw StartupError(fmt::format(
-        "The configuration is unusable ({}): mend that, or name another file with --config.",
-        error.what()));
-  }
-}
-
 // No message quotes a line, which may hold a key.
 Config Parse(const std::string& text, const std::string& path) {
   Config config;
@@ -99,20 +88,20 @@ Config Parse(const std::string& text, const std::string& path) {
     const Setting* setting =
         std::ranges::find(kSettings, Trim(line.substr(0, equals)), &Setting::name);
     if (equals == line.npos || setting == std::end(kSettings)) {
-      throw StartupError(fmt::format(
-          "{}:{}: this is not a known `name = value`: correct or remove the line.", path, number));
+      throw DataError(fmt::format(
+          "{}:{}: this is not a known `name = value`: correct or remove the line", path, number));
     }
     const std::string_view value = Trim(line.substr(equals + 1));
     if (!setting->is_valid(value)) {
-      throw StartupError(
-          fmt::format("{}:{}: set {} to {}.", path, number, setting->name, setting->form));
+      throw DataError(
+          fmt::format("{}:{}: set {} to {}", path, number, setting->name, setting->form));
     }
     config.*setting->field = value;
   }
   for (const Setting& setting : kSettings) {
     if (!setting.is_valid(config.*setting.field)) {
-      throw StartupError(
-          fmt::format("{}: add a line that sets {} to {}.", path, setting.name, setting.form));
+      throw DataError(
+          fmt::format("{}: add a line that sets {} to {}", path, setting.name, setting.form));
     }
   }
   return config;
@@ -123,7 +112,24 @@ Config Parse(const std::string& text, const std::string& path) {
 Config LoadConfig(const std::string& path, const std::string& server) {
   if (!server.empty() && !IsHttpAddress(server))
     throw StartupError(fmt::format("Give --server {}.", kAddressForm));
-  Config config = Parse(ReadOrCreate(path), path);
+  Config config;
+  const auto parse = [&](const std::string& text) { config = Parse(text, path); };
+  bool found = false;
+  try {
+    found = ReadKeptFile(path, parse);
+  } catch (const DataError& error) {
+    // Another file would hold other keys, and so lose the account that this device keeps.
+    throw StartupError(fmt::format("The configuration is unusable: {}.", error.what()));
+  }
+  try {
+    if (!found) {
+      WriteKeptFile(path, InitialFile());
+      ReadKeptFile(path, parse);
+    }
+  } catch (const DataError& error) {
+    throw StartupError(fmt::format(
+        "The configuration cannot be made ({}): name another file with --config.", error.what()));
+  }
   if (!server.empty()) config.first_api_address = server;
 
   const std::string& api = config.first_api_address;

@@ -31,7 +31,8 @@ struct DeviceOptions {
 // Owns the services of the machine, but for the window. There is one at a time.
 class Device {
  public:
-  // Throws a StartupError when the data folder, the configuration or the settings are unusable.
+  // Throws a StartupError when the data folder is unusable, or the configuration is and has no
+  // good copy to go on with.
   explicit Device(const DeviceOptions& options);
   // Saves the settings.
   ~Device();

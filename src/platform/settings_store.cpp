@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "platform/files.h"
 #include "platform/json.h"
+#include "platform/kept_file.h"
 #include "platform/log.h"
 #include "platform/startup_error.h"
 
@@ -21,8 +21,8 @@ struct SettingsFile {
   const Values& values;
 };
 
-Values Load(const std::string& path) {
-  const JsonDocument document(ReadFile(path));
+Values Parse(const std::string& text) {
+  const JsonDocument document(text);
   if (document.root().type() != JsonView::Type::kObject) throw DataError("it holds no settings");
   Values values;
   for (const auto& [key, value] : document.root().Members()) values.emplace(key, value.AsText());
@@ -32,13 +32,18 @@ Values Load(const std::string& path) {
 }  // namespace
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
-  if (!FileExists(path_)) return;
   try {
-    values_ = saved_ = Load(path_);
+    ReadKeptFile(path_, [&](const std::string& text) { values_ = saved_ = Parse(text); });
+    return;
+  } catch (const DataError& error) {
+    LogError("The settings are lost: {0}", error.what());
+  }
+  // What is left of them is kept for whoever may mend it, and not overwritten by the next save.
+  try {
+    LogWarning("They are kept as {0}", SetKeptFileAside(path_, "unreadable"));
   } catch (const DataError& error) {
     throw StartupError(fmt::format(
-        "The settings file {} is unreadable ({}): restore it, or move it away to start afresh.",
-        path_, error.what()));
+        "The settings are unusable and cannot be moved away ({}): mend that.", error.what()));
   }
 }
 
@@ -68,7 +73,7 @@ void SettingsStore::DeleteAll() { values_.clear(); }
 bool SettingsStore::Save() {
   if (values_ == saved_) return true;
   try {
-    WriteFile(path_, WriteJson(SettingsFile{values_}) + "\n");
+    WriteKeptFile(path_, WriteJson(SettingsFile{values_}) + "\n");
   } catch (const DataError& error) {
     LogError("The settings were not saved: {}", error.what());
     return false;

@@ -9,7 +9,8 @@ namespace dovra::platform {
 // Integers and texts by key, kept between runs. Changes reach the disk at Save and at destruction.
 class SettingsStore {
  public:
-  // Throws a StartupError, and leaves the file alone, when it exists but cannot be read.
+  // A file that cannot be read gives way to its last good copy. Without one the store starts empty,
+  // and the file is kept as NAME.unreadable; a StartupError says when even that cannot be done.
   explicit SettingsStore(std::string path);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;

@@ -24,6 +24,7 @@ namespace dovra::platform {
 namespace {
 
 constexpr SDL_Color kLetterbox{0x24, 0x15, 0x32, 255};
+constexpr char kFatalErrorTitle[] = "ドヴラナ!! を続けられません";
 
 Window* open_window = nullptr;
 
@@ -64,6 +65,19 @@ struct Video {
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
+
+// SDL's box breaks its lines only where the text does.
+std::string Wrapped(std::string text) {
+  constexpr size_t kWidth = 90;
+  size_t line_start = 0;
+  for (size_t blank = text.find(' '); blank != text.npos; blank = text.find(' ', blank + 1)) {
+    const size_t word_end = std::min(text.find(' ', blank + 1), text.size());
+    if (word_end - line_start <= kWidth) continue;
+    text[blank] = '\n';
+    line_start = blank + 1;
+  }
+  return text;
+}
 
 SDL_Rect ToPixels(const Viewport& viewport, const Rect& rect) {
   const Vec2 from = viewport.FromCanvas({rect.min.x, rect.max.y});
@@ -212,5 +226,12 @@ bool Window::SaveScreenshot(const DrawList& list, const std::string& path) {
 }
 
 Window* window() { return open_window; }
+
+void ShowFatalError(const std::string& message) {
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+  [[maybe_unused]] const IgnoreDriverLeaks ignore;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kFatalErrorTitle, Wrapped(message).c_str(),
+                           nullptr);
+}
 
 }  // namespace dovra::platform

@@ -44,4 +44,8 @@ class Window {
 // The open window, or null.
 Window* window();
 
+// Tells the person at the desktop why the game cannot go on, in a box of its own, and waits until
+// it is closed. Does nothing without a display.
+void ShowFatalError(const std::string& message);
+
 }  // namespace dovra::platform

@@ -10,6 +10,7 @@
 #include "core/crypter.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
+#include "platform/kept_file.h"
 #include "platform/log.h"
 #include "support/test_device.h"
 
@@ -123,7 +124,29 @@ TEST_F(GlobalDataTest, IsRegisteredOnlyOnceTheKeysAreWritten) {
   EXPECT_EQ(AuthID(), "AUTH");
 }
 
-TEST_F(GlobalDataTest, AnUnusableIdentityIsKeptAndTheDeviceStartsOver) {
+TEST_F(GlobalDataTest, ADamagedOrLostIdentityGivesWayToItsLastGoodCopy) {
+  BecomePlayer();
+  const std::string damaged[] = {"", "cut short", Crypter::EncryptLocalAESbyts("{\"userID\":5}")};
+  for (const std::string& bytes : damaged) {
+    WriteFile(DEF_PATH_SPREFS(), bytes);
+    Restart();
+    EXPECT_TRUE(isRegister() && isMakePlayer());
+    EXPECT_EQ(AuthID(), "AUTH");
+    EXPECT_EQ(PlayerID(), 77);
+    EXPECT_EQ(GetTutorialStatus(), "{\"step\":3}");
+    EXPECT_EQ(UnusedIdentityFile(), "");
+  }
+  EXPECT_EQ(ReadFile(DEF_PATH_SPREFS() + ".unreadable2"), "cut short");
+  platform::RemoveFile(DEF_PATH_SPREFS());
+  Restart();
+  EXPECT_EQ(AuthID(), "AUTH");
+  // Put back, the file would survive its copy's loss.
+  platform::RemoveFile(platform::GoodCopyOf(DEF_PATH_SPREFS()));
+  Restart();
+  EXPECT_EQ(AuthID(), "AUTH");
+}
+
+TEST_F(GlobalDataTest, AnIdentityLostWithItsCopyIsKeptAndTheDeviceStartsOver) {
   const std::pair<std::string, std::string> files[] = {
       {"cut short", ".unreadable"},
       {std::string(32, 'x'), ".unreadable2"},
@@ -133,19 +156,33 @@ TEST_F(GlobalDataTest, AnUnusableIdentityIsKeptAndTheDeviceStartsOver) {
     BecomePlayer();
     SetVersions({3});
     WriteFile(DEF_PATH_SPREFS(), bytes);
+    platform::RemoveFile(platform::GoodCopyOf(DEF_PATH_SPREFS()));
     Restart();
     EXPECT_FALSE(Versions()) << "or the lost master-data key would never be stored again";
     EXPECT_FALSE(isRegister() || isMakePlayer());
     EXPECT_EQ(PlayerID(), 0);
     EXPECT_EQ(GetTutorialStatus(), "");
+    EXPECT_EQ(UnusedIdentityFile(), ".prefs" + suffix);
   }
   Restart();
+  EXPECT_EQ(UnusedIdentityFile(), "") << "the player has heard of it";
   for (const auto& [bytes, suffix] : files) EXPECT_EQ(ReadFile(DEF_PATH_SPREFS() + suffix), bytes);
+
+  // Both damaged: each is kept.
+  BecomePlayer();
+  WriteFile(DEF_PATH_SPREFS(), "one");
+  WriteFile(platform::GoodCopyOf(DEF_PATH_SPREFS()), "two");
+  Restart();
+  EXPECT_FALSE(isRegister());
+  EXPECT_EQ(ReadFile(DEF_PATH_SPREFS() + ".unreadable5"), "one");
+  EXPECT_EQ(ReadFile(DEF_PATH_SPREFS() + ".unreadable6"), "two");
 
   BecomePlayer();
   platform::RemoveFile(DEF_PATH_SPREFS());
+  platform::RemoveFile(platform::GoodCopyOf(DEF_PATH_SPREFS()));
   Restart();
   EXPECT_FALSE(isRegister() || isMakePlayer());
+  EXPECT_EQ(UnusedIdentityFile(), "");
 }
 
 TEST_F(GlobalDataTest, AnUnregisteredDeviceStartsAfreshButKeepsItsFile) {
@@ -156,6 +193,8 @@ TEST_F(GlobalDataTest, AnUnregisteredDeviceStartsAfreshButKeepsItsFile) {
   EXPECT_FALSE(FileExists(DEF_PATH_SPREFS()));
   EXPECT_EQ(AuthID(), "");
   EXPECT_EQ(ReadFile(DEF_PATH_SPREFS() + ".unregistered"), identity);
+  EXPECT_FALSE(FileExists(platform::GoodCopyOf(DEF_PATH_SPREFS()))) << "the same bytes, kept once";
+  EXPECT_EQ(UnusedIdentityFile(), ".prefs.unregistered");
 }
 
 TEST_F(GlobalDataTest, DamagedSettingsCountAsAbsent) {
@@ -190,6 +229,7 @@ TEST_F(GlobalDataTest, NoKeyOrDigestIsLogged) {
   for (const char* broken : {R"({"authKey":"AUTH","saltKey":"SALT)", R"({"userID":"AUTH"})"}) {
     BecomePlayer();
     WriteFile(DEF_PATH_SPREFS(), Crypter::EncryptLocalAESbyts(broken));
+    WriteFile(platform::GoodCopyOf(DEF_PATH_SPREFS()), Crypter::EncryptLocalAESbyts(broken));
     Restart();
   }
   EXPECT_THAT(log, HasSubstr("prefs読み込み失敗"));

@@ -74,24 +74,81 @@ TEST(Device, KeepsItsKeysAndSettingsPrivatelyBetweenRuns) {
   EXPECT_EQ(Mode(device.data_dir() + "/settings.json"), 0600);
 }
 
-TEST(Device, NamesABadFileAndLeavesItAlone) {
+TEST(Device, ADamagedOrLostFileGivesWayToItsLastGoodCopy) {
   const struct {
-    std::string file, text, advice;
+    std::string file;
+    std::optional<std::string> text;  // none: removed
   } cases[] = {
-      {"settings.json", R"({"InitRegister":"1)", "move it away"},
-      {"settings.json", "", "move it away"},
-      {"settings.json", "[]", "move it away"},
-      {"dovra.conf", "# note\nlocal_key = secret", ":2: set local_key to 16"},
-      {"dovra.conf", "locl_key = secret", ":1: this is not a known"},
-      {"dovra.conf", "first_api_address = file:///secret", "http://"},
-      {"dovra.conf", "local_key = secret0123456789", "sets local_iv"},
+      {"settings.json", R"({"InitRegister":"1)"},
+      {"settings.json", ""},
+      {"settings.json", "[]"},
+      {"settings.json", std::nullopt},
+      {"dovra.conf", "locl_key = secret"},
+      {"dovra.conf", ""},
+      {"dovra.conf", std::nullopt},
   };
-  for (const auto& [file, text, advice] : cases) {
+  for (const auto& [file, text] : cases) {
     const TempFolder folder;
-    WriteFile(folder / file, text);
-    EXPECT_THAT(StartupFailure(TestDeviceOptions(folder)),
-                AllOf(HasSubstr(folder / file), HasSubstr(advice), Not(HasSubstr("secret"))));
-    EXPECT_EQ(ReadFile(folder / file), text);
+    std::string key;
+    {
+      Device device(TestDeviceOptions(folder));
+      key = device.config().local_key;
+      device.settings().SetInt("count", 4);
+    }
+    const std::string good = ReadFile(folder / file);
+    text ? WriteFile(folder / file, *text) : RemoveFile(folder / file);
+    {
+      Device device(TestDeviceOptions(folder));
+      EXPECT_EQ(device.config().local_key, key) << file;
+      EXPECT_EQ(device.settings().GetInt("count"), 4) << file;
+    }
+    EXPECT_EQ(ReadFile(folder / file), good) << "put back, so that one more loss loses nothing";
+    if (text) EXPECT_EQ(ReadFile(folder / (file + ".unreadable")), *text);
+  }
+}
+
+TEST(Device, AFileThatReadsWellBecomesTheGoodCopy) {
+  const TempFolder folder;
+  {
+    const Device device(TestDeviceOptions(folder));
+  }
+  const std::string edited =
+      ReadFile(folder / "dovra.conf") + "first_api_address = https://example.com/api/\n";
+  WriteFile(folder / "dovra.conf", edited);
+  {
+    const Device device(TestDeviceOptions(folder));
+  }
+  WriteFile(folder / "dovra.conf", "# a line of its own");
+  EXPECT_EQ(Device(TestDeviceOptions(folder)).config().first_api_address,
+            "https://example.com/api/");
+}
+
+TEST(Device, WithoutAGoodCopyABadConfigurationStopsTheStartAndIsLeftAlone) {
+  const struct {
+    std::string text, advice;
+  } cases[] = {
+      {"# note\nlocal_key = secret", ":2: set local_key to 16"},
+      {"locl_key = secret", ":1: this is not a known"},
+      {"first_api_address = file:///secret", "http://"},
+      {"local_key = secret0123456789", "sets local_iv"},
+  };
+  for (const auto& [text, advice] : cases) {
+    const TempFolder folder;
+    WriteFile(folder / "dovra.conf", text);
+    EXPECT_THAT(
+        StartupFailure(TestDeviceOptions(folder)),
+        AllOf(HasSubstr(folder / "dovra.conf"), HasSubstr(advice), Not(HasSubstr("secret"))));
+    EXPECT_EQ(ReadFile(folder / "dovra.conf"), text);
+  }
+}
+
+TEST(Device, WithoutAGoodCopyBadSettingsAreKeptAsideAndTheStoreStartsEmpty) {
+  for (const std::string text : {R"({"InitRegister":"1)", "", "[]"}) {
+    const TempFolder folder;
+    WriteFile(folder / "settings.json", text);
+    Device device(TestDeviceOptions(folder));
+    EXPECT_FALSE(device.settings().HasKey("InitRegister"));
+    EXPECT_EQ(ReadFile(folder / "settings.json.unreadable"), text);
   }
 }
 

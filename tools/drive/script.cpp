@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <map>
+#include <random>
 #include <sstream>
 
 #include "drive/names.h"
@@ -46,6 +47,7 @@ class Arguments {
     return number;
   }
   float NumberOr(float fallback) { return rest_.empty() ? fallback : Number(); }
+  bool empty() const { return rest_.empty(); }
 
  private:
   std::string rest_;
@@ -112,6 +114,30 @@ void TapUntil(Session& session, Arguments& arguments) {
   });
 }
 
+std::string Nothing() { return {}; }
+
+std::string Noise() {
+  std::string bytes(256, 0);
+  std::mt19937 dice(1);
+  for (char& byte : bytes) byte = char(dice());
+  return bytes;
+}
+
+// Damages files of the data folder while the client is away: `restart noise .prefs empty x`.
+void Restart(Session& session, Arguments& arguments) {
+  std::vector<std::pair<std::string, std::string>> damages;
+  while (!arguments.empty()) {
+    const auto damage =
+        Named<std::string (*)()>(arguments.Word(), {{"empty", Nothing}, {"noise", Noise}});
+    const std::string name = arguments.Word();
+    if (name.find('/') != name.npos) throw DriveError("name a file of the data folder");
+    damages.emplace_back(session.data_dir() + "/" + name, damage());
+  }
+  session.Restart([&] {
+    for (const auto& [path, bytes] : damages) platform::WriteFile(path, bytes);
+  });
+}
+
 void SkipHours(Session&, Arguments& arguments) {
   platform::device().clock().Advance(TimeSpan::FromHours(arguments.Number()));
 }
@@ -141,7 +167,7 @@ const std::map<std::string, Command> kCommands = {
     {"texts", [](Session& s, Arguments&) { fmt::print("{}\n", fmt::join(s.Texts(), "\n")); }},
     {"tree", [](Session& s, Arguments&) { fmt::print("{}", s.Tree()); }},
     {"shot", [](Session& s, Arguments& a) { s.Shot(a.Rest()); }},
-    {"restart", [](Session& s, Arguments&) { s.Restart(); }},
+    {"restart", Restart},
     {"skip-hours", SkipHours},
     {"network", SetNetwork},
     {"server", ControlServer},

@@ -115,8 +115,9 @@ void Session::StopClient() {
   game_.reset();
 }
 
-void Session::Restart() {
+void Session::Restart(const std::function<void()>& meanwhile) {
   StopClient();
+  if (meanwhile) meanwhile();
   StartClient();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,11 +36,12 @@ class Session : public Pilot {
 
   // Throws a DriveError when the session uses a server from outside.
   sandbox::Server& server();
+  const std::string& data_dir() const { return options_.data_dir; }
 
   // Waits until that screen is current and the loading cover is gone.
   void Screen(const std::string& name);
-  // Quits the client and starts it again on the same data.
-  void Restart();
+  // Quits the client and starts it again on the same data, which `meanwhile` may change.
+  void Restart(const std::function<void()>& meanwhile = {});
   void RestartServer();
   // Ends the client for good. An exception in its last hooks throws a DriveError.
   void Quit();

@@ -16,6 +16,7 @@
 #include "home/title/title_scene.h"
 #include "home/title/user_policy_dialog.h"
 #include "platform/device.h"
+#include "platform/format.h"
 #include "story/tutorial_manager.h"
 
 namespace dovra {
@@ -29,6 +30,10 @@ constexpr char kCarrierQuestion[] =
 constexpr char kBundlesMissing[] =
     "更新できなかった追加ファイルがあります。\nネットワーク環境を確認し、再度お試しください。";
 constexpr char kRegisterFailed[] = "データ処理に失敗しました。";
+constexpr char kIdentityKept[] =
+    "この端末に保存されていたプレイヤー情報を、使うことができませんでした。\r\n"
+    "元の情報は「{0}」として、データフォルダに残してあります。\r\n\r\n"
+    "このまま進むと、新しいプレイヤーとしてはじめます。";
 
 MainDataManager& Calls() { return *MainDataManager::instance(); }
 AssetBundleManager& Bundles() { return *AssetBundleManager::instance(); }
@@ -44,6 +49,10 @@ void TitleScene::OnClick_GameStartButton() {
 
 Task TitleScene::GameStart() {
   if (!GlobalData::isRegister()) {
+    // The player hears of it before a new account takes the place of the old one.
+    if (const std::string kept = GlobalData::UnusedIdentityFile(); !kept.empty()) {
+      co_await Tell(Format(kIdentityKept, kept));
+    }
     Pending<bool> accepted;
     userPolicyDialog_->ShowUserPolicyDialog(Unowned(accepted.Settler()));
     if (!co_await accepted) co_return Abort();
