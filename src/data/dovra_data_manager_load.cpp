@@ -62,6 +62,7 @@ bool Refuse(const DataError& error) {
 }  // namespace
 
 bool DovraDataManager::SetUserData(const response::AllDataResponse& res, bool first) try {
+  const ChangeBatch batch(this);
   // Everything that can fail comes before the first change.
   CommonDataSet world = ReadWorld(res);
   const trn::Money& money = Required(res.money, "money");
@@ -89,13 +90,21 @@ bool DovraDataManager::SetUserData(const response::AllDataResponse& res, bool fi
   gameSetting_ = game_setting;
   userSetting_ = user_setting;
   UpdateMonsterEncroachmentNum();
+  for (const Record kind :
+       {Record::Player, Record::StackItems, Record::Furniture, Record::Monsters, Record::Counts}) {
+    Touch(kind);
+  }
   return true;
 } catch (const DataError& error) {
   return Refuse(error);
 }
 
 bool DovraDataManager::SetUserData(const response::FriendSelect& res) try {
+  const ChangeBatch batch(this);
   ReplaceWorld(othersUserData_, ReadWorld(res));
+  for (const Record kind : {Record::Player, Record::Furniture, Record::Monsters, Record::Counts}) {
+    Touch(kind);
+  }
   return true;
 } catch (const DataError& error) {
   return Refuse(error);
