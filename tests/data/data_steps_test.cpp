@@ -1,3 +1,4 @@
+#include "data/player_money.h"
 #include "data/request_test.h"
 #include "data/requests/collection_data_manager.h"
 #include "data/requests/diary_data_manager.h"
@@ -12,6 +13,7 @@
 #include "data/requests/post_data_manager.h"
 #include "data/requests/room_data_manager.h"
 #include "data/requests/shop_data_manager.h"
+#include "engine/ui/text.h"
 #include "support/test_store.h"
 
 namespace dovra {
@@ -330,6 +332,17 @@ TEST_F(StoreSignalsTest, AChangeOutsideABatchTellsAtOnce) {
   EXPECT_EQ(Told(), "money stacks");
   EXPECT_FALSE(store().AddStackItemData(404, -1));
   EXPECT_EQ(Told(), "");
+}
+
+TEST_F(StoreSignalsTest, ThePlayersMoneyFollowsTheStore) {
+  const auto shown = [](const Node& node) { return node.GetInChildren<ui::Text>()->text(); };
+  const Node& zec = Load(PlayerMoney(Currency::Zec), "Zec");
+  const Node& points = Load(PlayerMoney(Currency::MaouPoint), "Points");
+  EXPECT_EQ(shown(zec), "1,000");
+  EXPECT_EQ(shown(points), "7");
+  Exchange(SEND(Shop, ShopBuyMp, {.id = 4}, 1, ItemType::Stack), R"("money": {"zec": 12345})");
+  EXPECT_EQ(shown(zec), "12,345");
+  EXPECT_EQ(shown(points), "0");
 }
 
 TEST_F(DataStepsTest, ARefusalChangesNothingWhateverItCarries) {
