@@ -45,12 +45,26 @@ CommonDataSet ReadWorld(const auto& res) {
   return world;
 }
 
+// Screens and the room keep records across loads, so a record that stays keeps its object, and
+// they see the new values.
+template <class T>
+void KeepHeld(const RecordMap<T>& held, RecordMap<T>& fresh) {
+  for (auto& [key, record] : fresh) {
+    if (const auto old = held.Get(key)) {
+      old->UpdateData(*record);
+      record = old;
+    }
+  }
+}
+
 void ReplaceWorld(CommonDataSet& held, CommonDataSet world) {
-  // Screens keep the player record across loads, so it stays the same object.
   if (held.PlayerData) {
     held.PlayerData->UpdateData(*world.PlayerData);
     world.PlayerData = held.PlayerData;
   }
+  KeepHeld(held.MonsterData, world.MonsterData);
+  KeepHeld(held.FurnituresItemData, world.FurnituresItemData);
+  KeepHeld(held.RoomFunctionData, world.RoomFunctionData);
   held = std::move(world);
 }
 
@@ -78,6 +92,7 @@ bool DovraDataManager::SetUserData(const response::AllDataResponse& res, bool fi
   ReplaceWorld(playerUserData_, std::move(world));
   SetMoneyData(money);
   explorationData_ = std::move(explorations);
+  KeepHeld(stackItemData_, stacks);
   stackItemData_ = std::move(stacks);
   makingData_ = std::move(jobs);
   furnituresList_.clear();

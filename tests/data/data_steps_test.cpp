@@ -379,8 +379,10 @@ TEST_F(DataStepsTest, AnUnusableReplyToASuccessLoadsThePlayerAgain) {
     EXPECT_EQ(Changes(), "") << call;
     WaitUntil("for the reload", [&] { return store().MoneyData().zec == 400; });
     EXPECT_EQ(Sent(), "/main/get_data_update {}") << call;
-    // The rename tickets were only ever in the client's store.
-    EXPECT_EQ(Changes(), "item20000=- item540000=- zec=400") << call;
+    // The rename tickets were only ever in the client's store, and the countdowns were not begun.
+    EXPECT_EQ(Changes(),
+              "item20000=- item540000=- timer_away3=on timer_boost7=on timer_job60=on zec=400")
+        << call;
   }
 }
 

@@ -2,17 +2,24 @@
 
 #include "data/requests/main_data_manager.h"
 #include "data/saturate.h"
+#include "data/timer_manager.h"
 #include "net/protocol.h"
 
 namespace dovra {
 namespace {
 
-// After a reply that could not be used, so that the store matches the server again.
+// After a reply that could not be used, so that the store matches the server again. What the server
+// started meanwhile is counted down too.
 void ReloadPlayer() {
   const auto main = MainDataManager::instance();
   if (!main) return LogError("The player's data cannot be reloaded without its manager");
-  const auto started = main->Send_MainGetDataUpdate(
-      Bind(main.get(), [](CommunicationResponse, bool) { return Task(); }));
+  const auto started =
+      main->Send_MainGetDataUpdate(Bind(main.get(), [](CommunicationResponse, bool loaded) {
+        if (const auto timers = TimerManager::instance(); loaded && timers) {
+          timers->AddMissingTimerData();
+        }
+        return Task();
+      }));
   if (started != CommunicationBiginStatus::OK) LogError("The player's data cannot be reloaded");
 }
 
