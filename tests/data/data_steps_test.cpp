@@ -386,10 +386,23 @@ TEST_F(DataStepsTest, AnUnusableReplyToASuccessLoadsThePlayerAgain) {
   }
 }
 
-TEST_F(DataStepsTest, AnUnusableLoadIsNotLoadedAgain) {
-  EXPECT_FALSE(Exchange(SEND(Main, MainGetDataUpdate), MONEY));
-  WaitUntil("the queue's rest", [] { return !CommunicationManager::isConnecting(); });
-  EXPECT_EQ(Sent(), "/main/get_data_update {}");
+TEST_F(DataStepsTest, AnUnusableLoadOrCallOfTheTitleIsNotFollowedByALoad) {
+  const struct {
+    Sender send;
+    const char* reply;
+    const char* path;
+  } rows[] = {
+      {SEND(Main, MainGetDataUpdate), MONEY, "/main/get_data_update"},
+      {SEND(Main, MainGetDataUser), MONEY, "/main/get_data_user"},
+      {SEND(Main, MainStartup), "", "/main/startup"},
+      {SEND(Main, MainCheck), R"("base_adress_api": "file:///etc")", "/main/check"},
+  };
+  for (const auto& row : rows) {
+    LoadPlayer();
+    EXPECT_FALSE(Exchange(row.send, row.reply));
+    WaitUntil("the queue's rest", [] { return !CommunicationManager::isConnecting(); });
+    EXPECT_EQ(Sent().substr(0, Sent().find(' ')), row.path);
+  }
 }
 
 }  // namespace
