@@ -31,9 +31,9 @@ struct MonsterSelection {
 
 // The one store of the player state that the server last sent, and the rules over it.
 //
-// Between full loads the held records are changed in place, so a screen that keeps one sees the
-// change. `other_flg` selects the visited player's world instead of the player's own. Looking up
-// what is not held gives null, 0 or false.
+// The held records are changed in place, by a full load too for those that it keeps, so a screen
+// that keeps one sees the change. `other_flg` selects the visited player's world instead of the
+// player's own. Looking up what is not held gives null, 0 or false.
 //
 // It tells what changed with one signal per kind of record, so that screens follow it instead of
 // refreshing by hand. A data step fires each kind that it changed once, after the whole reply is
