@@ -18,7 +18,8 @@ Response Api::Answer(const std::string& path, const Request& request, Date now,
   const bool is_plain = path == "/main/check" || path == "/main/register" || path == "/main/login";
   const Session* session = is_plain ? nullptr : FindSession(request);
   const Envelope envelope(now, session ? session->key : "");
-  if (fault) return envelope.Fail(*fault);
+  const bool hollow = fault == Fault::kHollow && !is_plain;
+  if (fault && !hollow) return envelope.Fail(*fault);
   if (!is_plain && !session) return envelope.Fail(Fault::kSessionTimeout);
   try {
     const Json json = envelope.Open(request);
@@ -27,7 +28,8 @@ Response Api::Answer(const std::string& path, const Request& request, Date now,
     if (path == "/main/register") return envelope.Success(Register(arguments));
     if (path == "/main/login") return Login(arguments, now, envelope);
     if (path == "/main/startup") return envelope.Success(Startup());
-    return envelope.Success(Play(path, session->user_id, arguments, now));
+    Json reply = Play(path, session->user_id, arguments, now);
+    return envelope.Success(hollow ? Json::object() : std::move(reply));
   } catch (const Refusal& refusal) {
     return envelope.Refuse(refusal.what());
   } catch (const std::exception& error) {

@@ -25,7 +25,7 @@ struct Options {
   std::optional<std::uint32_t> seed;
 };
 
-// A way to make a call fail. A call that fails changes nothing.
+// A way to make a call fail. A call that fails changes nothing, but for a hollow one.
 enum class Fault {
   kSilence,           // no answer, until the next request arrives
   kCutOff,            // the connection closes in the middle of the body
@@ -41,6 +41,7 @@ enum class Fault {
   kUndecipherable,    // sound headers over a body of noise
   kNoEnvelope,        // a JSON object without "header"
   kNoToken,           // a login's success without its session token; no session begins
+  kHollow,            // the call is done, but its success carries the header alone
 };
 inline constexpr char kInjectedRefusal[] = "サーバーがリクエストを受け付けませんでした。";
 

@@ -59,6 +59,7 @@ Response Envelope::Fail(Fault fault) const {
     case Fault::kMaintenanceOver:
       return Directive(200, 105, "メンテナンスを行いました。");
     case Fault::kRefusal:
+    case Fault::kHollow:  // of a plain call, which is never done hollow
       break;
     case Fault::kUndecipherable:
       response.body = Sha256(response.body);

@@ -11,12 +11,46 @@ void Merge(RecordMap<T>& held, int key, const std::shared_ptr<T>& record) {
 
 }  // namespace
 
+DovraDataManager::ChangeBatch::ChangeBatch(Ref<DovraDataManager> store) : store_(store) {
+  if (store_) ++store_->batches_;
+}
+
+DovraDataManager::ChangeBatch::~ChangeBatch() {
+  if (store_ && --store_->batches_ == 0) store_->Announce();
+}
+
+void DovraDataManager::Touch(Record kind) {
+  touched_.at(static_cast<size_t>(kind)) = true;
+  if (batches_ == 0) Announce();
+}
+
+void DovraDataManager::Announce() {
+  for (size_t kind = 0; kind < kRecordKinds; ++kind) {
+    if (std::exchange(touched_[kind], false)) changed_[kind].Fire();
+  }
+}
+
 std::shared_ptr<trn::PlayerData> DovraDataManager::GetPlayerData(bool other_flg) const {
   return GetCommonData(other_flg).PlayerData;
 }
 
 void DovraDataManager::UpdatePlayerData(const trn::PlayerData& player, bool other_flg) {
-  if (const auto held = GetPlayerData(other_flg)) held->UpdateData(player);
+  const auto held = GetPlayerData(other_flg);
+  if (!held) return;
+  held->UpdateData(player);
+  // The player record holds the capacities that the counts derive from.
+  Touch(Record::Player);
+  Touch(Record::Counts);
+}
+
+void DovraDataManager::SetMoneyData(const trn::Money& money) {
+  moneyData_.UpdateData(money);
+  Touch(Record::Money);
+}
+
+void DovraDataManager::UpdatePostReceiptCount(int post_count) {
+  postReceiptCount_ = post_count;
+  Touch(Record::Counts);
 }
 
 std::shared_ptr<trn::CommentData> DovraDataManager::GetCommentData(ConstSetting::CommentType type,
@@ -26,6 +60,7 @@ std::shared_ptr<trn::CommentData> DovraDataManager::GetCommentData(ConstSetting:
 
 void DovraDataManager::AccepyUpdateFriendRequestCount() {
   friendRequestCount_ = friendRequestCount_ > 0 ? friendRequestCount_ - 1 : 0;
+  Touch(Record::Counts);
 }
 
 bool DovraDataManager::CheckExplorationMonster(int user_monster_id) const {
@@ -48,6 +83,7 @@ int DovraDataManager::GetMonsterCount(bool other_flg) const {
 void DovraDataManager::UpdateMonsterData(const std::shared_ptr<trn::MonsterData>& monster,
                                          bool other_flg) {
   Merge(DataSet(other_flg).MonsterData, monster->user_monster_id, monster);
+  Touch(Record::Monsters);
 }
 
 void DovraDataManager::UpdateMonstersData(const Records<trn::MonsterData>& monsters,
@@ -56,11 +92,14 @@ void DovraDataManager::UpdateMonstersData(const Records<trn::MonsterData>& monst
 }
 
 bool DovraDataManager::DeleteMonsterData(int user_monster_id) {
-  return playerUserData_.MonsterData.erase(user_monster_id);
+  if (!playerUserData_.MonsterData.erase(user_monster_id)) return false;
+  Touch(Record::Monsters);
+  return true;
 }
 
 void DovraDataManager::UpdateMonsterUseCapacity(bool other_flg) {
   DataSet(other_flg).UpdateMonsterUseCapacity();
+  Touch(Record::Counts);
 }
 
 int DovraDataManager::GetMonsterUseCapacity(bool other_flg) const {
@@ -76,6 +115,7 @@ void DovraDataManager::UpdateMonsterEncroachmentNum() {
   for (const auto& [id, monster] : GetMonsters()) {
     if (monster->encroachment) ++monsterEncroachmentNum_;
   }
+  Touch(Record::Counts);
 }
 
 const RecordMap<trn::RoomData>& DovraDataManager::GetRoomsData(bool other_flg) const {
@@ -88,7 +128,10 @@ std::shared_ptr<trn::RoomData> DovraDataManager::GetRoomData(int user_room_id,
 }
 
 bool DovraDataManager::AddNewRoomData(const std::shared_ptr<trn::RoomData>& room) {
-  return playerUserData_.RoomData.Add(room->id, room);
+  // The rooms count towards the summons and the workshop's lines.
+  if (!playerUserData_.RoomData.Add(room->id, room)) return false;
+  Touch(Record::Counts);
+  return true;
 }
 
 const RecordMap<trn::RoomFunctionData>& DovraDataManager::GetRoomFunctions(bool other_flg) const {
@@ -104,6 +147,8 @@ void DovraDataManager::SetRoomFunctionData(const Records<trn::RoomFunctionData>&
   for (const auto& function : functions) {
     Merge(playerUserData_.RoomFunctionData, function->mst_room_function_id, function);
   }
+  // The room functions add to the capacities.
+  Touch(Record::Counts);
 }
 
 }  // namespace dovra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/common_data_set.h"
 #include "data/furniture_possession_data.h"
 #include "data/item_possession_data.h"
+#include "engine/signal.h"
 #include "net/records.h"
 #include "net/trn/activity.h"
 #include "net/trn/settings.h"
@@ -29,11 +31,42 @@ struct MonsterSelection {
 
 // The one store of the player state that the server last sent, and the rules over it.
 //
-// Between full loads the held records are changed in place, so a screen that keeps one sees the
-// change. `other_flg` selects the visited player's world instead of the player's own. Looking up
-// what is not held gives null, 0 or false.
+// The held records are changed in place, by a full load too for those that it keeps, so a screen
+// that keeps one sees the change. `other_flg` selects the visited player's world instead of the
+// player's own. Looking up what is not held gives null, 0 or false.
+//
+// It tells what changed with one signal per kind of record, so that screens follow it instead of
+// refreshing by hand. A data step fires each kind that it changed once, after the whole reply is
+// in; a change made outside a ChangeBatch fires at once.
 class DovraDataManager : public LocalMonoManager<DovraDataManager> {
  public:
+  enum class Record {
+    Player,  // a player record, the visited one's too
+    Money,
+    StackItems,
+    Furniture,  // the pieces and their index
+    Monsters,   // of either world
+    Counts,     // capacities, the summoned and those on duty, requests and mails waiting
+  };
+  static constexpr size_t kRecordKinds = 6;
+
+  Signal<>& Changed(Record kind) { return changed_[static_cast<size_t>(kind)]; }
+  // For whoever changes a held record in place.
+  void Touch(Record kind);
+
+  // While one lives, the store's signals wait; when the last one ends, each kind that changed
+  // fires once.
+  class ChangeBatch {
+   public:
+    explicit ChangeBatch(Ref<DovraDataManager> store = instance());
+    ~ChangeBatch();
+    ChangeBatch(const ChangeBatch&) = delete;
+    ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+   private:
+    Ref<DovraDataManager> store_;
+  };
+
   // ---- Full loads. A reply that lacks a part or repeats a key is logged, changes nothing and
   // gives false.
 
@@ -54,14 +87,14 @@ class DovraDataManager : public LocalMonoManager<DovraDataManager> {
                                                    bool other_flg = false) const;
 
   const trn::Money& MoneyData() const { return moneyData_; }
-  void SetMoneyData(const trn::Money& money) { moneyData_.UpdateData(money); }
+  void SetMoneyData(const trn::Money& money);
 
   int FriendRequestCount() const { return friendRequestCount_; }
   int PostReceiptCount() const { return postReceiptCount_; }
   int QuestCompleteCount() const { return questCompleteCount_; }
   // One friend request has been answered.
   void AccepyUpdateFriendRequestCount();
-  void UpdatePostReceiptCount(int post_count) { postReceiptCount_ = post_count; }
+  void UpdatePostReceiptCount(int post_count);
 
   const trn::CommonSettingData& GameSetting() const { return gameSetting_; }
   const trn::UserSettingData& UserSetting() const { return userSetting_; }
@@ -197,6 +230,7 @@ class DovraDataManager : public LocalMonoManager<DovraDataManager> {
   void SetNotification() const;
 
   CommonDataSet& DataSet(bool other_flg) { return other_flg ? othersUserData_ : playerUserData_; }
+  void Announce();
   void AppendHeldRows(const Records<const MstItemData>& items, ItemRows& rows) const;
 
   trn::CommonSettingData gameSetting_;
@@ -212,6 +246,9 @@ class DovraDataManager : public LocalMonoManager<DovraDataManager> {
   int questCompleteCount_ = 0;
   int monsterEncroachmentNum_ = 0;
   OrderedMap<int, FurnitureListData> furnituresList_;
+  std::array<Signal<>, kRecordKinds> changed_;
+  std::array<bool, kRecordKinds> touched_{};
+  int batches_ = 0;
 };
 
 }  // namespace dovra

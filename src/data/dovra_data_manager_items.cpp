@@ -27,6 +27,7 @@ bool DovraDataManager::AddStackItemData(int mst_item_id, int add_num) {
   // Written even when the entry goes, for the rows that still show it.
   stack->num = static_cast<int>(total);
   if (total == 0) stackItemData_.erase(mst_item_id);
+  Touch(Record::StackItems);
   return true;
 }
 
@@ -50,6 +51,7 @@ void DovraDataManager::UpdateFurnitureItemData(
     AddFunitureListData(*piece);
   } else {
     GetFurnitureData(piece->id)->UpdateData(*piece);
+    Touch(Record::Furniture);
   }
 }
 
@@ -58,6 +60,7 @@ void DovraDataManager::DeleteFurnitureItemData(int user_furniture_item_id) {
   if (!piece) return;
   DeleteFunitureListData(*piece);
   playerUserData_.FurnituresItemData.erase(user_furniture_item_id);
+  Touch(Record::Furniture);
 }
 
 std::shared_ptr<FurniturePossessionData> DovraDataManager::GetFurniturePossesionData(
@@ -76,12 +79,14 @@ int DovraDataManager::GetFreeFunitureItemData(int mst_furniture_item_id, int lev
 void DovraDataManager::PutFunitureListData(const trn::FurnitureItemData& piece) {
   if (const auto pieces = GetFurniturePossesionData(piece.mst_furniture_item_id, piece.level)) {
     MoveId(piece.id, pieces->FreeList, pieces->PutList);
+    Touch(Record::Furniture);
   }
 }
 
 void DovraDataManager::RemoveFunitureListData(const trn::FurnitureItemData& piece) {
   if (const auto pieces = GetFurniturePossesionData(piece.mst_furniture_item_id, piece.level)) {
     MoveId(piece.id, pieces->PutList, pieces->FreeList);
+    Touch(Record::Furniture);
   }
 }
 
@@ -91,12 +96,14 @@ void DovraDataManager::AddFunitureListData(const trn::FurnitureItemData& piece, 
     pieces = std::make_shared<FurniturePossessionData>(FurniturePossessionData{piece.level});
   pieces->AllList.push_back(piece.id);
   (placed ? pieces->PutList : pieces->FreeList).push_back(piece.id);
+  Touch(Record::Furniture);
 }
 
 void DovraDataManager::DeleteFunitureListData(const trn::FurnitureItemData& piece) {
   const auto pieces = GetFurniturePossesionData(piece.mst_furniture_item_id, piece.level);
   if (!pieces || std::erase(pieces->FreeList, piece.id) == 0) return;
   std::erase(pieces->AllList, piece.id);
+  Touch(Record::Furniture);
   if (!pieces->AllList.empty()) return;
 
   auto& levels = furnituresList_[piece.mst_furniture_item_id].LvListData;

@@ -45,12 +45,26 @@ CommonDataSet ReadWorld(const auto& res) {
   return world;
 }
 
+// Screens and the room keep records across loads, so a record that stays keeps its object, and
+// they see the new values.
+template <class T>
+void KeepHeld(const RecordMap<T>& held, RecordMap<T>& fresh) {
+  for (auto& [key, record] : fresh) {
+    if (const auto old = held.Get(key)) {
+      old->UpdateData(*record);
+      record = old;
+    }
+  }
+}
+
 void ReplaceWorld(CommonDataSet& held, CommonDataSet world) {
-  // Screens keep the player record across loads, so it stays the same object.
   if (held.PlayerData) {
     held.PlayerData->UpdateData(*world.PlayerData);
     world.PlayerData = held.PlayerData;
   }
+  KeepHeld(held.MonsterData, world.MonsterData);
+  KeepHeld(held.FurnituresItemData, world.FurnituresItemData);
+  KeepHeld(held.RoomFunctionData, world.RoomFunctionData);
   held = std::move(world);
 }
 
@@ -62,6 +76,7 @@ bool Refuse(const DataError& error) {
 }  // namespace
 
 bool DovraDataManager::SetUserData(const response::AllDataResponse& res, bool first) try {
+  const ChangeBatch batch(this);
   // Everything that can fail comes before the first change.
   CommonDataSet world = ReadWorld(res);
   const trn::Money& money = Required(res.money, "money");
@@ -77,6 +92,7 @@ bool DovraDataManager::SetUserData(const response::AllDataResponse& res, bool fi
   ReplaceWorld(playerUserData_, std::move(world));
   SetMoneyData(money);
   explorationData_ = std::move(explorations);
+  KeepHeld(stackItemData_, stacks);
   stackItemData_ = std::move(stacks);
   makingData_ = std::move(jobs);
   furnituresList_.clear();
@@ -89,13 +105,21 @@ bool DovraDataManager::SetUserData(const response::AllDataResponse& res, bool fi
   gameSetting_ = game_setting;
   userSetting_ = user_setting;
   UpdateMonsterEncroachmentNum();
+  for (const Record kind :
+       {Record::Player, Record::StackItems, Record::Furniture, Record::Monsters, Record::Counts}) {
+    Touch(kind);
+  }
   return true;
 } catch (const DataError& error) {
   return Refuse(error);
 }
 
 bool DovraDataManager::SetUserData(const response::FriendSelect& res) try {
+  const ChangeBatch batch(this);
   ReplaceWorld(othersUserData_, ReadWorld(res));
+  for (const Record kind : {Record::Player, Record::Furniture, Record::Monsters, Record::Counts}) {
+    Touch(kind);
+  }
   return true;
 } catch (const DataError& error) {
   return Refuse(error);

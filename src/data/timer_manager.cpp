@@ -1,5 +1,7 @@
 #include "data/timer_manager.h"
 
+#include <algorithm>
+
 #include "data/dovra_data_manager.h"
 
 namespace dovra {
@@ -18,6 +20,25 @@ void TimerManager::InitTimerData() {
   // The first of them started the tick. Starting over queues at once all that ended while away.
   tick_.Stop();
   tick_ = StartTask(Tick());
+}
+
+void TimerManager::AddMissingTimerData() {
+  const auto known = [this](TimerType type, int target_id) {
+    return GetTimerData(type, target_id) ||
+           std::ranges::any_of(endTimerDataList_, [&](const auto& timer) {
+             return timer->TargetTimerType() == type && timer->TargetID() == target_id;
+           });
+  };
+  const Ref<DovraDataManager> store = DovraDataManager::instance();
+  for (const auto& [id, exploration] : store->ExplorationData()) {
+    if (!known(TimerType::Exploration, exploration->user_monster_id)) AddTimerData(*exploration);
+  }
+  for (const auto& [id, job] : store->MakingData()) {
+    if (!known(TimerType::Make, job->id)) AddTimerData(*job);
+  }
+  for (const auto& [id, function] : store->GetRoomFunctions()) {
+    if (!known(TimerType::RoomFunction, function->mst_room_function_id)) AddTimerData(*function);
+  }
 }
 
 void TimerManager::ResetTimerData() {

@@ -28,6 +28,8 @@ class TimerManager : public LocalMonoManager<TimerManager> {
   // Builds the timers from the store, unless any is running or waiting in the queue.
   void InitTimerData();
   void ResetTimerData();
+  // After a reload of the store: counts down what it holds that has no timer, running or ended.
+  void AddMissingTimerData();
 
   // An activity without an end date gets no timer.
   void AddTimerData(const trn::MakingData& job);

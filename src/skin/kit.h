@@ -6,5 +6,6 @@
 #include "skin/boxes.h"
 #include "skin/controls.h"
 #include "skin/labels.h"
+#include "skin/money_display.h"
 #include "skin/pictures.h"
 #include "skin/surfaces.h"

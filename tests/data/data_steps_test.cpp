@@ -1,3 +1,4 @@
+#include "data/player_money.h"
 #include "data/request_test.h"
 #include "data/requests/collection_data_manager.h"
 #include "data/requests/diary_data_manager.h"
@@ -12,6 +13,8 @@
 #include "data/requests/post_data_manager.h"
 #include "data/requests/room_data_manager.h"
 #include "data/requests/shop_data_manager.h"
+#include "engine/ui/text.h"
+#include "support/test_store.h"
 
 namespace dovra {
 namespace {
@@ -239,16 +242,16 @@ TEST_F(DataStepsTest, TheShopFriendsAndMail) {
   // clang-format on
 }
 
-TEST_F(DataStepsTest, AStepStopsAtWhatTheReplyLacks) {
+TEST_F(DataStepsTest, AReplyThatLacksAPartChangesNothing) {
   // clang-format off
   ExpectRows(false, {
     {SEND(Monster, MonsterMeal, 404, 1), nullptr, MONSTER_1, ""},
-    {SEND(Monster, MonsterMeal, 2, 1), nullptr, TWO_MONSTERS, "item2=-"},
+    {SEND(Monster, MonsterMeal, 2, 1), nullptr, TWO_MONSTERS, ""},
     {SEND(Monster, MonsterPlay, 1), nullptr, "", ""},
     {SEND(Monster, MonsterAddExp, 1, {{3, 2}}), nullptr, TWO_MONSTERS, ""},
     {SEND(Monster, MonsterRename, 404, "ミケ", true), nullptr, "", ""},
     {SEND(Monster, MonsterSetSummon, {3}), nullptr, R"("monster_data": [])", ""},
-    {SEND(Monster, MonsterHeavyInjuryTreatment, 1, {2}), nullptr, MONSTER_1, "monster1=ポチ2+summon"},
+    {SEND(Monster, MonsterHeavyInjuryTreatment, 1, {2}), nullptr, MONSTER_1, ""},
     {SEND(Main, MainGetDataUser), nullptr, PLAYER "," MONEY, ""},
     {SEND(Player, PlayerTrans, 1, 2, 0), nullptr, "", ""},
     {SEND(Make, MakeItemStart, 11, 7, {}, 3), nullptr, "", ""},
@@ -256,16 +259,150 @@ TEST_F(DataStepsTest, AStepStopsAtWhatTheReplyLacks) {
     {SEND(Room, RoomChangeName, 404, "居間"), nullptr, "", ""},
     {SEND(Shop, ShopBuyZec, {}, 1, ItemType::Stack), nullptr, GAIN, ""},
     {SEND(Shop, ShopGetData), nullptr, R"("shop_data": {"limit_data": [{"mst_shop_id": 1}, {"mst_shop_id": 1}]})", ""},
-    {SEND(Gacha, GachaPlay, 1, {}), nullptr, MONEY R"(, "gacha_result_data": [{"id": 1}])", "zec=5"},
+    {SEND(Gacha, GachaPlay, 1, {}), nullptr, MONEY R"(, "gacha_result_data": [{"id": 1}])", ""},
     {SEND(Collection, CollectionMonsterGetdata), nullptr,
      R"("monster_collection_data": {"collection_data": [{"id": 1}, {"id": 1}]})", ""},
   });
   // clang-format on
 }
 
+class StoreSignalsTest : public DataStepsTest {
+ protected:
+  using Record = DovraDataManager::Record;
+
+  // Listens to the store that LoadPlayer made.
+  void Listen() {
+    told_.clear();
+    for (size_t kind = 0; kind < DovraDataManager::kRecordKinds; ++kind) {
+      store().Changed(Record(kind)).Add(Bind(&listener_, [this, kind] { told_.push_back(kind); }));
+    }
+  }
+  // The kinds that were told since the last time, in the order of the telling.
+  std::string Told() {
+    static constexpr const char* kNames[] = {"player",    "money",    "stacks",
+                                             "furniture", "monsters", "counts"};
+    std::string told;
+    for (const size_t kind : std::exchange(told_, {})) told += std::string(" ") + kNames[kind];
+    return told.empty() ? "" : told.substr(1);
+  }
+
+  Object listener_;
+  std::vector<size_t> told_;
+};
+
+TEST_F(StoreSignalsTest, AStepTellsEachKindThatItChangedOnceWhenItIsDone) {
+  const struct {
+    Sender send;
+    const char* reply;
+    const char* told;
+  } rows[] = {
+      {SEND(Monster, MonsterSetSummon, {3}), TWO_MONSTERS, "monsters counts"},
+      {SEND(Monster, MonsterMeal, 2, 1), MONSTER_1, "stacks monsters"},
+      {SEND(Monster, MonsterMeal, 2, 1), TWO_MONSTERS, ""},
+      {SEND(Monster, MonsterSetFavorite, {1, 3}), "", "monsters"},
+      {SEND(Shop, ShopBuyZec, {.id = 4}, 3, ItemType::Stack), MONEY "," GAIN,
+       "money stacks furniture"},
+      {SEND(Shop, ShopSellFurnitureItem, {102, 103}), MONEY, "money furniture"},
+      {SEND(Friend, FriendAccept, 5, true), "", "player counts"},
+      {SEND(Friend, FriendSelect, 5),
+       PLAYER "," MONSTER_1 "," GAIN
+              R"(, "comment_data": [], "room_data": [], "room_function_data": [])",
+       "player furniture monsters counts"},
+      {SEND(Room, RoomChangeName, 1, "居間"), "", ""},
+  };
+  for (const auto& row : rows) {
+    LoadPlayer();
+    Listen();
+    Exchange(row.send, row.reply);
+    EXPECT_EQ(Told(), row.told) << Sent();
+  }
+}
+
+TEST_F(StoreSignalsTest, AChangeOutsideABatchTellsAtOnce) {
+  Listen();
+  store().AddStackItemData(1, 1);
+  EXPECT_EQ(Told(), "stacks");
+  {
+    const DovraDataManager::ChangeBatch batch;
+    store().AddStackItemData(1, 1);
+    store().SetMoneyData({.zec = 3});
+    store().AddStackItemData(2, 1);
+    EXPECT_EQ(Told(), "");
+  }
+  EXPECT_EQ(Told(), "money stacks");
+  EXPECT_FALSE(store().AddStackItemData(404, -1));
+  EXPECT_EQ(Told(), "");
+}
+
+TEST_F(StoreSignalsTest, ThePlayersMoneyFollowsTheStore) {
+  const auto shown = [](const Node& node) { return node.GetInChildren<ui::Text>()->text(); };
+  const Node& zec = Load(PlayerMoney(Currency::Zec), "Zec");
+  const Node& points = Load(PlayerMoney(Currency::MaouPoint), "Points");
+  EXPECT_EQ(shown(zec), "1,000");
+  EXPECT_EQ(shown(points), "7");
+  Exchange(SEND(Shop, ShopBuyMp, {.id = 4}, 1, ItemType::Stack), R"("money": {"zec": 12345})");
+  EXPECT_EQ(shown(zec), "12,345");
+  EXPECT_EQ(shown(points), "0");
+}
+
 TEST_F(DataStepsTest, ARefusalChangesNothingWhateverItCarries) {
   EXPECT_FALSE(Exchange(SEND(Monster, MonsterMeal, 2, 1), MONSTER_1, 400));
   EXPECT_EQ(Changes(), "");
+  // The server did nothing, so there is nothing to load again.
+  WaitUntil("the queue's rest", [] { return !CommunicationManager::isConnecting(); });
+  EXPECT_EQ(Sent(), R"(/monster/meal {"mst_item_id":2,"user_monster_id":1})");
+}
+
+// The server has acted on a call whose reply the client cannot use, so the client takes the
+// player's world from it again.
+TEST_F(DataStepsTest, AnUnusableReplyToASuccessLoadsThePlayerAgain) {
+  std::string acted = kTestPlayerJson;
+  acted.replace(acted.find(R"("zec": 1000)"), 11, R"("zec": 400)");
+  const struct {
+    Sender send;
+    const char* reply;
+  } rows[] = {
+      {SEND(Monster, MonsterMeal, 2, 1), ""},  // the meal without its monster
+      {SEND(Gacha, GachaPlay, 1, {}), MONEY},  // the money without the draws
+      {SEND(Gacha, GachaPlay, 1, {}), MONEY R"(, "gacha_result_data": [{"monster_data": []}])"},
+      {SEND(Monster, MonsterMinorInjuryTreatment, {1}), MONSTER_1},  // cured, but at what cost
+      {SEND(Monster, MonsterExplorationStart, 1, 2, 4, 3), MONEY},
+      {SEND(Main, MainLoginBonus), GAIN "," MONSTER_1},
+      {SEND(Post, PostReceipt), GAIN R"(, "post_data": [])"},
+  };
+  for (const auto& row : rows) {
+    LoadPlayer();
+    Answer("/main/get_data_update", acted);
+    PostDataManager::instance()->SetReceiptList(8);
+    EXPECT_FALSE(Exchange(row.send, row.reply));
+    const std::string call = Sent();
+    EXPECT_EQ(Changes(), "") << call;
+    WaitUntil("for the reload", [&] { return store().MoneyData().zec == 400; });
+    EXPECT_EQ(Sent(), "/main/get_data_update {}") << call;
+    // The rename tickets were only ever in the client's store, and the countdowns were not begun.
+    EXPECT_EQ(Changes(),
+              "item20000=- item540000=- timer_away3=on timer_boost7=on timer_job60=on zec=400")
+        << call;
+  }
+}
+
+TEST_F(DataStepsTest, AnUnusableLoadOrCallOfTheTitleIsNotFollowedByALoad) {
+  const struct {
+    Sender send;
+    const char* reply;
+    const char* path;
+  } rows[] = {
+      {SEND(Main, MainGetDataUpdate), MONEY, "/main/get_data_update"},
+      {SEND(Main, MainGetDataUser), MONEY, "/main/get_data_user"},
+      {SEND(Main, MainStartup), "", "/main/startup"},
+      {SEND(Main, MainCheck), R"("base_adress_api": "file:///etc")", "/main/check"},
+  };
+  for (const auto& row : rows) {
+    LoadPlayer();
+    EXPECT_FALSE(Exchange(row.send, row.reply));
+    WaitUntil("the queue's rest", [] { return !CommunicationManager::isConnecting(); });
+    EXPECT_EQ(Sent().substr(0, Sent().find(' ')), row.path);
+  }
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ RequestTest::RequestTest() : server_(std::make_unique<httplib::Server>()) {
 
     const std::lock_guard lock(mutex_);
     std::string record = request.get_param_value("p");
-    std::string body = reply_;
+    const auto answer = answers_.find(request.path);
+    std::string body = answer == answers_.end() ? reply_ : answer->second;
     if (request.has_header("session-id")) {
       record = Crypter::DecryptAESText(record, request.get_header_value("session-id"), false);
       body = platform::FromBase64(Crypter::EncryptAES(body, kIv));
@@ -130,6 +131,11 @@ bool RequestTest::Exchange(const Sender& send, const std::string& members, int s
   if (status != 0) AnswerDialog();
   WaitUntil("for the view step", [&] { return outcome.has_value(); });
   return *outcome;
+}
+
+void RequestTest::Answer(const std::string& path, std::string body) {
+  const std::lock_guard lock(mutex_);
+  answers_[path] = std::move(body);
 }
 
 std::string RequestTest::Changes() {

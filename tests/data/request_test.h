@@ -29,6 +29,8 @@ class RequestTest : public CoreTest {
   void LoadPlayer();
   // Makes the call, whose reply has these members beside its header. Gives the data state.
   bool Exchange(const Sender& send, const std::string& members = "", int status = 0);
+  // From now on the server answers calls of that path with this whole reply.
+  void Answer(const std::string& path, std::string body);
   // How the store and the countdowns differ from the last time, as "fact=value" in the order of the
   // names; "-" is the value of a fact that is gone.
   std::string Changes();
@@ -47,6 +49,7 @@ class RequestTest : public CoreTest {
   std::thread listener_;
   std::mutex mutex_;  // for the two below
   std::string reply_;
+  std::map<std::string, std::string> answers_;  // by path
   std::string sent_;
 };
 

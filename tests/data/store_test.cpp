@@ -52,6 +52,24 @@ TEST_F(StoreTest, ARefreshReplacesAllButTheOptions) {
   EXPECT_FALSE(store.UserSetting().search_flg);
 }
 
+TEST_F(StoreTest, ARecordThatARefreshKeepsStaysTheSameObject) {
+  const auto monster = store.GetMonsterData(1);
+  const auto piece = store.GetFurnitureData(100);
+  const auto stack = store.StackItemData().Get(1);
+  auto refresh = FullLoad();
+  refresh.monster_data->front()->satiety = 80;
+  refresh.item_data->furnitureItemData[1]->level = 3;
+  refresh.item_data->stackItemData[1]->num = 2;
+
+  ASSERT_TRUE(store.SetUserData(refresh, false));
+  EXPECT_EQ(store.GetMonsterData(1), monster);
+  EXPECT_EQ(monster->satiety, 80);
+  EXPECT_EQ(store.GetFurnitureData(100), piece);
+  EXPECT_EQ(piece->level, 3);
+  EXPECT_EQ(store.StackItemData().Get(1), stack);
+  EXPECT_EQ(stack->num, 2);
+}
+
 TEST_F(StoreTest, AFaultyLoadChangesNothing) {
   void (*const faults[])(response::AllDataResponse&) = {
       [](auto& res) { res.money.reset(); }, [](auto& res) { res.item_data.reset(); },

@@ -44,6 +44,19 @@ TEST_F(TimerManagerTest, BuildsNothingAgainUntilItIsReset) {
   EXPECT_THAT(Ended(), ElementsAre(3, 7));
 }
 
+TEST_F(TimerManagerTest, AddsOnlyTheMissingTimersOnceItHasSome) {
+  timers.InitTimerData();
+  RunSeconds(3.5);
+  ASSERT_THAT(Ended(), ElementsAre(60));
+  store.MakingData()[61] = std::make_shared<trn::MakingData>(
+      trn::MakingData{.id = 61, .end_date = "2024-06-10 12:00:05"});
+  timers.AddMissingTimerData();
+  EXPECT_EQ(timers.GetTimerDataList(TimerType::Exploration).size(), 1u);
+  EXPECT_EQ(timers.GetTimerDataList(TimerType::RoomFunction).size(), 1u);
+  RunSeconds(2);
+  EXPECT_THAT(Ended(), ElementsAre(60, 3, 61));
+}
+
 TEST_F(TimerManagerTest, TicksAgainAfterItRanDryOrWasReset) {
   timers.AddTimerData(trn::MakingData{.id = 1, .end_date = "2024-06-10 12:00:01"});
   RunSeconds(4);

@@ -29,5 +29,14 @@ TEST_F(FriendAcceptBadgeTest, ShowsWaitingRequestsUnlessItIsSwitchedOff) {
   EXPECT_TRUE(Texts().empty());
 }
 
+TEST_F(FriendAcceptBadgeTest, FollowsTheStoresCountOnceShown) {
+  world.LoadScene("Badge", Make<FriendAcceptBadge>().At(kCenter));
+  Step();
+  FriendAcceptBadge::SetAllBadge();
+  Wait("1");
+  DovraDataManager::instance()->AccepyUpdateFriendRequestCount();
+  EXPECT_TRUE(Texts().empty());
+}
+
 }  // namespace
 }  // namespace dovra

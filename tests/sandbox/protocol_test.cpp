@@ -158,6 +158,15 @@ TEST_F(ProtocolTest, AnOrderedFaultSpoilsOneCallAndChangesNothing) {
   EXPECT_EQ(client.Send("/monster/meal", meal).status, 0);
 }
 
+TEST_F(ProtocolTest, AHollowCallIsDoneAndAnsweredWithTheHeaderAlone) {
+  Become(Preset::kSettled);
+  server->FailCall("/monster/meal", Fault::kHollow);
+  const Json reply = client.Call("/monster/meal", Meal(MonsterId(0), kBread));
+  EXPECT_EQ(reply["header"]["status"], 0);
+  EXPECT_FALSE(reply.contains("monster_data"));
+  EXPECT_EQ(Held(kBread), 9);
+}
+
 TEST_F(ProtocolTest, DownloadsFailAfterTheOrderedNumberOfFiles) {
   const std::string sound = ContentFile("master.zip");
   const auto fetch = [&] { return client.Get("/assets/master.zip"); };

@@ -119,5 +119,22 @@ TEST_F(KitTest, AStillFrameLaysOutNoText) {
   EXPECT_EQ(TextLayout::made_count(), layouts);
 }
 
+TEST_F(KitTest, AMoneyDisplayShowsWhatItFollowsAtOnceAndAfterEachChangeUntilItIsGone) {
+  Signal<> changed;
+  int amount = 1234567;
+  Node& node = Load(Make<MoneyDisplay>("zec"), "Money");
+  const Ref<ui::Text> text = node.GetInChildren<ui::Text>();
+  node.Get<MoneyDisplay>()->Follow(changed, [&] { return amount; });
+  EXPECT_EQ(text->text(), "1,234,567");
+  amount = -5;
+  changed.Fire();
+  EXPECT_EQ(text->text(), "-5");
+
+  world_.UnloadScene("Money");
+  Step();
+  amount = 7;
+  changed.Fire();  // reaches no one
+}
+
 }  // namespace
 }  // namespace dovra

@@ -30,6 +30,7 @@ struct Gallery : Component {
     Widget others = Column(Inset(Scroll(Column(std::move(rows))).Into(FIELD(list_))).Grow(),
                            Plate(Row(Icon("zec"), Label("12,345", kLight), Gauge(kLeaf).Grow(),
                                      Badge(), Pill(Label("Lv 3", kGoldSmall)))),
+                           Row(Money("zec", 2147483647), Money("vel_free", 0)),
                            Slider(Note<float>("slider")).Into(FIELD(slider_)));
     Widget buttons =
         Row(TileButton("meal", "ごはん"), MedalButton("status", "詳細", {}, 62),
@@ -44,6 +45,11 @@ struct Gallery : Component {
                                           std::move(buttons))
                                        .Width(940))
             .Holding(CloseButton()));
+  }
+
+  static Widget Money(const char* icon, int amount) {
+    return Make<MoneyDisplay>(icon).Configure<MoneyDisplay>(
+        [amount](MoneyDisplay& display) { display.SetAmount(amount); });
   }
 
   template <class... A>

@@ -61,7 +61,8 @@ void FailCall(Session& session, Arguments& arguments) {
                                                       {"refusal", Fault::kRefusal},
                                                       {"session", Fault::kSessionTimeout},
                                                       {"maintenance", Fault::kMaintenance},
-                                                      {"noise", Fault::kUndecipherable}});
+                                                      {"noise", Fault::kUndecipherable},
+                                                      {"hollow", Fault::kHollow}});
   session.server().FailCall(path == "*" ? "" : path, fault, arguments.NumberOr(1));
 }
 

@@ -22,7 +22,9 @@ using Protocol::API;
 //
 // The data step runs only for a successful reply, and is given the record that its parameter names;
 // without a parameter the reply is not read. It fails by throwing a DataError, as Required, Single
-// and Expect do. What it changed before that stays.
+// and Expect do, and it does all of its checks before its first change, so that a reply that it
+// cannot use changes nothing. The server has acted all the same, so the player's data is then
+// loaded again. The store's signals fire once the step is done.
 class Call {
  public:
   Call(const Object* manager, API api);
@@ -34,6 +36,8 @@ class Call {
   Call& Plain();
   // Carries the countdown that it ends to the view step.
   Call& Ending(std::shared_ptr<TimerData> timer);
+  // For a call after which the store needs no reload when its reply cannot be used: a load.
+  Call& Loading();
 
   template <class Step>
   CommunicationBiginStatus Send(ViewStep view_callback, Step data_step) {
@@ -66,6 +70,7 @@ class Call {
   const Object* manager_;
   API api_;
   ComSetting setting_;
+  bool reloads_ = true;
 };
 
 inline void Expect(bool holds, const char* otherwise) {
@@ -90,6 +95,8 @@ const std::shared_ptr<T>& Single(const std::optional<Records<T>>& list) {
 
 inline DovraDataManager& Store() { return *DovraDataManager::instance(); }
 
+// Whether UseUp would take them.
+bool Holds(int mst_item_id, int num = 1);
 // False, and no change, when too few are held or the id is 0.
 bool UseUp(int mst_item_id, int num = 1);
 // Takes monsters out of the store, and out of the counts of the summoned and of those on duty.

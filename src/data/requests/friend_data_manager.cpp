@@ -47,9 +47,12 @@ void AddFriends(int amount) {
 // The data step of caring for a friend's monster at the cost of one item, or of none for id 0.
 auto TakeCare(int spent_item_id) {
   return [spent_item_id](const response::FriendMeal& reply) {
-    Store().UpdateMonstersData(Required(reply.monster_data), /*other_flg=*/true);
-    Store().UpdatePlayerData(Required(reply.player_data), /*other_flg=*/true);
-    Store().SetMoneyData(Required(reply.money));
+    const auto& monsters = Required(reply.monster_data);
+    const trn::PlayerData& player = Required(reply.player_data);
+    const trn::Money& money = Required(reply.money);
+    Store().UpdateMonstersData(monsters, /*other_flg=*/true);
+    Store().UpdatePlayerData(player, /*other_flg=*/true);
+    Store().SetMoneyData(money);
     UseUp(spent_item_id);
   };
 }

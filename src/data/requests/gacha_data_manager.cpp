@@ -72,11 +72,11 @@ CommunicationBiginStatus GachaDataManager::Send_GachaGetData(int mst_gacha_group
                                                              ViewStep view_callback) {
   return Call(this, API::GachaGetData, post::GachaGetData{mst_gacha_group_id})
       .Send(view_callback, [this](const response::GachaGetData& reply) {
-        const auto& gachas = Required(reply.gacha_data);
-        gachaData_.clear();
-        for (const auto& gacha : gachas) {
-          Expect(gachaData_.Add(gacha->mst_gacha_group_id, gacha), "it lists a gacha twice");
+        RecordMap<trn::GachaData> gachas;
+        for (const auto& gacha : Required(reply.gacha_data)) {
+          Expect(gachas.Add(gacha->mst_gacha_group_id, gacha), "it lists a gacha twice");
         }
+        gachaData_ = std::move(gachas);
       });
 }
 
@@ -85,9 +85,15 @@ CommunicationBiginStatus GachaDataManager::Send_GachaPlay(int mst_gacha_group_id
                                                           ViewStep view_callback) {
   return Call(this, API::GachaPlay, post::GachaPlay{gacha_play_data.mst_gacha_id})
       .Send(view_callback, [=, this](const response::GachaPlay& reply) {
-        Store().SetMoneyData(Required(reply.money));
+        const trn::Money& money = Required(reply.money);
+        const auto& draws = Required(reply.gacha_result_data);
+        for (const auto& draw : draws) {
+          Required(draw->monster_data);
+          Required(draw->item_data);
+        }
+        Store().SetMoneyData(money);
         gachaResultList_.clear();
-        for (const auto& draw : Required(reply.gacha_result_data)) TakeDraw(*draw);
+        for (const auto& draw : draws) TakeDraw(*draw);
         if (gacha_play_data.type == ConstSetting::GachaPlayType::Item) {
           UseUp(gacha_play_data.mst_item_id, gacha_play_data.use_value);
         }
@@ -101,10 +107,10 @@ CommunicationBiginStatus GachaDataManager::Send_GachaPlay(int mst_gacha_group_id
 }
 
 void GachaDataManager::TakeDraw(const trn::GachaResultData& draw) {
-  Store().UpdateMonstersData(Required(draw.monster_data));
+  Store().UpdateMonstersData(*draw.monster_data);
   for (const auto& monster : *draw.monster_data) gachaResultList_.push_back(MonsterRow(*monster));
 
-  const trn::ItemData& items = Required(draw.item_data);
+  const trn::ItemData& items = *draw.item_data;
   Store().AddItemData(items);
   for (const auto& row : FurnitureRows(items.furnitureItemData)) gachaResultList_.push_back(row);
   for (const auto& stack : items.stackItemData) gachaResultList_.push_back(StackRow(*stack));

@@ -43,6 +43,7 @@ class GachaDataManager : public RequestManager<GachaDataManager> {
   std::vector<GachaResultData>& GachaResultList() { return gachaResultList_; }
 
  private:
+  // A draw whose parts have been checked.
   void TakeDraw(const trn::GachaResultData& draw);
 
   RecordMap<trn::GachaData> gachaData_;  // by group

@@ -57,34 +57,43 @@ CommunicationBiginStatus MainDataManager::Send_MainRegister(ViewStep view_callba
 }
 
 CommunicationBiginStatus MainDataManager::Send_MainStartup(ViewStep view_callback) {
-  return Call(this, API::MainStartup).Send(view_callback, [](const response::MainStartup& reply) {
-    const trn::VersionInfo& announced = Required(reply.version_info);
-    const auto stored = GlobalData::Versions();
-    if (stored && stored->version_mst >= announced.version_mst) {
-      GlobalData::SetVersions(announced);
-      return;
-    }
-    Expect(platform::IsHttpAddress(reply.mst_data_dl_url),
-           "the archive's address is neither http nor https");
-    GlobalData::SetMasterInfo(reply.mst_data_dl_url, reply.mst_data_dl_key);
-    GlobalData::SetPendingVersions(announced);
-  });
+  return Call(this, API::MainStartup)
+      .Loading()
+      .Send(view_callback, [](const response::MainStartup& reply) {
+        const trn::VersionInfo& announced = Required(reply.version_info);
+        const auto stored = GlobalData::Versions();
+        if (stored && stored->version_mst >= announced.version_mst) {
+          GlobalData::SetVersions(announced);
+          return;
+        }
+        Expect(platform::IsHttpAddress(reply.mst_data_dl_url),
+               "the archive's address is neither http nor https");
+        GlobalData::SetMasterInfo(reply.mst_data_dl_url, reply.mst_data_dl_key);
+        GlobalData::SetPendingVersions(announced);
+      });
 }
 
 CommunicationBiginStatus MainDataManager::Send_MainGetDataUser(ViewStep view_callback) {
-  return Call(this, API::MainGetDataUser).Send(view_callback, TakeFullLoad(/*first=*/true));
+  return Call(this, API::MainGetDataUser)
+      .Loading()
+      .Send(view_callback, TakeFullLoad(/*first=*/true));
 }
 
 CommunicationBiginStatus MainDataManager::Send_MainGetDataUpdate(ViewStep view_callback) {
-  return Call(this, API::MainGetDataUpdate).Send(view_callback, TakeFullLoad(/*first=*/false));
+  return Call(this, API::MainGetDataUpdate)
+      .Loading()
+      .Send(view_callback, TakeFullLoad(/*first=*/false));
 }
 
 CommunicationBiginStatus MainDataManager::Send_MainLoginBonus(ViewStep view_callback) {
   return Call(this, API::MainLoginBonus)
       .Send(view_callback, [](const response::MainLoginBonus& reply) {
-        Store().AddItemData(Required(reply.item_data));
-        Store().UpdateMonstersData(Required(reply.monster_data));
-        Store().UpdatePlayerData(Required(reply.player_data));
+        const trn::ItemData& gain = Required(reply.item_data);
+        const auto& monsters = Required(reply.monster_data);
+        const trn::PlayerData& player = Required(reply.player_data);
+        Store().AddItemData(gain);
+        Store().UpdateMonstersData(monsters);
+        Store().UpdatePlayerData(player);
       });
 }
 

@@ -41,6 +41,7 @@ void SetMark(const std::vector<int>& ids, bool trn::MonsterData::* mark, bool va
   for (const int id : ids) {
     if (const auto monster = Store().GetMonsterData(id)) (*monster).*mark = value;
   }
+  Store().Touch(DovraDataManager::Record::Monsters);
 }
 
 constexpr auto kTakeMonster = [](const response::MonsterResponse& reply) {
@@ -48,8 +49,10 @@ constexpr auto kTakeMonster = [](const response::MonsterResponse& reply) {
 };
 
 constexpr auto kTakeTreatment = [](const response::MonsterFusion& reply) {
-  Store().UpdateMonstersData(Required(reply.monster_data));
-  Store().SetMoneyData(Required(reply.money));
+  const auto& monsters = Required(reply.monster_data);
+  const trn::Money& money = Required(reply.money);
+  Store().UpdateMonstersData(monsters);
+  Store().SetMoneyData(money);
 };
 
 }  // namespace
@@ -75,8 +78,10 @@ CommunicationBiginStatus MonsterDataManager::Send_MonsterMeal(int mst_item_id, i
                                                               ViewStep view_callback) {
   return Call(this, API::MonsterMeal, post::MonsterUseItem{mst_item_id, user_monster_id})
       .Send(view_callback, [=](const response::MonsterResponse& reply) {
-        Expect(UseUp(mst_item_id), "the meal is no longer held");
-        kTakeMonster(reply);
+        const auto& monster = Single(reply.monster_data);
+        Expect(Holds(mst_item_id), "the meal is no longer held");
+        UseUp(mst_item_id);
+        Store().UpdateMonsterData(monster);
       });
 }
 
@@ -106,6 +111,7 @@ CommunicationBiginStatus MonsterDataManager::Send_MonsterRename(int user_monster
         } else {
           monster->name_flg = true;
         }
+        Store().Touch(DovraDataManager::Record::Monsters);
       });
 }
 
@@ -135,9 +141,10 @@ CommunicationBiginStatus MonsterDataManager::Send_MonsterExplorationStart(int us
   return Call(this, API::MonsterExplorationStart, request)
       .Send(view_callback, [=](const response::MonsterExplorationStart& reply) {
         const auto& exploration = Single(reply.exploration_data);
+        const trn::Money& money = Required(reply.money);
         Store().ExplorationData()[user_monster_id] = exploration;
         TimerManager::instance()->AddTimerData(*exploration);
-        Store().SetMoneyData(Required(reply.money));
+        Store().SetMoneyData(money);
         UseUp(mst_item_id);
       });
 }
@@ -148,8 +155,10 @@ CommunicationBiginStatus MonsterDataManager::Send_MonsterExplorationEnd(
               post::MonsterExplorationEnd{user_monster_id, mst_item_id})
       .Ending(td)
       .Send(view_callback, [](const response::ItemAndMonsterResponse& reply) {
-        Store().AddItemData(Required(reply.item_data));
-        Store().UpdateMonstersData(Required(reply.monster_data));
+        const trn::ItemData& gain = Required(reply.item_data);
+        const auto& monsters = Required(reply.monster_data);
+        Store().AddItemData(gain);
+        Store().UpdateMonstersData(monsters);
       });
 }
 
@@ -227,9 +236,8 @@ CommunicationBiginStatus MonsterDataManager::Send_MonsterFusion(int base_user_mo
   const post::MonsterFusion request{base_user_monster_id, fusion_user_monster_id, mst_item_id};
   return Call(this, API::MonsterFusion, request)
       .Send(view_callback, [](const response::MonsterFusion& reply) {
-        Store().UpdateMonstersData(Required(reply.monster_data));
+        kTakeTreatment(reply);
         Store().UpdateMonsterUseCapacity();
-        Store().SetMoneyData(Required(reply.money));
       });
 }
 

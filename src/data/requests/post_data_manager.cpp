@@ -32,9 +32,11 @@ CommunicationBiginStatus PostDataManager::Send_PostReceipt(ViewStep view_callbac
   if (postReceiptList_.empty()) return CommunicationBiginStatus::Other;
   return Call(this, API::PostReceipt, post::PostReceipt{postReceiptList_})
       .Send(view_callback, [this](const response::PostReceipData& reply) {
+        const trn::Money& money = Required(reply.money);
+        const auto& mails = Required(reply.post_data);
         if (reply.item_data) Store().AddItemData(*reply.item_data);
-        Store().SetMoneyData(Required(reply.money));
-        SetInbox(Required(reply.post_data));
+        Store().SetMoneyData(money);
+        SetInbox(mails);
         postReceiptList_.clear();
       });
 }

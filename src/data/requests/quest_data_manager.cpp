@@ -10,8 +10,9 @@ namespace {
 
 using ConstSetting::QuestType;
 
+// A reward whose money has been checked.
 void Pay(const trn::QuestRewards& rewards) {
-  Store().SetMoneyData(Required(rewards.money));
+  Store().SetMoneyData(*rewards.money);
   Store().AddItemData(rewards.item_data);
   AddMonsterCapacity(rewards.add_map);
 }
@@ -20,7 +21,11 @@ void Pay(const trn::QuestRewards& rewards) {
 
 CommunicationBiginStatus QuestDataManager::Send_QuestCheck(ViewStep view_callback) {
   return Call(this, API::QuestCheck).Send(view_callback, [this](const response::QuestCheck& reply) {
-    SetQuests(Required(reply.quest_data));
+    const auto& quests = Required(reply.quest_data);
+    for (const auto& quest : quests) {
+      if (quest->achievement_flg) Required(quest->rewards.money);
+    }
+    SetQuests(quests);
   });
 }
 

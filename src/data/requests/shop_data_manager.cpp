@@ -10,13 +10,15 @@ namespace dovra {
 CommunicationBiginStatus ShopDataManager::Send_ShopGetData(ViewStep view_callback) {
   return Call(this, API::ShopGetData)
       .Send(view_callback, [this](const response::ShopGetData& reply) {
-        const trn::ShopData& shop = Required(reply.shop_data);
-        limitFurnitureItemData_.clear();
-        limitStackItemData_.clear();
-        for (const auto& limit : shop.limit_data) {
-          Expect(LimitsOf(limit->itemType()).Add(limit->mst_shop_id, limit),
-                 "it lists an entry twice");
+        RecordMap<trn::LimitData> furniture;
+        RecordMap<trn::LimitData> stacks;
+        for (const auto& limit : Required(reply.shop_data).limit_data) {
+          auto& limits =
+              limit->itemType() == ConstSetting::ItemType::Furniture ? furniture : stacks;
+          Expect(limits.Add(limit->mst_shop_id, limit), "it lists an entry twice");
         }
+        limitFurnitureItemData_ = std::move(furniture);
+        limitStackItemData_ = std::move(stacks);
       });
 }
 

@@ -20,7 +20,13 @@ Widget FriendAcceptBadge::Layout() {
   return skin::Stack(skin::Badge().Hidden().Into(FIELD(badgeNumText_)).Into(FIELD(badge_)));
 }
 
-void FriendAcceptBadge::Start() { updateEvent().Add(Bind(this, &FriendAcceptBadge::SetBadgeExec)); }
+void FriendAcceptBadge::Start() {
+  updateEvent().Add(Bind(this, &FriendAcceptBadge::SetBadgeExec));
+  if (const auto store = DovraDataManager::instance()) {
+    store->Changed(DovraDataManager::Record::Counts)
+        .Add(Bind(this, &FriendAcceptBadge::SetBadgeExec));
+  }
+}
 
 void FriendAcceptBadge::SetAllBadge() { updateEvent().Fire(); }
 

@@ -8,7 +8,8 @@ namespace ui {
 class Text;
 }
 
-// The number of friend requests that wait for an answer. It shows nothing while there are none.
+// The number of friend requests that wait for an answer, as the store counts them. It shows nothing
+// while there are none.
 class FriendAcceptBadge : public Component {
  public:
   Widget Layout();

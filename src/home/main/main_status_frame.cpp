@@ -8,6 +8,12 @@
 
 namespace dovra {
 
+void MainStatusFrame::Awake() {
+  if (const auto store = DovraDataManager::instance()) {
+    store->Changed(DovraDataManager::Record::Player).Add(Bind(this, &MainStatusFrame::SetView));
+  }
+}
+
 void MainStatusFrame::SetView() {
   const auto player = DovraDataManager::instance()->GetPlayerData(RoomScene::isOtherDataMode());
   if (!player) return;

@@ -9,7 +9,7 @@ class Image;
 class Text;
 }  // namespace ui
 
-// The HUD's player frame: whose house this is.
+// The HUD's player frame: whose house this is. It follows the store's player records.
 class MainStatusFrame : public Component {
  public:
   Widget Layout();
@@ -17,6 +17,8 @@ class MainStatusFrame : public Component {
   void SetView();
 
  private:
+  void Awake() override;
+
   Ref<ui::Image> faceIcon_;
   Ref<ui::Text> nameText_;
   Ref<ui::Text> knightHoodText_;
