@@ -7,4 +7,5 @@
 #include "skin/controls.h"
 #include "skin/labels.h"
 #include "skin/pictures.h"
+#include "skin/record_card.h"
 #include "skin/surfaces.h"
