@@ -36,7 +36,8 @@ Widget Field(int lines, std::string placeholder) {
       .With<ui::InputField>(view, hint, read_only);
 }
 
-// A track whose knob sits at the middle of each caption below it.
+// The groove and the knob of a slider. With steps it keeps half a step clear at either end, so that
+// each stop lies over the middle of its caption in an even row below.
 Widget Track(int steps, Ref<ui::Image>& fill, Ref<Node>& handle) {
   Widget track = Gauge(kEmber, 18)
                      .Into(fill)

@@ -9,8 +9,6 @@
 
 namespace dovra::ui {
 
-class Text;
-
 // Shows on the text of its node how long is left until an end, on a clock of the caller's choice.
 // The text changes when the whole seconds that are left change, so once a second while the clock
 // runs on, and at once when the clock jumps.
