@@ -22,8 +22,8 @@ void TimerData::UpdataEndTime(DateTime end_time) {
 
 int TimerData::TimerInt() const { return SaturateToInt(timeSpan_.total_seconds()); }
 
-std::string TimerData::TimerString() const {
-  const TimeSpan left = std::max(timeSpan_, TimeSpan());
+std::string TimerData::FormatTimeLeft(TimeSpan left) {
+  left = std::max(left, TimeSpan());
   if (left.days() >= 1) return Format("残り {0}日", left.days() + 1);
   return Format("残り {0:00}:{1:00}:{2:00}", left.hours(), left.minutes(), left.seconds());
 }

@@ -21,9 +21,12 @@ class TimerData {
   // Reads the game clock; the remaining time stands still between these two.
   void UpdataTimeSpan();
   void UpdataEndTime(DateTime end_time);
+  DateTime EndTime() const { return endTime_; }
   // The whole seconds that remain; negative once the end has passed.
   int TimerInt() const;
-  std::string TimerString() const;
+  std::string TimerString() const { return FormatTimeLeft(timeSpan_); }
+  // As TimerString shows it, for a countdown label that reads the game clock itself.
+  static std::string FormatTimeLeft(TimeSpan left);
 
   // The end event is fired by whoever finishes the activity with the server.
   void SetEndEvent(Action end_action) { endEvent_.Add(std::move(end_action)); }

@@ -22,16 +22,34 @@ Widget CaptionButton(const std::string& frame, std::string caption, Action on_cl
 Widget Field(int lines, std::string placeholder) {
   const TextStyle style{.size = kBody.size, .wrap = lines > 1};
   Ref<ui::EditedText> view;
-  Ref<Node> hint;
+  Ref<Node> hint, read_only;
   Widget text = Widget().With<ui::EditedText>(style).Tinted(kBody.color).Into(view);
   Widget empty = lines > 1 ? Paragraph(std::move(placeholder)) : Label(std::move(placeholder));
-  return Framed("field",
-                Stack(std::move(text), std::move(empty).Tinted(kInk.WithAlpha(0.45f)).Into(hint)))
-      .Padding(16, 12)
+  Widget face = Framed("field_read_only", Area()).Fill().Hidden().Into(read_only);
+  return Framed("field", Area(std::move(face),
+                              Stack(std::move(text),
+                                    std::move(empty).Tinted(kInk.WithAlpha(0.45f)).Into(hint))
+                                  .Fill({16, 12, 16, 12})))
       .MinSize(280, 0)
       .Height(26 + lines * style.size * style.line_spacing)
       .Blocking()
-      .With<ui::InputField>(view, hint);
+      .With<ui::InputField>(view, hint, read_only);
+}
+
+// The groove and the knob of a slider. With steps it keeps half a step clear at either end, so that
+// each stop lies over the middle of its caption in an even row below.
+Widget Track(int steps, Ref<ui::Image>& fill, Ref<Node>& handle) {
+  Widget track = Gauge(kEmber, 18)
+                     .Into(fill)
+                     .Holding(Art("skin/knob").At(kCenter).Into(handle))
+                     .At(kCenter)
+                     .FillWidth(18);
+  if (steps > 1) {
+    const float margin = 0.5f / static_cast<float>(steps);
+    track.node().SetAnchors({margin, 0.5f}, {1 - margin, 0.5f});
+    track.node().SetSizeDelta({0, track.node().size_delta().y});
+  }
+  return Area(std::move(track)).MinSize(200, 0).Height(44);
 }
 
 }  // namespace
@@ -111,15 +129,24 @@ Widget Checkbox(std::string caption, Callback<void(bool)> on_change) {
 Widget Slider(Callback<void(float)> on_change) {
   Ref<ui::Image> fill;
   Ref<Node> handle;
-  Widget slider = Area(Gauge(kEmber, 18)
-                           .Into(fill)
-                           .Holding(Art("skin/knob").At(kCenter).Into(handle))
-                           .At(kCenter)
-                           .FillWidth(18))
-                      .MinSize(200, 0)
-                      .Height(44)
-                      .Blocking();
+  Widget slider = Track(0, fill, handle).Blocking();
   slider.node().Add<ui::Slider>(fill, handle).on_value_changed.Add(std::move(on_change));
+  return slider;
+}
+
+Widget SteppedSlider(std::vector<std::string> steps, Callback<void(float)> on_change) {
+  const int count = std::max(static_cast<int>(steps.size()), 2);
+  Ref<ui::Image> fill;
+  Ref<Node> handle;
+  std::vector<Widget> captions;
+  for (std::string& step : steps) {
+    captions.push_back(CenteredLabel(std::move(step), kSmallStrong).Grow());
+  }
+  Widget slider = Column(Track(count, fill, handle), Row(std::move(captions)).Spacing(4))
+                      .Spacing(0)
+                      .MinSize(60.f * static_cast<float>(count), 0)
+                      .Blocking();
+  slider.node().Add<ui::Slider>(fill, handle, count - 1).on_value_changed.Add(std::move(on_change));
   return slider;
 }
 

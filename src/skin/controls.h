@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
@@ -37,7 +38,10 @@ Widget CloseButton(Action on_click = {});
 Widget Checkbox(std::string caption, Callback<void(bool)> on_change = {});
 // A ui::Slider.
 Widget Slider(Callback<void(float)> on_change = {});
-// A ui::InputField. Its one ui::Text is the placeholder.
+// A ui::Slider that stops at each step, 0 for the first, with each step's caption under it: two
+// steps make a switch.
+Widget SteppedSlider(std::vector<std::string> steps, Callback<void(float)> on_change = {});
+// A ui::InputField. Its one ui::Text is the placeholder. It turns a paler face while read-only.
 Widget TextField(std::string placeholder = "");
 Widget TextArea(int lines, std::string placeholder = "");
 

@@ -8,4 +8,5 @@
 #include "skin/labels.h"
 #include "skin/money_display.h"
 #include "skin/pictures.h"
+#include "skin/record_card.h"
 #include "skin/surfaces.h"

@@ -55,4 +55,9 @@ Widget Paragraph(std::string text, const TextLook& look, Align align) {
       .Configure<ui::Text>([](ui::Text& paragraph) { paragraph.SetVerticalAlign(Align::Start); });
 }
 
+Widget CountdownLabel(ui::Countdown::Clock clock, ui::Countdown::Format format,
+                      const TextLook& look, Align align) {
+  return Label("", look, align).With<ui::Countdown>(std::move(clock), std::move(format));
+}
+
 }  // namespace dovra::skin

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/countdown.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "skin/theme.h"
@@ -16,5 +17,8 @@ Widget CenteredLabel(std::string text = "", const TextLook& look = kBody);
 Widget NameLabel(const TextLook& look = kStrong, Align align = Align::Start);
 // Wraps at its width, from the top.
 Widget Paragraph(std::string text = "", const TextLook& look = kBody, Align align = Align::Start);
+// A label with a ui::Countdown, which shows nothing until it is given an end.
+Widget CountdownLabel(ui::Countdown::Clock clock, ui::Countdown::Format format,
+                      const TextLook& look = kBody, Align align = Align::Start);
 
 }  // namespace dovra::skin

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/text.h"
+#include "skin/labels.h"
 #include "support/test_store.h"
 
 namespace dovra {
@@ -92,6 +94,26 @@ TEST_F(TimerManagerTest, ASecondBoostMovesTheEndOfTheFirst) {
   EXPECT_EQ(timer->TimerString(), "残り 2日");
   timer->UpdataEndTime(DateTime(2024, 6, 10, 11, 58, 30));
   EXPECT_EQ(timer->TimerString(), "残り 00:00:00");
+}
+
+TEST_F(TimerManagerTest, ALabelCountsDownARunningJobOnTheGameClock) {
+  timers.InitTimerData();
+  const auto job = timers.GetTimerData(TimerType::Make, 60);
+  Widget widget = skin::CountdownLabel(GameClock::NowTime, TimerData::FormatTimeLeft);
+  Node& label = widget.node();
+  world.LoadScene("Label", std::move(widget));
+  auto& countdown = *label.Get<ui::Countdown>();
+  int zeros = 0;
+  countdown.on_zero.Add(Unowned([&] { ++zeros; }));
+  countdown.CountTo(job->EndTime());
+  EXPECT_EQ(label.Get<ui::Text>()->text(), "残り 00:00:03");
+  RunSeconds(1.1);
+  EXPECT_EQ(label.Get<ui::Text>()->text(), "残り 00:00:01");
+
+  GameClock::SetServerTime("2024-06-10 12:00:02.5");  // the server is ahead of the device
+  RunSeconds(0.1);
+  EXPECT_EQ(label.Get<ui::Text>()->text(), "残り 00:00:00");
+  EXPECT_EQ(zeros, 1);
 }
 
 TEST_F(TimerManagerTest, AnEndListenerMayDropTheListenersAndTheTimer) {

@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/input.h"
+#include "engine/ui/countdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "platform/unicode.h"
 #include "support/engine_test.h"
 #include "support/gallery.h"
 
@@ -14,13 +19,25 @@ namespace {
 
 using platform::Key;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using EventType = platform::InputEvent::Type;
 
 class KitTest : public EngineTest {
  protected:
   KitTest() { Step(); }
 
+  bool Focused(const ui::InputField& field) { return world_.input().focus().get() == &field; }
+
   Gallery& gallery_ = *Load(Make<Gallery>()).Get<Gallery>();
+};
+
+// The newer pieces, on the gallery's second page.
+class KitPageTest : public KitTest {
+ protected:
+  KitPageTest() {
+    Tap("次のページ");
+    gallery_.events.clear();
+  }
 };
 
 TEST_F(KitTest, AButtonClicksOnlyWhenPressedAndReleasedOnItWhileUsable) {
@@ -93,6 +110,150 @@ TEST_F(KitTest, AChangeListenerMayRewriteTheText) {
   PressKey(Key::Home);
   for (const char* typed : {"x", "-", "y"}) Type(typed);
   EXPECT_EQ(memo.text(), "xyab\nc");
+}
+
+TEST_F(KitPageTest, AByteLimitKeepsWholeCharactersOfWhatIsTypedOrPasted) {
+  ui::InputField& comment = *gallery_.comment_;
+  EXPECT_EQ(ShiftJisLength(comment.text()), 58) << "the gallery's own text fits";
+  const struct {
+    int limit;
+    const char* before;
+    const char* typed;
+    const char* after;
+  } cases[] = {
+      {5, "", "あいう", "あい"},  // a double-byte character is never split
+      {6, "", "あいう", "あいう"},
+      {2, "", "aあ", "a"},
+      {2, "", "ｱｲｳ", "ｱｲ"},         // half-width katakana are one byte each
+      {5, "あ", "いうえ", "あい"},  // a paste takes only what is left
+      {5, "あいa", "b", "あいa"},   // nothing is left
+      {4, "a", "😀😀", "a😀"},      // without a code of its own, a character counts two
+      {60, "", "魔界の片すみの小さな家で、モンスターたちと楽しく暮らしています。",
+       "魔界の片すみの小さな家で、モンスターたちと楽しく暮らしていま"},
+  };
+  Tap("@comment");
+  for (const auto& c : cases) {
+    comment.SetByteLimit(c.limit);
+    comment.SetText(c.before);
+    PressKey(Key::End);
+    gallery_.events.clear();
+    Type(c.typed);
+    EXPECT_EQ(comment.text(), c.after) << "case " << &c - cases;
+    EXPECT_EQ(gallery_.events.size(), std::string(c.before) == c.after ? 0u : 1u)
+        << "case " << &c - cases;
+  }
+
+  comment.SetByteLimit(4);
+  comment.SetText("あい");
+  PressKey(Key::Home);
+  Type("う");
+  EXPECT_EQ(comment.text(), "あい") << "what was there stays";
+
+  comment.SetByteLimit(3);
+  comment.SetText("あいう");
+  EXPECT_EQ(comment.text(), "あ") << "a text from code is cut too";
+}
+
+TEST_F(KitPageTest, AReadOnlyFieldTakesNoKeysAndCodeCanHandItTheFocus) {
+  ui::InputField& visit = *gallery_.visitComment_;
+  const std::string before = visit.text();
+  Tap("@visitComment");
+  Send({.type = EventType::Text, .text = "x"});
+  EXPECT_FALSE(Focused(visit));
+  EXPECT_EQ(visit.text(), before);
+
+  Tap("編集する");
+  EXPECT_TRUE(Focused(visit)) << "without a tap on the field";
+  Type("！");
+  EXPECT_EQ(visit.text(), before + "！");
+
+  Tap("決定する");
+  EXPECT_FALSE(Focused(visit));
+  Send({.type = EventType::Text, .text = "x"});
+  EXPECT_EQ(visit.text(), before + "！");
+
+  // A field that nobody can see does not take the keys.
+  Tap("前のページ");
+  visit.SetReadOnly(false);
+  visit.Focus();
+  EXPECT_FALSE(Focused(visit));
+}
+
+TEST_F(KitPageTest, ASteppedSliderStopsOnItsCaptionsAndReportsOnlyAMove) {
+  for (const char* step : {"オン", "オン", "オフ", "3秒", "3秒", "5秒", "なし"}) Tap(step);
+  EXPECT_THAT(gallery_.events,
+              ElementsAre("switch 1", "switch 0", "seconds 2", "seconds 3", "seconds 0"));
+
+  gallery_.events.clear();
+  ui::Slider& selector = *gallery_.selector_;
+  for (const float value : {0.4f, 1.4f, 0.6f, 9.f, NAN}) selector.SetValue(value);
+  EXPECT_THAT(gallery_.events, ElementsAre("seconds 1", "seconds 3", "seconds 0"));
+  Drag("なし", "1秒");
+  EXPECT_EQ(selector.value(), 1);
+}
+
+TEST_F(KitPageTest, AnEffectSwallowsThePointerForItsLengthAndStartsAgainWhenShownAgain) {
+  Tap("演出を見る");
+  EXPECT_FALSE(CanTap("演出を見る"));
+  Run(1);
+  gallery_.flourish_->node().SetActive(false);
+  EXPECT_TRUE(CanTap("演出を見る"));
+  EXPECT_THAT(gallery_.events, IsEmpty()) << "hidden before its end";
+
+  Tap("演出を見る");
+  Run(GalleryFlourish::kLength - 0.1f);
+  EXPECT_FALSE(CanTap("前のページ"));
+  Run(0.2f);
+  EXPECT_TRUE(CanTap("前のページ"));
+  EXPECT_THAT(gallery_.events, ElementsAre("flourish"));
+}
+
+TEST_F(KitTest, ACountdownChangesWithTheWholeSecondsOfItsClockAndFiresOnceAtZero) {
+  static DateTime now;
+  now = DateTime(2024, 6, 10, 23, 59, 58);
+  const auto clock = [] { return now; };
+  const auto seconds = [](TimeSpan left) { return std::to_string(left.whole_seconds()); };
+  Node& label = Load(skin::CountdownLabel(clock, seconds), "Countdown");
+  ui::Countdown& countdown = *label.Get<ui::Countdown>();
+  int zeros = 0;
+  countdown.on_zero.Add(Bind(&countdown, [&] { ++zeros; }));
+  const auto text = [&] { return label.Get<ui::Text>()->text(); };
+
+  countdown.CountTo(now + TimeSpan::FromSeconds(2.5));
+  EXPECT_EQ(text(), "2") << "at once";
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 90; ++frame) {
+    now += TimeSpan::FromMicroseconds(1'000'000 / 30);
+    Step();
+    if (shown.empty() || shown.back() != text()) shown.push_back(text());
+    if (frame == 44) EXPECT_EQ(zeros, 0) << "more than a second is left";
+  }
+  EXPECT_THAT(shown, ElementsAre("2", "1", "0"));
+  EXPECT_EQ(zeros, 1);
+
+  now = now - TimeSpan::FromHours(1);  // the server's clock set it back
+  Step();
+  EXPECT_EQ(text(), "3599");
+  now += TimeSpan::FromHours(2);
+  Step();
+  EXPECT_EQ(zeros, 1);
+
+  // An end that passes while the label is hidden fires when it shows again.
+  countdown.CountTo(now + TimeSpan::FromSeconds(5));
+  label.SetActive(false);
+  now += TimeSpan::FromSeconds(10);
+  Step();
+  EXPECT_EQ(zeros, 1);
+  label.SetActive(true);
+  Step(2);
+  EXPECT_EQ(zeros, 2);
+
+  countdown.CountTo(now + TimeSpan::FromSeconds(5));
+  countdown.Stop();
+  now += TimeSpan::FromSeconds(10);
+  Step();
+  EXPECT_EQ(zeros, 2);
+  EXPECT_EQ(text(), "5") << "a stopped countdown leaves its text";
 }
 
 TEST_F(KitTest, ACoverKeepsTheKeysFromAFieldAndTheBarsRoundTheCanvasTakeNothing) {

@@ -3,15 +3,66 @@
 #include <fmt/core.h>
 
 #include "engine/ui/input_field.h"
+#include "engine/ui/one_shot_effect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "platform/device.h"
 #include "skin/kit.h"
 
 namespace dovra {
 
-// Every widget of the kit in one window. It notes what its controls report.
+// A word of praise that swells in over a dimmed screen, and fades.
+class GalleryFlourish : public ui::OneShotEffect {
+ public:
+  static constexpr float kLength = 3;
+
+  GalleryFlourish() : OneShotEffect(kLength) {}
+
+  Widget Layout() {
+    using namespace skin;
+    return Area(
+               Wash(kInk.WithAlpha(0.7f)).Into(FIELD(dim_)),
+               Plate(CenteredLabel("モンスターたちが、眠っていた新しい力に目覚めました！", kBanner))
+                   .Padding(40, 16)
+                   .With<ui::Group>()
+                   .At(kCenter)
+                   .Into(FIELD(words_)))
+        .Fill()
+        .Hidden();
+  }
+
+ private:
+  void Pose(float seconds) override {
+    const float in = std::min(seconds / 0.4f, 1.f),
+                out = std::clamp((kLength - seconds) / 0.5f, 0.f, 1.f);
+    dim_->SetAlpha(0.7f * std::min(in, out));
+    words_->SetAlpha(std::min(in, out));
+    const float scale = 1.4f - 0.4f * in;
+    words_->node().SetScale({scale, scale});
+  }
+
+  Ref<ui::Image> dim_;
+  Ref<ui::Group> words_;
+};
+
+// Every widget of the kit in one window, on two pages. It notes what its controls report.
 struct Gallery : Component {
   Widget Layout() {
+    using namespace skin;
+    Widget gallery =
+        Modal(Window("ウィジェット一覧", Stack(FirstPage().Into(FIELD(firstPage_)),
+                                               SecondPage().Hidden().Into(FIELD(secondPage_)))
+                                             .Width(940))
+                  .Holding(SmallButton("次のページ", Bind(this, &Gallery::OnClick_Page))
+                               .At(kTopLeft, 24, 16)
+                               .Into(FIELD(pageCaption_)),
+                           CloseButton()))
+            .Holding(Make<GalleryFlourish>().Into(FIELD(flourish_)));
+    flourish_->on_played.Add(Bind(this, &Gallery::OnPlayed_Flourish));
+    return gallery;
+  }
+
+  Widget FirstPage() {
     using namespace skin;
     std::vector<Widget> rows;
     for (int i = 1; i <= 12; ++i) {
@@ -38,13 +89,86 @@ struct Gallery : Component {
             Button("使えない").Disabled(), PrimaryButton("決定", Note("ok")).Named("ok"));
     name_->on_value_changed.Add(Note<std::string>("change"));
     name_->on_end_edit.Add(Note<std::string>("end"));
-    return Modal(
-        Window("ウィジェット一覧", Column(Row(std::move(texts).Grow(), std::move(others).Grow())
-                                              .Across(Placing::Stretch)
-                                              .Spacing(24),
-                                          std::move(buttons))
-                                       .Width(940))
-            .Holding(CloseButton()));
+    return Column(
+        Row(std::move(texts).Grow(), std::move(others).Grow()).Across(Placing::Stretch).Spacing(24),
+        std::move(buttons));
+  }
+
+  Widget SecondPage() {
+    using namespace skin;
+    const auto setting = [](std::string caption, Widget control) {
+      return Row(Paragraph(std::move(caption), kSmallStrong).Grow(), std::move(control));
+    };
+    Widget fields = Column(
+        Label("ひとこと（全角30文字、半角60文字まで）", kCaption),
+        TextArea(2, "ひとことをどうぞ").Into(FIELD(comment_)),
+        Row(TextArea(2).Into(FIELD(visitComment_)).Grow(),
+            SmallButton("編集する", Bind(this, &Gallery::OnClick_Edit)).Into(FIELD(editCaption_))),
+        Card(Row(Icon("clock", 40),
+                 Column(Label("魔界の果てにある古い森の奥深くまで、おでかけ中です", kSmallStrong),
+                        CountdownLabel(platform::Now, Bind(this, &Gallery::TimeLeft), kSmall)
+                            .Into(FIELD(countdown_)))
+                     .Spacing(0)
+                     .Grow())),
+        setting("郵便が届いたときに、通知でお知らせする",
+                SteppedSlider({"オフ", "オン"}, Note<float>("switch"))
+                    .Width(150)
+                    .Into(FIELD(switch_))));
+    Widget record =
+        RecordCard(Area(Icon("monster").Fill()), NameLabel(kStrong).Into(FIELD(recordName_)),
+                   RecordFacts(Label("Lv.99", kSmall), Label("ID.1024", kSmall),
+                               Label("レアリティ UR", kSmall), Label("ランク 5", kSmall),
+                               Label("魔力色 青", kSmall), Label("融合回数 12", kSmall)),
+                   RecordNotes(Label("属性 まだ花開いていない、眠れる古の力", kSmall),
+                               Label("探索スキル 古代遺跡に隠された抜け道を見つけ出す", kSmall),
+                               Label("戦闘スキル 不明", kSmall)));
+    Widget row = RecordCard(Area(Icon("monster").Fill()), Label("ちいさなスライム", kSmallStrong),
+                            RecordFacts(Label("Lv.3", kFine), Label("ID.7", kFine),
+                                        Label("レアリティ C", kFine), Label("ランク 1", kFine)),
+                            {}, 64)
+                     .Holding(Badge().At(kTopRight, 8, 8).Configure<ui::Text>([](ui::Text& number) {
+                       number.SetText("1");
+                     }));
+    comment_->SetByteLimit(60);
+    comment_->SetText("魔界の片すみの小さな家で、モンスターたちと暮らしています。");
+    comment_->on_value_changed.Add(Note<std::string>("comment"));
+    visitComment_->SetText("遊びに来てくれてありがとう！ごはんをあげてね。");
+    visitComment_->SetReadOnly(true);
+    recordName_->SetText("ドヴラ・ルシフェリアス・ヴァン・デモニカ三世");
+    countdown_->on_zero.Add(Note("zero"));
+    countdown_->CountTo(platform::Now() + TimeSpan::FromSeconds(5025));
+    return Row(std::move(fields).Grow(),
+               Column(std::move(record), std::move(row),
+                      Column(Label("訪問した家で、住人のコメントを表示しておく時間", kSmallStrong),
+                             SteppedSlider({"なし", "1秒", "3秒", "5秒"}, Note<float>("seconds"))
+                                 .Into(FIELD(selector_)))
+                          .Spacing(0),
+                      Button("演出を見る", Bind(this, &Gallery::OnClick_Flourish)))
+                   .Grow())
+        .Across(Placing::Start)
+        .Spacing(24);
+  }
+
+  void OnClick_Page() {
+    const bool first = !firstPage_->active();
+    firstPage_->SetActive(first);
+    secondPage_->SetActive(!first);
+    pageCaption_->SetText(first ? "次のページ" : "前のページ");
+  }
+  void OnClick_Edit() {
+    const bool editing = visitComment_->read_only();
+    visitComment_->SetReadOnly(!editing);
+    visitComment_->Focus();
+    editCaption_->SetText(editing ? "決定する" : "編集する");
+  }
+  void OnClick_Flourish() { flourish_->node().SetActive(true); }
+  void OnPlayed_Flourish() {
+    flourish_->node().SetActive(false);
+    events.push_back("flourish");
+  }
+  std::string TimeLeft(TimeSpan left) {
+    return fmt::format("帰ってくるまで、あと{}時間{:02}分{:02}秒", left.days() * 24 + left.hours(),
+                       left.minutes(), left.seconds());
   }
 
   static Widget Money(const char* icon, int amount) {
@@ -64,6 +188,17 @@ struct Gallery : Component {
   Ref<ui::InputField> memo_;
   Ref<ui::ScrollView> list_;
   Ref<ui::Slider> slider_;
+  Ref<Node> firstPage_;
+  Ref<Node> secondPage_;
+  Ref<ui::Text> pageCaption_;
+  Ref<ui::InputField> comment_;
+  Ref<ui::InputField> visitComment_;
+  Ref<ui::Text> editCaption_;
+  Ref<ui::Countdown> countdown_;
+  Ref<ui::Slider> switch_;
+  Ref<ui::Slider> selector_;
+  Ref<ui::Text> recordName_;
+  Ref<GalleryFlourish> flourish_;
 };
 
 }  // namespace dovra

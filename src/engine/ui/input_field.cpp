@@ -28,6 +28,11 @@ size_t OffsetAfter(const std::string& text, size_t offset) {
 
 }  // namespace
 
+InputField::InputField(Ref<EditedText> view, Ref<Node> placeholder, Ref<Node> read_only_face)
+    : view_(std::move(view)),
+      placeholder_(std::move(placeholder)),
+      read_only_face_(std::move(read_only_face)) {}
+
 bool InputField::focused() const { return world().input().focus().get() == this; }
 
 void InputField::DropFocus() {
@@ -42,12 +47,25 @@ void InputField::SetText(const std::string& text) {
   Change(std::move(clean), caret);
 }
 
+void InputField::SetReadOnly(bool read_only) {
+  read_only_ = read_only;
+  if (read_only_face_) read_only_face_->SetActive(read_only);
+  if (read_only) DropFocus();
+}
+
+void InputField::Focus() {
+  if (!CanPress() || read_only_ || focused()) return;
+  caret_ = text_.size();
+  world().input().Focus(this);
+  Show();
+}
+
 void InputField::Update() {
   if (!CanPress()) DropFocus();
 }
 
 void InputField::OnPointerDown(const PointerEvent& event) {
-  if (!CanPress() || !composition_.empty()) return;
+  if (!CanPress() || read_only_ || !composition_.empty()) return;
   const Vec2 point = CanvasTransform(view_->node()).Inverse().Apply(event.position);
   caret_ = std::min(view_->OffsetAt(point), text_.size());
   world().input().Focus(this);
@@ -83,6 +101,9 @@ void InputField::Insert(std::string_view typed) {
   });
   const int limit = character_limit_ > 0 ? character_limit_ : kLongestText;
   clean = CutToUtf16Length(clean, std::max(limit - Utf16Length(text_), 0));
+  if (byte_limit_ > 0) {
+    clean = CutToShiftJisLength(clean, std::max(byte_limit_ - ShiftJisLength(text_), 0));
+  }
   Change(std::string(text_).insert(caret_, clean), caret_ + clean.size());
 }
 
@@ -119,6 +140,7 @@ void InputField::OnKey(Key key) {
 
 void InputField::Change(std::string text, size_t caret) {
   if (character_limit_ > 0) text = CutToUtf16Length(text, character_limit_);
+  if (byte_limit_ > 0) text = CutToShiftJisLength(text, byte_limit_);
   const bool changed = text != text_;
   text_ = std::move(text);
   caret_ = std::min(caret, text_.size());

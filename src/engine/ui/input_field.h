@@ -41,8 +41,8 @@ class EditedText : public Graphic {
 
 class InputField : public Control, public TextHandler {
  public:
-  InputField(Ref<EditedText> view, Ref<Node> placeholder)
-      : view_(std::move(view)), placeholder_(std::move(placeholder)) {}
+  // `read_only_face`, when given, shows while the field is read-only.
+  InputField(Ref<EditedText> view, Ref<Node> placeholder, Ref<Node> read_only_face = {});
 
   // Only on a real change. A listener may set another text.
   Signal<std::string> on_value_changed;
@@ -54,6 +54,15 @@ class InputField : public Control, public TextHandler {
   // In UTF-16 units; 0 is no limit.
   int character_limit() const { return character_limit_; }
   void SetCharacterLimit(int limit) { character_limit_ = limit; }
+  // In Shift_JIS bytes; 0 is no limit. Both limits hold when both are set.
+  int byte_limit() const { return byte_limit_; }
+  void SetByteLimit(int limit) { byte_limit_ = limit; }
+
+  // A read-only field shows its text and takes no focus; SetText still changes it.
+  bool read_only() const { return read_only_; }
+  void SetReadOnly(bool read_only);
+  // Takes the focus, with the caret at the end, as a tap would; not while it cannot be used.
+  void Focus();
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnTextEvent(const platform::InputEvent& event) override;
@@ -72,10 +81,13 @@ class InputField : public Control, public TextHandler {
 
   Ref<EditedText> view_;
   Ref<Node> placeholder_;
+  Ref<Node> read_only_face_;
   std::string text_;
   std::string composition_;
   size_t caret_ = 0;
   int character_limit_ = 0;
+  int byte_limit_ = 0;
+  bool read_only_ = false;
 };
 
 }  // namespace dovra::ui

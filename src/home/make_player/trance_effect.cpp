@@ -55,6 +55,9 @@ Widget Burst(bool success) {
 
 }  // namespace
 
+TranceEffect::TranceEffect(Outcome outcome)
+    : OneShotEffect(kLiftedAt), success_(outcome == Outcome::Success) {}
+
 Widget TranceEffect::Layout() {
   const Color light = success_ ? kGold : kViolet;
   Widget rite = Area(Wash(kInk.WithAlpha(0.95f)), Motes(light).Into(motes_),
@@ -76,21 +79,14 @@ Widget TranceEffect::Layout() {
       .Hidden();
 }
 
-Task TranceEffect::Play() {
-  const auto frame_at = [](float seconds) { return std::lround(seconds * kFramesPerSecond); };
-  cover_->SetRaycastTarget(true);
-  rite_->node().SetActive(true);
-  motes_->Play();
-  for (int frame = 0; frame <= frame_at(kLiftedAt); ++frame) {
-    Pose(frame * DeltaTime());
-    if (frame == frame_at(kVerdictAt) || frame == frame_at(kCoveredAt)) burst_->Play();
-    if (frame == frame_at(kCoveredAt)) rite_->node().SetActive(false);
-    co_await NextFrame();
-  }
-  cover_->SetRaycastTarget(false);
-}
-
 void TranceEffect::Pose(float seconds) {
+  if (Reached(0)) {
+    rite_->node().SetActive(true);
+    motes_->Play();
+  }
+  if (Reached(kVerdictAt) || Reached(kCoveredAt)) burst_->Play();
+  if (Reached(kCoveredAt)) rite_->node().SetActive(false);
+
   const float verdict = Phase(seconds, kVerdictAt, kVerdictAt + 0.4f);
   // A rite that fails winds down instead of speeding up.
   const float turn = success_ ? 40 * seconds * seconds : 150 * Phase(seconds, 0, kCoveredAt);

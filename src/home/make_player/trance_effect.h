@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.h"
+#include "engine/ui/one_shot_effect.h"
 
 namespace dovra {
 
@@ -13,21 +13,19 @@ class Image;
 // The rite of reincarnation, over the whole screen. It plays whenever its node is shown. At
 // kCoveredAt it hides all that is behind it, which is when to put the result there; it swallows the
 // pointer until that cover has lifted.
-class TranceEffect : public Component {
+class TranceEffect : public ui::OneShotEffect {
  public:
   enum class Outcome { Success, Failure };
 
   static constexpr float kCoveredAt = 3;  // seconds
   static constexpr float kAfterglow = 2;  // seconds more, until nothing is left to see
 
-  explicit TranceEffect(Outcome outcome) : success_(outcome == Outcome::Success) {}
+  explicit TranceEffect(Outcome outcome);
   // It starts hidden.
   Widget Layout();
 
  private:
-  void OnEnable() override { StartTask(Play()); }
-  Task Play();
-  void Pose(float seconds);
+  void Pose(float seconds) override;
 
   bool success_;
   Ref<ui::Group> rite_;
