@@ -172,9 +172,8 @@ TEST_F(TitleTest, AnUnreadableArchiveOrAnAddressOffTheWebEndsInItsOwnDialog) {
 
   server().RaiseMasterVersion("file:///etc/passwd");
   Tap(kStart);
-  Dismiss(
-      "マスターデータのダウンロードに失敗しました。\nダウンロード先がhttpでもhttpsでもありません"
-      "。");
+  Wait("マスターデータのダウンロードに失敗しました。");
+  Dismiss("ダウンロード先がhttpでもhttpsでもありません。");
   Gone(kProgress);
 
   server().RaiseMasterVersion();
