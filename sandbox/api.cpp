@@ -85,7 +85,8 @@ Response Api::Login(const Arguments& arguments, Date now, const Envelope& envelo
 }
 
 Json Api::Startup() const {
-  return {{"mst_data_dl_url", origin_ + kMasterPath},
+  const std::string& address = content_.master_address();
+  return {{"mst_data_dl_url", address.empty() ? origin_ + kMasterPath : address},
           {"mst_data_dl_key", content_.master_key()},
           {"version_info", {{"version_mst", content_.master_version()}}}};
 }

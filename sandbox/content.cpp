@@ -81,6 +81,9 @@ Response Spoil(Response download, DownloadFault fault) {
     case DownloadFault::kCutOff:
       download.delivery = Response::Delivery::kCutOff;
       break;
+    case DownloadFault::kTruncated:
+      download.body.resize(download.body.size() / 2);
+      break;
     case DownloadFault::kCorrupt:
       for (char& byte : download.body) byte ^= 0x5A;
       break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "sandbox/game/master.h"
 #include "sandbox/server.h"
@@ -17,7 +18,12 @@ class Content {
   const Master& master() const { return master_; }
   const std::string& master_key() const { return master_key_; }
   int master_version() const { return master_version_; }
-  void RaiseMasterVersion() { ++master_version_; }
+  // Where the archive is announced; empty for the sandbox's own address.
+  const std::string& master_address() const { return master_address_; }
+  void RaiseMasterVersion(std::string address) {
+    ++master_version_;
+    master_address_ = std::move(address);
+  }
 
   // The names come from the network: anything but a plain file name is not found.
   Response MasterArchive() const;
@@ -31,6 +37,7 @@ class Content {
   Master master_;
   std::string master_key_;
   int master_version_ = 0;
+  std::string master_address_;
 };
 
 Response NotFound();

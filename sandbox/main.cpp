@@ -1,12 +1,15 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <span>
 
+#include "sandbox/game/date.h"
 #include "sandbox/server.h"
 
 namespace {
@@ -14,13 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    R"(Usage: dovra-sandbox [--port N] [--data-dir DIR] [--content DIR]
+    R"(Usage: dovra-sandbox [--port N] [--data-dir DIR] [--content DIR] [--start TIME]
 
 A local stand-in for the game server. It listens on 127.0.0.1 until it is interrupted.
 
   --port N        the port (default 48620; 0 takes any free one)
   --data-dir DIR  where accounts are kept (default ~/.local/share/dovra-sandbox)
   --content DIR   the packed sample content (default ../share/content beside this program)
+  --start TIME    the game's time at the start, as in "2026-06-10 12:00:00", which then runs on
+                  (default the machine's local time)
   --help          prints this
 )";
 
@@ -46,6 +51,17 @@ std::string DefaultDataDir() {
   return fs::path(home) / ".local/share/dovra-sandbox";
 }
 
+// Runs on from `start` at the pace of the machine's clock.
+std::function<sandbox::Seconds()> Clock(const std::string& start) {
+  const auto date = sandbox::Date::Parse(start);
+  if (!date || date->empty()) throw UsageError(fmt::format("\"{}\" is not a date and time", start));
+  return [start = date->seconds, since = std::chrono::steady_clock::now()] {
+    return start + std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::steady_clock::now() - since)
+                       .count();
+  };
+}
+
 // Empty when help was asked for.
 std::optional<sandbox::Options> ParseOptions(std::span<char*> arguments) {
   sandbox::Options options{.port = 48620};
@@ -63,6 +79,8 @@ std::optional<sandbox::Options> ParseOptions(std::span<char*> arguments) {
       options.data_dir = value();
     } else if (option == "--content") {
       options.content_dir = value();
+    } else if (option == "--start") {
+      options.clock = Clock(value());
     } else {
       throw UsageError(fmt::format("unknown option {}", option));
     }

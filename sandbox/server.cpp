@@ -109,9 +109,9 @@ void Server::ForceReincarnation(std::optional<bool> success) {
   parts_->forced_roll = success;
 }
 
-void Server::RaiseMasterVersion() {
+void Server::RaiseMasterVersion(std::string address) {
   const std::lock_guard lock(parts_->mutex);
-  parts_->content.RaiseMasterVersion();
+  parts_->content.RaiseMasterVersion(std::move(address));
 }
 
 void Server::FailCall(const std::string& path, Fault fault, int times) {

@@ -47,10 +47,11 @@ inline constexpr char kInjectedRefusal[] = "サーバーがリクエストを受
 
 enum class DownloadFault {
   kSilence,
-  kNotFound,  // status 404
-  kCutOff,    // status 200, and half of the announced bytes
-  kCorrupt,   // the announced length, but no readable archive
-  kWrongCrc,  // a readable archive that differs from the announced one in a time stamp
+  kNotFound,   // status 404
+  kCutOff,     // status 200, and half of the announced bytes
+  kTruncated,  // status 200, and the whole of a body that is the first half of the file
+  kCorrupt,    // the announced length, but no readable archive
+  kWrongCrc,   // a readable archive that differs from the announced one in a time stamp
 };
 
 // As a number of times: until ClearFaults().
@@ -94,8 +95,8 @@ class Server {
   Identity CreateAccount(Preset preset);
   // Fixes the outcome of every reincarnation; empty leaves it to the dice again.
   void ForceReincarnation(std::optional<bool> success);
-  // Announces the same archive as newer master data.
-  void RaiseMasterVersion();
+  // Announces the same archive as newer master data, at `address` or, when it is empty, here.
+  void RaiseMasterVersion(std::string address = "");
 
   // Fails the next `times` calls of `path` ("/monster/meal"), or of any path when it is empty.
   void FailCall(const std::string& path, Fault fault, int times = 1);

@@ -3,6 +3,7 @@
 #include "content/asset_bundle_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/master/master_archive.h"
 #include "content/master/master_data.h"
@@ -11,6 +12,7 @@
 #include "core/global_data.h"
 #include "core/sounds.h"
 #include "net/protocol.h"
+#include "platform/address.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -34,24 +36,22 @@ std::string FailureOf(auto work) {
   }
 }
 
-// Gives the text of the error dialog, or an empty one. Only a sound archive replaces the old one.
-std::string StoreMasterArchive(const platform::HttpTransfer& transfer) {
-  constexpr char kFailed[] = "マスターデータのダウンロードに失敗しました。\n{0}";
-  if (transfer.status() != 200) {
-    return Format(kFailed, Format("HttpResponseCode : {0}", transfer.status()));
-  }
-  std::string failure = transfer.error();
-  // An archive enciphered under another key than the one announced must not replace a good one.
-  if (failure.empty()) {
-    failure = FailureOf([&] {
-      const JsonDocument tables(
-          MasterArchive(transfer.body()).Decipher(GlobalData::MasterDataKey()));
-      if (tables.root().type() != JsonView::Type::kObject) throw DataError("not the master tables");
-    });
-  }
-  if (!failure.empty()) return Format(kFailed, failure);
+constexpr char kDownloadFailed[] = "マスターデータのダウンロードに失敗しました。\n{0}";
 
-  failure = FailureOf([&] { platform::WriteFile(GlobalData::DEF_PATH_FILE(), transfer.body()); });
+// Gives the text of the error dialog, or an empty one. Only an archive that holds the tables under
+// the key announced with it replaces the stored one; why another does not goes to `unreadable`.
+std::string StoreMasterArchive(const platform::HttpTransfer& transfer, std::string& unreadable) {
+  if (transfer.status() != 200) {
+    return Format(kDownloadFailed, Format("HttpResponseCode : {0}", transfer.status()));
+  }
+  if (!transfer.error().empty()) return Format(kDownloadFailed, transfer.error());
+  unreadable = FailureOf([&] {
+    const JsonDocument tables(MasterArchive(transfer.body()).Decipher(GlobalData::MasterDataKey()));
+    if (tables.root().type() != JsonView::Type::kObject) throw DataError("not the master tables");
+  });
+  if (!unreadable.empty()) return "";
+  const std::string failure =
+      FailureOf([&] { platform::WriteFile(GlobalData::DEF_PATH_FILE(), transfer.body()); });
   return failure.empty() ? "" : Format("マスターデータセーブエラー\n{0}", failure);
 }
 
@@ -79,14 +79,26 @@ Task AssetBundleManager::DownLoadMasterData() {
       Tweener::Prop(assetLoadingPanel_->node()).TwAlpha(0),
       Tweener::Tween(assetLoadingPanel_->node(), 0.3f, Ease::CubicEaseOut).TwAlpha(1)));
 
+  unreadable_download_.clear();
   if (GlobalData::MasterDownloadFlg) {
-    const auto transfer = platform::device().http().Get(GlobalData::MasterDataAdress());
-    co_await ShowProgress(transfer.get());
-    if (const std::string error = StoreMasterArchive(*transfer); !error.empty()) {
+    const std::string address = GlobalData::MasterDataAdress();
+    std::string error;
+    if (platform::IsHttpAddress(address)) {
+      const auto transfer = platform::device().http().Get(address);
+      co_await ShowProgress(transfer.get());
+      error = StoreMasterArchive(*transfer, unreadable_download_);
+    } else {
+      error = Format(kDownloadFailed, "ダウンロード先がhttpでもhttpsでもありません。");
+    }
+    if (!error.empty()) {
       DialogManager::ShowErrorDialog(error);
       co_return;
     }
-    GlobalData::CommitPendingVersions();
+    if (unreadable_download_.empty()) {
+      GlobalData::CommitPendingVersions();
+    } else {
+      LogError("{0}\naddress : {1}", unreadable_download_, address);
+    }
   } else {
     assetLoadingPanel_->UpdateLoadingAssetNum(1);
   }
@@ -96,6 +108,10 @@ Task AssetBundleManager::DownLoadMasterData() {
 
 Task AssetBundleManager::LoadMasterData() {
   MasterData::MarkLoadFailed();
+  if (!std::exchange(unreadable_download_, "").empty()) {
+    LogError("the downloaded master data cannot be read; the stored archive stays as it was");
+    co_return;
+  }
   const std::string path = GlobalData::DEF_PATH_FILE();
   std::string json;
   const std::string failure = FailureOf([&] {

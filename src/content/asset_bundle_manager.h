@@ -37,7 +37,8 @@ class AssetBundleManager : public LocalMonoManager<AssetBundleManager>, public A
 
   // Start-up, in the order of use
 
-  // Shows the progress panel, and fetches the archive when that is due. A failure shows a dialog.
+  // Shows the progress panel, and fetches the archive when that is due. A failed transfer shows a
+  // dialog; an archive that arrived but cannot be read is kept from the disk and fails the load.
   Task DownLoadMasterData();
   bool MasterLoadSuccess() const { return master_load_success_; }
   // MasterData::isInit() tells how it went.
@@ -166,6 +167,9 @@ class AssetBundleManager : public LocalMonoManager<AssetBundleManager>, public A
   OrderedMap<std::string, AssetBundleVersion> assetVersions_;
   TaskHandle hiding_;
   bool master_load_success_ = false;
+  // Why the archive just downloaded cannot be read: the load then fails on it, not on the last good
+  // file that it did not replace.
+  std::string unreadable_download_;
 };
 
 }  // namespace dovra

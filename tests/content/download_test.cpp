@@ -61,29 +61,52 @@ TEST_F(DownloadTest, AFailedArchiveDownloadKeepsTheOldOneAndStaysDue) {
   AnnounceMasterData(1);
   FetchMasterData();
   const std::string good = StoredArchive();
-  const auto expect_failure = [&](const char* reason) {
+  const auto expect_kept = [&] {
+    EXPECT_TRUE(StoredArchive() == good);
+    EXPECT_EQ(GlobalData::Versions()->version_mst, 1);
+    EXPECT_TRUE(GlobalData::MasterDownloadFlg);
+  };
+  const auto expect_failed_download = [&](const char* reason) {
     SCOPED_TRACE(reason);
     Await(bundles_->DownLoadMasterData());
     EXPECT_FALSE(bundles_->MasterLoadSuccess());
     Wait("マスターデータのダウンロードに失敗しました。");
     EXPECT_TRUE(Shows(reason));
     AnswerDialog();
-    EXPECT_TRUE(StoredArchive() == good);
-    EXPECT_EQ(GlobalData::Versions()->version_mst, 1);
+    expect_kept();
+  };
+  // One that arrives whole but cannot be read fails the load, without a dialog of the download's.
+  const auto expect_failed_load = [&](const char* reason) {
+    SCOPED_TRACE(reason);
+    FetchMasterData();
+    EXPECT_TRUE(bundles_->MasterLoadSuccess());
+    EXPECT_FALSE(MasterData::isInit());
+    EXPECT_TRUE(Logged(reason));
+    EXPECT_FALSE(Shows("マスターデータ"));
+    expect_kept();
   };
 
   AnnounceMasterData(2);
-  for (const auto& [fault, reason] : {std::pair{DownloadFault::kNotFound, "HttpResponseCode : 404"},
-                                      {DownloadFault::kCutOff, "\n"},
-                                      {DownloadFault::kCorrupt, "zip"}}) {
-    server_.FailDownload("master.zip", fault);
-    expect_failure(reason);
-  }
-  GlobalData::SetMasterInfo(GlobalData::MasterDataAdress(),
-                            platform::ToBase64(std::string(16, 'k')));
-  expect_failure("JSON");
+  server_.FailDownload("master.zip", DownloadFault::kNotFound);
+  expect_failed_download("HttpResponseCode : 404");
+  server_.FailDownload("master.zip", DownloadFault::kCutOff);
+  expect_failed_download("\n");
+  server_.FailDownload("master.zip", DownloadFault::kTruncated);
+  expect_failed_load("Not a zip archive\naddress : ");
+  server_.FailDownload("master.zip", DownloadFault::kCorrupt);
+  expect_failed_load("Not a zip archive\naddress : ");
+  const std::string address = GlobalData::MasterDataAdress();
+  GlobalData::SetMasterInfo(address, platform::ToBase64(std::string(16, 'k')));
+  expect_failed_load("JSON: ");
+  NewDownloads();
   GlobalData::SetMasterInfo("file://" DOVRA_CONTENT_DIR "/master.zip", "");
-  expect_failure("HttpResponseCode : 0");
+  expect_failed_download("ダウンロード先がhttpでもhttpsでもありません。");
+
+  AnnounceMasterData(2);
+  FetchMasterData();
+  EXPECT_TRUE(MasterData::isInit());
+  EXPECT_EQ(GlobalData::Versions()->version_mst, 2);
+  EXPECT_THAT(NewDownloads(), ElementsAre("master.zip")) << "none from the disk";
 }
 
 TEST_F(DownloadTest, AnArchiveThatCannotBeWrittenStaysDue) {

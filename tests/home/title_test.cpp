@@ -161,6 +161,27 @@ TEST_F(TitleTest, DamagedMasterDataIsFetchedAgainAtTheNextTry) {
   EXPECT_THAT(NewDownloads(), ElementsAre("master.zip"));
 }
 
+TEST_F(TitleTest, AnUnreadableArchiveOrAnAddressOffTheWebEndsInItsOwnDialog) {
+  StartGame();
+  Restart();
+  server().RaiseMasterVersion();
+  server().FailDownload("master.zip", DownloadFault::kTruncated);
+  Tap(kStart);
+  Dismiss("マスターデータのロードに失敗しました。");
+  Gone(kProgress);
+
+  server().RaiseMasterVersion("file:///etc/passwd");
+  Tap(kStart);
+  Wait("マスターデータのダウンロードに失敗しました。");
+  Dismiss("ダウンロード先がhttpでもhttpsでもありません。");
+  Gone(kProgress);
+
+  server().RaiseMasterVersion();
+  NewDownloads();
+  StartGame();
+  EXPECT_THAT(NewDownloads(), ElementsAre("master.zip"));
+}
+
 TEST_F(TitleTest, AFailedCheckLeavesOnlyTheNoticeAndTheOptions) {
   server().FailCall("/main/check", Fault::kRefusal);
   Dismiss(sandbox::kInjectedRefusal);

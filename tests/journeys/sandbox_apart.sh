@@ -4,9 +4,10 @@
 set -euo pipefail
 
 scratch=$(mktemp -d)
-coproc sandbox { exec "$1" --port 0 --data-dir "$scratch"; }
+start="2026-06-10 12:00:00"  # so that the run does not depend on the hour
+coproc sandbox { exec "$1" --port 0 --data-dir "$scratch" --start "$start"; }
 pid=$!
 trap 'kill "$pid"; wait "$pid"; rm -rf "$scratch"' EXIT
 
 read -r -t 60 ready <&"${sandbox[0]}"
-"$2" --server "${ready##* }" "$(dirname "$0")/title_first_start.drive"
+"$2" --server "${ready##* }" --start "$start" "$(dirname "$0")/title_first_start.drive"

@@ -4,8 +4,8 @@
 #include "net/communication_manager.h"
 #include "net/protocol.h"
 #include "net/response/startup.h"
-#include "sandbox/server.h"
 #include "support/core_test.h"
+#include "support/test_sandbox.h"
 
 namespace dovra {
 namespace {
@@ -74,7 +74,7 @@ class QueueTest : public CoreTest {
     EXPECT_FALSE(DialogManager::isOpened());
   }
 
-  sandbox::Server server_{{.content_dir = DOVRA_CONTENT_DIR}};
+  sandbox::Server server_{TestSandboxOptions()};
   std::unique_ptr<Object> screen_ = std::make_unique<Object>();
   Lines steps_;
   Status failure_ = Status::OK;

@@ -210,7 +210,9 @@ TEST(Audio, EndsOnTimeWithAndWithoutSpeakers) {
   for (const std::string driver : {"dummy", "missing"}) {
     setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
     const TempFolder folder;
-    Device device({.data_dir = folder.path(), .headless = true});
+    DeviceOptions options = TestDeviceOptions(folder);
+    options.sound = true;
+    Device device(options);
     EXPECT_EQ(device.audio().has_speakers(), driver == "dummy");
     EXPECT_FALSE(music.is_playing());
     effect.Play(clip);

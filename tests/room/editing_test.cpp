@@ -135,10 +135,11 @@ TEST_F(EditingTest, WhatCollidesWithWhat) {
     int kind, x, y, d;
     bool collides;
   } cases[] = {
-      {kSofa, 0, 0, 0, false},   {kSofa, 0, 1, 3, true},   {kSofa, 8, 0, 0, false},
-      {kSofa, 8, 0, 3, true},    {kSofa, 0, 8, 0, true},   {kSofa, -1, 5, 0, true},
-      {kRug, 3, 3, 0, true},     {kRug, 4, 0, 0, false},   {kWindow, 8, 1, 0, true},
-      {kWindow, 8, 2, 0, false}, {kWindow, 8, 8, 0, true}, {kWindow, 2, 8, 3, false},
+      {kSofa, 0, 0, 0, false},   {kSofa, 0, 1, 3, true},     {kSofa, 8, 0, 0, false},
+      {kSofa, 8, 0, 3, true},    {kSofa, 0, 8, 0, true},     {kSofa, -1, 5, 0, true},
+      {kRug, 3, 3, 0, true},     {kRug, 4, 0, 0, false},     {kWindow, 8, 1, 0, true},
+      {kWindow, 8, 2, 0, false}, {kWindow, 8, 8, 0, true},   {kWindow, 2, 8, 3, false},
+      {kSofa, 8, 0, -1, false},  {kWindow, 8, 2, -1, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(furniture().GeyEditFurnitureData(c.kind, 0)->CollisionDetection(c.x, c.y, c.d),
@@ -146,6 +147,8 @@ TEST_F(EditingTest, WhatCollidesWithWhat) {
         << c.kind << " at " << c.x << "," << c.y << " facing " << c.d;
   }
   EXPECT_FALSE(Piece(1)->ViewData()->CollisionDetection(1, 1, 0)) << "where it stands";
+  EXPECT_TRUE(Piece(1)->ViewData()->CollisionDetection(1, 1, -1))
+      << "its current direction, tested against its own cells";
   EXPECT_EQ(furniture().GeyEditFurnitureData(kTable, 0), nullptr);
 }
 

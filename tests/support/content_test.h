@@ -8,8 +8,8 @@
 #include "net/response/startup.h"
 #include "platform/files.h"
 #include "platform/json.h"
-#include "sandbox/server.h"
 #include "support/core_test.h"
+#include "support/test_sandbox.h"
 
 namespace dovra {
 
@@ -74,7 +74,7 @@ class ContentTest : public CoreTest {
     Gone("/ 100");
   }
 
-  sandbox::Server server_{{.content_dir = DOVRA_CONTENT_DIR}};
+  sandbox::Server server_{TestSandboxOptions()};
   const std::string assets_url_ = "http://127.0.0.1:" + std::to_string(server_.port()) + "/assets/";
   Ref<AssetBundleManager> bundles_;
   Ref<CacheManager> cache_;

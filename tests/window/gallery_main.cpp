@@ -28,7 +28,8 @@ class Reporter : public Component {
 
 int main() {
   using namespace dovra;
-  Game game({.sound = false});
+  // On a clock of its own, so that what the gallery shows does not depend on the hour.
+  Game game({.virtual_clock = DateTime(2026, 6, 10, 12, 0, 0), .sound = false});
   while (!world().scenes().empty()) world().UnloadScene(world().scenes().back()->name());
   world().LoadScene("Gallery", Make<Gallery>().With<Reporter>());
   game.RunUntilQuit();

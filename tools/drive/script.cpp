@@ -68,9 +68,11 @@ void FailCall(Session& session, Arguments& arguments) {
 
 void FailDownload(Session& session, Arguments& arguments) {
   const std::string name = arguments.Word();
-  const auto fault = Named<DownloadFault>(arguments.Word(), {{"missing", DownloadFault::kNotFound},
-                                                             {"cut-off", DownloadFault::kCutOff},
-                                                             {"corrupt", DownloadFault::kCorrupt}});
+  const auto fault =
+      Named<DownloadFault>(arguments.Word(), {{"missing", DownloadFault::kNotFound},
+                                              {"cut-off", DownloadFault::kCutOff},
+                                              {"truncated", DownloadFault::kTruncated},
+                                              {"corrupt", DownloadFault::kCorrupt}});
   session.server().FailDownload(name == "*" ? "" : name, fault, arguments.NumberOr(1));
 }
 

@@ -7,7 +7,6 @@
 #include "net/protocol.h"
 #include "net/response/player.h"
 #include "net/response/startup.h"
-#include "platform/address.h"
 #include "platform/device.h"
 
 namespace dovra {
@@ -66,8 +65,6 @@ CommunicationBiginStatus MainDataManager::Send_MainStartup(ViewStep view_callbac
           GlobalData::SetVersions(announced);
           return;
         }
-        Expect(platform::IsHttpAddress(reply.mst_data_dl_url),
-               "the archive's address is neither http nor https");
         GlobalData::SetMasterInfo(reply.mst_data_dl_url, reply.mst_data_dl_key);
         GlobalData::SetPendingVersions(announced);
       });

@@ -132,11 +132,13 @@ bool FurnitureViewData::CollisionDetection(int posx, int posy, int d) const {
   if (!MstShapes) return true;
   const RoomManager& rooms = *RoomManager::instance();
   const Vec2 origin{static_cast<float>(posx), static_cast<float>(posy)};
-  if (d < 0) d = CurrentDirection;
+  // Only the direction as given counts for an unchanged placement: a negative one is tested on
+  // the grid, where the piece's own cells stay taken until the editor frees them.
   if (rooms.CurrentRoomID() == CurrentRoomID && origin == CurrentPosition &&
       d == CurrentDirection) {
     return false;
   }
+  if (d < 0) d = CurrentDirection;
   // A wall piece may reach into the wall that it hangs on.
   using namespace ConstSetting;
   const int x_limit = MstShapes->wall_flg && d == 0 ? DEF_ROOM_NODE_MAX_X : DEF_ROOM_MAX_X;
