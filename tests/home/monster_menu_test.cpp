@@ -42,6 +42,23 @@ TEST_F(MonsterMenuTest, AReplyActsOnTheMonsterThatWasSent) {
   EXPECT_TRUE(CanTap("@mealButton"));
 }
 
+TEST_F(MonsterMenuTest, TheBarFollowsTheStore) {
+  Select(1);
+  Record(1).encroachment = false;
+  store().Touch(DovraDataManager::Record::Monsters);
+  Run(0.5f);
+  EXPECT_TRUE(Visible("setEncroachmentButton"));
+  // Whatever changes the record, a reply to another screen too, shows on the bar.
+  auto changed = std::make_shared<trn::MonsterData>(Record(1));
+  changed->name = "ベルゼ";
+  changed->encroachment = true;
+  store().UpdateMonsterData(changed);
+  Run(0.5f);
+  EXPECT_TRUE(Shows("ベルゼ"));
+  EXPECT_FALSE(Visible("setEncroachmentButton"));
+  EXPECT_TRUE(Visible("cancelEncroachmentButton"));
+}
+
 TEST_F(MonsterMenuTest, RepliesAndAnswersAfterTheBarHasClosedStillCount) {
   Select(1);
   Play("tap @mealButton\ntap @itemRow\ntap-until @itemRow @useButton");

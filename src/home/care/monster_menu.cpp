@@ -19,6 +19,9 @@ using namespace Tweener;
 
 void MonsterMenu::Awake() {
   TutorialManager::AddProgressEvent(Bind(this, &MonsterMenu::SetTutorialView));
+  DovraDataManager& store = *DovraDataManager::instance();
+  store.Changed(DovraDataManager::Record::Monsters).Add(Bind(this, &MonsterMenu::ViewStatus));
+  store.Changed(DovraDataManager::Record::Counts).Add(Bind(this, &MonsterMenu::ViewStatus));
 }
 
 void MonsterMenu::OpenMenu(Ref<MonsterObject> tgt) {

@@ -57,6 +57,7 @@ class MonsterMenu : public Component {
   void OpenComplete();
   void CloseComplete();
   void SetTarget(Ref<MonsterObject> monster);
+  // Follows the store: the records are changed in place.
   void ViewStatus();
   void OnClick_NextMonster() { SwitchMonster(+1); }
   void OnClick_PrevMonster() { SwitchMonster(-1); }
@@ -82,8 +83,6 @@ class MonsterMenu : public Component {
   void OnClick_MonsterExile();
   Task Farewell(std::shared_ptr<trn::MonsterData> monster);
   static void OnClick_Synthesis();
-  // Takes the monster's new record. Gives its object, or null when it is not on screen.
-  Ref<MonsterObject> Refresh(int user_monster_id);
   void TakeOut(int user_monster_id);
 
   Ref<ui::Group> canvasGroup_;

@@ -38,15 +38,6 @@ bool IsInjured(const MonsterViewData& monster) {
 
 }  // namespace
 
-Ref<MonsterObject> MonsterMenu::Refresh(int user_monster_id) {
-  const Ref<MonsterObject> monster = RoomScene::instance()->FindMonsterObject(user_monster_id);
-  if (!monster) return nullptr;
-  monster->MonsterViewData()->UpdateData();
-  if (monster == targetMonster_) SetTarget(monster);
-  ViewStatus();
-  return monster;
-}
-
 // The room ends the selection, and so closes the bar, only when it is this monster's.
 void MonsterMenu::TakeOut(int user_monster_id) {
   const Ref<RoomScene> room = RoomScene::instance();
@@ -85,7 +76,7 @@ Task MonsterMenu::Meal(int mst_item_id) {
     co_return;
   }
   GenericPanelManager::CloseItemListPanel();
-  if (const Ref<MonsterObject> monster = Refresh(id)) {
+  if (const Ref<MonsterObject> monster = RoomScene::instance()->FindMonsterObject(id)) {
     monster->ActionMealMonster(MonsterManager::EffectType::Eat);
   }
   if (!TutorialManager::EndTutorial() && TutorialStep().Asks(TutorialStep::kMeal)) {
@@ -123,7 +114,9 @@ Task MonsterMenu::Play() {
           FailedResult("遊ぶコマンド"))) {
     co_return;
   }
-  if (const Ref<MonsterObject> object = Refresh(id)) object->ActionPlayMonster();
+  if (const Ref<MonsterObject> object = RoomScene::instance()->FindMonsterObject(id)) {
+    object->ActionPlayMonster();
+  }
 }
 
 void MonsterMenu::OnClick_Mischief() { StartAction(Mischief()); }
@@ -135,7 +128,9 @@ Task MonsterMenu::Mischief() {
                         FailedResult("いたずらコマンド"))) {
     co_return;
   }
-  if (const Ref<MonsterObject> monster = Refresh(id)) monster->ActionPlayMonster();
+  if (const Ref<MonsterObject> monster = RoomScene::instance()->FindMonsterObject(id)) {
+    monster->ActionPlayMonster();
+  }
 }
 
 // ---- Going out
@@ -177,7 +172,6 @@ Task MonsterMenu::SetEncroachment() {
           FailedResult("侵蝕の刻の登録"))) {
     co_return;
   }
-  ViewStatus();
   co_await Tell(Format("侵蝕の刻の担当に登録しました。\n\n{0} / {1}",
                        store.MonsterEncroachmentNum(), store.GetPlayerData()->max_encroachment));
 }
@@ -187,11 +181,9 @@ void MonsterMenu::OnClick_CancelEncroachment() { StartAction(CancelEncroachment(
 Task MonsterMenu::CancelEncroachment() {
   if (!targetMonster_ || GlobalData::isEncroachment() || !monsterData_->encroachment) co_return;
   const int id = monsterData_->user_monster_id;
-  if (co_await Request(
-          [id](ViewStep step) { return Monsters().Send_MonsterCancelEncroachment({id}, step); },
-          FailedResult("侵蝕の刻の登録解除"))) {
-    ViewStatus();
-  }
+  co_await Request(
+      [id](ViewStep step) { return Monsters().Send_MonsterCancelEncroachment({id}, step); },
+      FailedResult("侵蝕の刻の登録解除"));
 }
 
 // ---- Leaving the house
