@@ -167,9 +167,11 @@ Task AssetBundleManager::DownLoadAssetBundleExec(std::string asset_key) {
 }
 
 Task AssetBundleManager::ShowProgress(const platform::HttpTransfer* transfer) {
+  // Each fraction is shown after a wait: shown at once, the 0 of a file just begun would replace
+  // the 100 of the last one in the same frame, and a run of small files would read 0 throughout.
   while (!transfer->done()) {
-    assetLoadingPanel_->UpdateLoadingPlogressNum(transfer->progress());
     co_await Seconds(kPollSeconds);
+    assetLoadingPanel_->UpdateLoadingPlogressNum(transfer->progress());
   }
 }
 

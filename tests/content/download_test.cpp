@@ -38,6 +38,8 @@ TEST_F(DownloadTest, TheFirstStartFetchesEverythingAndTheSecondNothing) {
   const TaskHandle download = bundles_->StartTask(bundles_->DownLoadAssetBundle());
   Wait(Format("20 / {0}", count));
   EXPECT_FLOAT_EQ(Bar(), 19.f / count);
+  // A file that arrives between two looks is shown whole, not as not begun.
+  EXPECT_TRUE(Shows("100 / 100"));
   EXPECT_TRUE(Shows("中・・・"));
   WaitUntil("the last bundle", [&] { return !download.running(); });
   EXPECT_FLOAT_EQ(Bar(), 1);
