@@ -149,21 +149,24 @@ Task AssetBundleManager::DownLoadAssetBundle() {
 Task AssetBundleManager::DownLoadAssetBundleExec(std::string asset_key) {
   if (!assetVersions_.contains(asset_key)) co_return;
   const AssetBundleVersion version = *assetVersions_.Find(asset_key);
-  if (!Disk().Contains(version)) {
-    const auto transfer = platform::device().http().Get(version.Url);
-    co_await ShowProgress(transfer.get());
-
-    std::string failure = transfer->error();
-    if (transfer->status() != 200) failure = Format("HttpResponseCode{0}", transfer->status());
-    if (failure.empty()) failure = FailureOf([&] { Disk().Store(version, transfer->body()); });
-    if (failure.empty()) {
-      Log("CachedAssetBundle({0}, {1} {2})", version.Url, version.VersionHash, version.Crc);
-    } else {
-      LogError("LoadErrorAssetBundle({0}, {1} {2})\n {3}", version.Url, version.VersionHash,
-               version.Crc, failure);
-    }
-  }
+  if (!Disk().Contains(version)) co_await FetchBundle(version);
   assetLoadingPanel_->UpdateLoadingPlogressNum(1);
+}
+
+TaskOf<bool> AssetBundleManager::FetchBundle(AssetBundleVersion version) {
+  const auto transfer = platform::device().http().Get(version.Url);
+  co_await ShowProgress(transfer.get());
+
+  std::string failure = transfer->error();
+  if (transfer->status() != 200) failure = Format("HttpResponseCode{0}", transfer->status());
+  if (failure.empty()) failure = FailureOf([&] { Disk().Store(version, transfer->body()); });
+  if (!failure.empty()) {
+    LogError("LoadErrorAssetBundle({0}, {1} {2})\n {3}", version.Url, version.VersionHash,
+             version.Crc, failure);
+    co_return false;
+  }
+  Log("CachedAssetBundle({0}, {1} {2})", version.Url, version.VersionHash, version.Crc);
+  co_return true;
 }
 
 Task AssetBundleManager::ShowProgress(const platform::HttpTransfer* transfer) {
@@ -171,7 +174,9 @@ Task AssetBundleManager::ShowProgress(const platform::HttpTransfer* transfer) {
   // the 100 of the last one in the same frame, and a run of small files would read 0 throughout.
   while (!transfer->done()) {
     co_await Seconds(kPollSeconds);
-    assetLoadingPanel_->UpdateLoadingPlogressNum(transfer->progress());
+    if (assetLoadingPanel_->node().active()) {
+      assetLoadingPanel_->UpdateLoadingPlogressNum(transfer->progress());
+    }
   }
 }
 

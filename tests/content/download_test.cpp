@@ -150,6 +150,32 @@ TEST_F(DownloadTest, FailedBundlesStayMissingAndOnlyTheyAreFetchedAgain) {
   EXPECT_FALSE(bundles_->VerifyAssetBundle());
 }
 
+TEST_F(DownloadTest, ABundleDamagedOnTheDiskIsFetchedAgainWhenItIsRead) {
+  DownloadContent();
+  const auto damage_all = [&] {
+    for (const std::string& name : platform::ListFiles(BundleFolder())) {
+      platform::WriteFile(BundleFolder() + "/" + name, "damaged");
+    }
+  };
+  damage_all();
+  NewDownloads();
+  Await(bundles_->LoadRoomBG(1));
+  EXPECT_TRUE(bundles_->GetRoomBGAsset(1));
+  EXPECT_THAT(NewDownloads(), ElementsAre("bg001"));
+
+  // Without the server it stays missing, for the next start to fetch.
+  damage_all();
+  server_.StopListening();
+  Await(bundles_->LoadFloor(1));
+  EXPECT_FALSE(bundles_->GetFloorAsset(1));
+  EXPECT_TRUE(Logged("LoadErrorAssetBundle") && Logged("をキャッシュからロードできません。"));
+  server_.ResumeListening();
+  EXPECT_TRUE(bundles_->VerifyAssetBundle());
+  Await(bundles_->LoadFloor(1));
+  EXPECT_FALSE(bundles_->GetFloorAsset(1)) << "what is missing waits for the start";
+  EXPECT_THAT(NewDownloads(), ElementsAre());
+}
+
 TEST_F(DownloadTest, ARetryCancelsTheHidingOfThePanel) {
   AnnounceMasterData();
   for (const float delay : {0.5f, 3.8f}) {
