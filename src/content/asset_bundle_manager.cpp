@@ -11,6 +11,7 @@
 #include "core/global_data.h"
 #include "core/sounds.h"
 #include "net/protocol.h"
+#include "net/transport_reason.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -40,7 +41,7 @@ std::string StoreMasterArchive(const platform::HttpTransfer& transfer) {
   if (transfer.status() != 200) {
     return Format(kFailed, Format("HttpResponseCode : {0}", transfer.status()));
   }
-  std::string failure = transfer.error();
+  std::string failure = transfer.error().empty() ? "" : TransportReason(transfer);
   // An archive enciphered under another key than the one announced must not replace a good one.
   if (failure.empty()) {
     failure = FailureOf([&] {
