@@ -4,6 +4,7 @@
 #include "activities/trance/trance_scene.h"
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "net/trn/player.h"
 #include "support/empty_scene.h"
@@ -82,6 +83,16 @@ TEST_F(TranceTest, EmptiedSlotsCostNothingAndTheRiteCannotBeAskedForTwice) {
                                   [](const auto& icon) { return icon->active(); }),
             souls);
   EXPECT_EQ(board.Find("playerSoulText")->Get<ui::Text>()->text(), std::to_string(souls));
+  // No other soul on the board blurs the count.
+  int shown = 0;
+  const auto count = [&shown](const auto& self, const Node& node) -> void {
+    if (!node.active()) return;
+    const auto image = node.Get<ui::Image>();
+    if (image && image->sprite().name() == "icons/soul") ++shown;
+    for (const auto& child : node.children()) self(self, *child);
+  };
+  count(count, *board.Find("tranceResult"));
+  EXPECT_EQ(shown, souls);
 
   Play("tap @resultButton\n screen DiaryScene");
   EXPECT_EQ(SceneLoadManager::CurrentSceneMode(), "Encroachment");
