@@ -13,6 +13,7 @@
 #include "core/sounds.h"
 #include "net/protocol.h"
 #include "platform/address.h"
+#include "net/transport_reason.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -44,7 +45,7 @@ std::string StoreMasterArchive(const platform::HttpTransfer& transfer, std::stri
   if (transfer.status() != 200) {
     return Format(kDownloadFailed, Format("HttpResponseCode : {0}", transfer.status()));
   }
-  if (!transfer.error().empty()) return Format(kDownloadFailed, transfer.error());
+  if (!transfer.error().empty()) return Format(kDownloadFailed, TransportReason(transfer));
   unreadable = FailureOf([&] {
     const JsonDocument tables(MasterArchive(transfer.body()).Decipher(GlobalData::MasterDataKey()));
     if (tables.root().type() != JsonView::Type::kObject) throw DataError("not the master tables");
@@ -165,27 +166,34 @@ Task AssetBundleManager::DownLoadAssetBundle() {
 Task AssetBundleManager::DownLoadAssetBundleExec(std::string asset_key) {
   if (!assetVersions_.contains(asset_key)) co_return;
   const AssetBundleVersion version = *assetVersions_.Find(asset_key);
-  if (!Disk().Contains(version)) {
-    const auto transfer = platform::device().http().Get(version.Url);
-    co_await ShowProgress(transfer.get());
-
-    std::string failure = transfer->error();
-    if (transfer->status() != 200) failure = Format("HttpResponseCode{0}", transfer->status());
-    if (failure.empty()) failure = FailureOf([&] { Disk().Store(version, transfer->body()); });
-    if (failure.empty()) {
-      Log("CachedAssetBundle({0}, {1} {2})", version.Url, version.VersionHash, version.Crc);
-    } else {
-      LogError("LoadErrorAssetBundle({0}, {1} {2})\n {3}", version.Url, version.VersionHash,
-               version.Crc, failure);
-    }
-  }
+  if (!Disk().Contains(version)) co_await FetchBundle(version);
   assetLoadingPanel_->UpdateLoadingPlogressNum(1);
 }
 
+TaskOf<bool> AssetBundleManager::FetchBundle(AssetBundleVersion version) {
+  const auto transfer = platform::device().http().Get(version.Url);
+  co_await ShowProgress(transfer.get());
+
+  std::string failure = transfer->error();
+  if (transfer->status() != 200) failure = Format("HttpResponseCode{0}", transfer->status());
+  if (failure.empty()) failure = FailureOf([&] { Disk().Store(version, transfer->body()); });
+  if (!failure.empty()) {
+    LogError("LoadErrorAssetBundle({0}, {1} {2})\n {3}", version.Url, version.VersionHash,
+             version.Crc, failure);
+    co_return false;
+  }
+  Log("CachedAssetBundle({0}, {1} {2})", version.Url, version.VersionHash, version.Crc);
+  co_return true;
+}
+
 Task AssetBundleManager::ShowProgress(const platform::HttpTransfer* transfer) {
+  // Each fraction is shown after a wait: shown at once, the 0 of a file just begun would replace
+  // the 100 of the last one in the same frame, and a run of small files would read 0 throughout.
   while (!transfer->done()) {
-    assetLoadingPanel_->UpdateLoadingPlogressNum(transfer->progress());
     co_await Seconds(kPollSeconds);
+    if (assetLoadingPanel_->node().active()) {
+      assetLoadingPanel_->UpdateLoadingPlogressNum(transfer->progress());
+    }
   }
 }
 

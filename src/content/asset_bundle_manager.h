@@ -143,6 +143,9 @@ class AssetBundleManager : public LocalMonoManager<AssetBundleManager>, public A
 
  private:
   static BundleCache Disk();
+  // Onto the disk. False, and logged, when it failed.
+  TaskOf<bool> FetchBundle(AssetBundleVersion version);
+  // On the panel, while it shows.
   Task ShowProgress(const platform::HttpTransfer* transfer);
   Task HideLoading();
 
@@ -150,7 +153,11 @@ class AssetBundleManager : public LocalMonoManager<AssetBundleManager>, public A
   TaskOf<bool> OpenMusic();
   TaskOf<std::shared_ptr<const platform::AudioClip>> LoadMusicClip(std::string name);
 
-  BundlePtr ReadBundle(const std::string& asset_key);
+  // From the disk. A bundle damaged there is fetched again; null, and logged, when it cannot be
+  // had.
+  TaskOf<BundlePtr> ReadBundle(std::string asset_key);
+  // Null when the disk holds no good copy. A damaged one is dropped, and `damaged` set.
+  static BundlePtr OpenStored(const AssetBundleVersion& version, bool* damaged);
   Task LoadExactly(const char* key_base, AssetCache* cache, Ids ids);
 
   Ref<AssetLoading> assetLoadingPanel_;

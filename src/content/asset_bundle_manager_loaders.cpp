@@ -19,25 +19,38 @@ constexpr int kReadsPerFrame = 8;
 
 }  // namespace
 
-BundlePtr AssetBundleManager::ReadBundle(const std::string& asset_key) {
-  const AssetBundleVersion* version = assetVersions_.Find(asset_key);
-  if (!version) {
-    LogError("AssetKey : {0} が存在しません。", asset_key);
+BundlePtr AssetBundleManager::OpenStored(const AssetBundleVersion& version, bool* damaged) {
+  if (!Disk().Contains(version)) return nullptr;
+  try {
+    return Disk().Open(version);
+  } catch (const DataError& error) {
+    LogError("{0}: {1}", version.Key, error.what());
+    *damaged = true;
     return nullptr;
   }
-  try {
-    if (Disk().Contains(*version)) return Disk().Open(*version);
-  } catch (const DataError& error) {
-    LogError("{0}: {1}", asset_key, error.what());
+}
+
+TaskOf<BundlePtr> AssetBundleManager::ReadBundle(std::string asset_key) {
+  const AssetBundleVersion* found = assetVersions_.Find(asset_key);
+  if (!found) {
+    LogError("AssetKey : {0} が存在しません。", asset_key);
+    co_return nullptr;
   }
-  LogError("AssetBundle : {0} [{1} : {2}] をキャッシュからロードできません。", version->Url,
-           version->VersionHash, version->Crc);
-  return nullptr;
+  const AssetBundleVersion version = *found;
+  bool damaged = false;
+  BundlePtr bundle = OpenStored(version, &damaged);
+  // Left to the next start, a damaged room would stay bare until then.
+  if (damaged && co_await FetchBundle(version)) bundle = OpenStored(version, &damaged);
+  if (!bundle) {
+    LogError("AssetBundle : {0} [{1} : {2}] をキャッシュからロードできません。", version.Url,
+             version.VersionHash, version.Crc);
+  }
+  co_return bundle;
 }
 
 Task AssetBundleManager::LoadAssetBundleCache(std::string asset_key, AssetCache* cache) {
   if (cache->contains(asset_key)) co_return;
-  if (BundlePtr bundle = ReadBundle(asset_key)) cache->Add(asset_key, std::move(bundle));
+  if (BundlePtr bundle = co_await ReadBundle(asset_key)) cache->Add(asset_key, std::move(bundle));
 }
 
 Task AssetBundleManager::ListLoadAssetBundleCache(const char* key_base, AssetCache* cache,
@@ -52,7 +65,7 @@ Task AssetBundleManager::ListLoadAssetBundleCache(const char* key_base, AssetCac
     if (!bundle) {
       if (reads > 0 && reads % kReadsPerFrame == 0) co_await NextFrame();
       ++reads;
-      bundle = ReadBundle(key);
+      bundle = co_await ReadBundle(key);
     }
     gathered.Add(key, std::move(bundle));
   }
@@ -121,7 +134,8 @@ BundlePtr AssetBundleManager::GetMonsterBattleResouce(int mst_species_id) const 
 }
 
 Task AssetBundleManager::LoadVoiceExec(std::string key) {
-  if (const BundlePtr bundle = ReadBundle(key)) Sounds::PreLoadVoice(bundle->LoadAllAudio());
+  if (const BundlePtr bundle = co_await ReadBundle(key))
+    Sounds::PreLoadVoice(bundle->LoadAllAudio());
   co_return;
 }
 
@@ -180,7 +194,7 @@ Task AssetBundleManager::LoadFurnitureResouce() {
 }
 
 Task AssetBundleManager::LoadGachaEffect(Callback<void(std::unique_ptr<Node>)> receiver) {
-  const BundlePtr bundle = ReadBundle(AssetBundleKeyGachaEffect);
+  const BundlePtr bundle = co_await ReadBundle(AssetBundleKeyGachaEffect);
   if (!bundle) co_return;
   std::unique_ptr<Node> effect;
   const auto asset = bundle->Load<AnimationAsset>("GachaEffect");
@@ -198,7 +212,7 @@ Task AssetBundleManager::LoadHelpSceneAsset() {
 Task AssetBundleManager::LoadAndCacheIconAsset(std::string asset_key, std::string cache_key,
                                                Ref<EasyCacher> cacher, Ids ids) {
   std::erase_if(ids, [&](int id) { return cacher->CheckSpriteCache(Format(cache_key, id)); });
-  const BundlePtr bundle = ids.empty() ? nullptr : ReadBundle(asset_key);
+  const BundlePtr bundle = ids.empty() ? nullptr : co_await ReadBundle(asset_key);
   if (!bundle) co_return;
   for (const int id : ids) {
     if (Sprite sprite = bundle->Load<Sprite>(std::to_string(id))) {

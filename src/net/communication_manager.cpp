@@ -9,6 +9,7 @@
 #include "net/post/startup.h"
 #include "net/protocol.h"
 #include "net/response/startup.h"
+#include "net/transport_reason.h"
 #include "net/wire.h"
 #include "platform/device.h"
 
@@ -164,7 +165,7 @@ TaskOf<ReplyVerdict> CommunicationManager::Transfer(CommunicationResponse* respo
   }
   if (!transfer->error().empty()) {
     co_return Failure(*response, Status::WWWError,
-                      "通信エラーが発生しました。\n" + transfer->error());
+                      "通信エラーが発生しました。\n" + TransportReason(*transfer));
   }
   co_return ReadReply(HttpReply::Of(*transfer), *response);
 }

@@ -47,6 +47,29 @@ std::string HostsWithoutProxy() {
   return hosts;
 }
 
+HttpFailure FailureOf(CURLcode code) {
+  switch (code) {
+    case CURLE_OK:
+      return HttpFailure::kNone;
+    case CURLE_COULDNT_CONNECT:
+      return HttpFailure::kRefused;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return HttpFailure::kNoSuchHost;
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpFailure::kTimedOut;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+      return HttpFailure::kCutOff;
+    case CURLE_WRITE_ERROR:  // only the body's limit refuses to take more
+      return HttpFailure::kTooLarge;
+    default:
+      return HttpFailure::kOther;
+  }
+}
+
 }  // namespace
 
 struct HttpTransfer::Connection {
@@ -100,7 +123,7 @@ struct HttpTransfer::Connection {
 HttpTransfer::HttpTransfer() = default;
 HttpTransfer::~HttpTransfer() = default;
 
-void HttpTransfer::Finish(std::string error) {
+void HttpTransfer::Finish(std::string error, HttpFailure failure) {
   long status = 0;
   curl_easy_getinfo(connection_->easy, CURLINFO_RESPONSE_CODE, &status);
   status_ = status;
@@ -109,6 +132,7 @@ void HttpTransfer::Finish(std::string error) {
     headers_.emplace_back(header->name, header->value);
   }
   error_ = std::move(error);
+  failure_ = error_.empty() ? HttpFailure::kNone : failure;
   done_ = true;
   connection_.reset();
 }
@@ -159,7 +183,7 @@ void HttpClient::Poll() {
     const CURLcode code = message->data.result;
     const char* error =
         code == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(code);
-    connection->transfer.Finish(code == CURLE_OK ? "" : error);
+    connection->transfer.Finish(code == CURLE_OK ? "" : error, FailureOf(code));
   }
 }
 

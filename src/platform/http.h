@@ -23,6 +23,9 @@ struct HttpRequest {
   size_t max_body_size = kMaxDataSize;
 };
 
+// The common ways in which a transport fails, told apart so that they can be put in words.
+enum class HttpFailure { kNone, kRefused, kNoSuchHost, kTimedOut, kCutOff, kTooLarge, kOther };
+
 // One exchange. It moves on only while its client is polled; destroying it cancels it.
 class HttpTransfer {
  public:
@@ -31,6 +34,7 @@ class HttpTransfer {
   bool done() const { return done_; }
   // Why the transport failed; empty when it did not. A status such as 404 is no such failure.
   const std::string& error() const { return error_; }
+  HttpFailure failure() const { return failure_; }
   // 0 without a reply.
   int64_t status() const { return status_; }
   // The part of the body that has arrived, 0 to 1; 0 while its size is unknown.
@@ -44,10 +48,11 @@ class HttpTransfer {
   struct Connection;
 
   HttpTransfer();
-  void Finish(std::string error);
+  void Finish(std::string error, HttpFailure failure = HttpFailure::kOther);
 
   bool done_ = false;
   std::string error_;
+  HttpFailure failure_ = HttpFailure::kNone;
   int64_t status_ = 0;
   HttpFields headers_;
   std::string body_;

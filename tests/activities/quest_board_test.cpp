@@ -60,7 +60,9 @@ TEST_F(QuestBoardTest, ShowsTheSelectedQuestAndKeepsItOverAPageTurn) {
   EXPECT_FALSE(Shows("達成！"));
 
   Play("tap @tab3\n tap 限定1:");
-  EXPECT_THAT(Texts(), testing::Contains("2039/12/31 23:59:59まで").Times(3));
+  // Each row shows its own end, and the detail that of the selected quest.
+  EXPECT_THAT(Texts(), testing::Contains("2026/06/21 23:59:59まで").Times(2));
+  EXPECT_THAT(Texts(), testing::Contains("2026/06/30 23:59:59まで").Times(1));
   Tap("@tab0");
   EXPECT_TRUE(Shows("1/2"));
   EXPECT_FALSE(CanTap("@acceptButton"));
@@ -73,7 +75,7 @@ TEST_F(QuestBoardTest, RefusesASixthQuestAndOneThatHasEnded) {
   Tap("@tab3");
   Request("限定1:", "これ以上依頼を受けられません。");
 
-  platform::device().clock().Advance(TimeSpan::FromDays(20 * 365));
+  platform::device().clock().Advance(TimeSpan::FromDays(21));  // into July
   Request("限定2:", "これ依頼は期限を過ぎています。");
   EXPECT_EQ(server().CallCount("/quest/accept"), 5);
 }

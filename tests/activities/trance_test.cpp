@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <regex>
 
 #include "activities/trance/trance_preparation.h"
 #include "activities/trance/trance_scene.h"
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
+#include "drive/sight.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/view.h"
 #include "net/trn/player.h"
+#include "platform/files.h"
 #include "support/empty_scene.h"
 #include "support/game_test.h"
 
@@ -36,6 +41,29 @@ class TranceTest : public GameTest {
     Play("include steps/start.drive\n screen TranceScene\n include steps/choose_supports.drive");
   }
   void Reincarnate() { Play("tap @tranceButton\n tap @dialogOk"); }
+
+  // The souls that float in the backdrop must not show through the boards or the portrait's frame.
+  void ExpectBackdropSoulsInTheOpen() {
+    const std::string art = platform::ReadFile(platform::ShareFolder() + "/packed/art/trance.svg");
+    const std::regex glow(
+        R"re(<ellipse cx="(\d+)" cy="(\d+)" rx="46" ry="46" fill="url\(#glow-7fe8e0)re");
+    int souls = 0;
+    for (std::sregex_iterator each(art.begin(), art.end(), glow), end; each != end; ++each) {
+      ++souls;
+      const Vec2 soul = *drive::ParsePoint((*each)[1].str() + "," + (*each)[2].str());
+      Node& scene = world().Find<TranceScene>()->node();
+      for (const char* name : {"playerImageRect", "trancePreparation", "tranceResult"}) {
+        const Node& board = name == std::string_view("playerImageRect")
+                                ? *scene.Find(name)->parent()  // its frame
+                                : *scene.Find(name);
+        // As far as a soul reaches out from its centre.
+        const Rect bounds = CanvasTransform(board).Bounds(board.rect());
+        const Rect reach{bounds.min - Vec2{24, 24}, bounds.max + Vec2{24, 24}};
+        EXPECT_TRUE(!board.active() || !reach.Contains(soul)) << name << " " << (*each)[0];
+      }
+    }
+    EXPECT_EQ(souls, 3);
+  }
 
   static DovraDataManager& store() { return *DovraDataManager::instance(); }
   // Monsters and charms.
@@ -71,7 +99,9 @@ TEST_F(TranceTest, EmptiedSlotsCostNothingAndTheRiteCannotBeAskedForTwice) {
   Play("tap @removeMonster\n tap @removeItem\n tap @tranceButton\n tap @dialogCancel");
   server().ForceReincarnation(true);
   Reincarnate();
-  Play("tap-until @tranceButton @resultButton");
+  ExpectBackdropSoulsInTheOpen();
+  Play("tap-until @tranceButton @resultButton\n run 3");
+  ExpectBackdropSoulsInTheOpen();
   EXPECT_EQ(server().CallCount("/player/trans"), 1);
   EXPECT_EQ(Belongings(), before);
 
@@ -82,6 +112,16 @@ TEST_F(TranceTest, EmptiedSlotsCostNothingAndTheRiteCannotBeAskedForTwice) {
                                   [](const auto& icon) { return icon->active(); }),
             souls);
   EXPECT_EQ(board.Find("playerSoulText")->Get<ui::Text>()->text(), std::to_string(souls));
+  // No other soul on the board blurs the count.
+  int shown = 0;
+  const auto count = [&shown](const auto& self, const Node& node) -> void {
+    if (!node.active()) return;
+    const auto image = node.Get<ui::Image>();
+    if (image && image->sprite().name() == "icons/soul") ++shown;
+    for (const auto& child : node.children()) self(self, *child);
+  };
+  count(count, *board.Find("tranceResult"));
+  EXPECT_EQ(shown, souls);
 
   Play("tap @resultButton\n screen DiaryScene");
   EXPECT_EQ(SceneLoadManager::CurrentSceneMode(), "Encroachment");

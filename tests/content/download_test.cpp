@@ -38,6 +38,8 @@ TEST_F(DownloadTest, TheFirstStartFetchesEverythingAndTheSecondNothing) {
   const TaskHandle download = bundles_->StartTask(bundles_->DownLoadAssetBundle());
   Wait(Format("20 / {0}", count));
   EXPECT_FLOAT_EQ(Bar(), 19.f / count);
+  // A file that arrives between two looks is shown whole, not as not begun.
+  EXPECT_TRUE(Shows("100 / 100"));
   EXPECT_TRUE(Shows("中・・・"));
   WaitUntil("the last bundle", [&] { return !download.running(); });
   EXPECT_FLOAT_EQ(Bar(), 1);
@@ -169,6 +171,32 @@ TEST_F(DownloadTest, FailedBundlesStayMissingAndOnlyTheyAreFetchedAgain) {
   Await(bundles_->DownLoadAssetBundle());
   EXPECT_THAT(NewDownloads(), ElementsAre("mi001", "mi002", "mi003", "mi004"));
   EXPECT_FALSE(bundles_->VerifyAssetBundle());
+}
+
+TEST_F(DownloadTest, ABundleDamagedOnTheDiskIsFetchedAgainWhenItIsRead) {
+  DownloadContent();
+  const auto damage_all = [&] {
+    for (const std::string& name : platform::ListFiles(BundleFolder())) {
+      platform::WriteFile(BundleFolder() + "/" + name, "damaged");
+    }
+  };
+  damage_all();
+  NewDownloads();
+  Await(bundles_->LoadRoomBG(1));
+  EXPECT_TRUE(bundles_->GetRoomBGAsset(1));
+  EXPECT_THAT(NewDownloads(), ElementsAre("bg001"));
+
+  // Without the server it stays missing, for the next start to fetch.
+  damage_all();
+  server_.StopListening();
+  Await(bundles_->LoadFloor(1));
+  EXPECT_FALSE(bundles_->GetFloorAsset(1));
+  EXPECT_TRUE(Logged("LoadErrorAssetBundle") && Logged("をキャッシュからロードできません。"));
+  server_.ResumeListening();
+  EXPECT_TRUE(bundles_->VerifyAssetBundle());
+  Await(bundles_->LoadFloor(1));
+  EXPECT_FALSE(bundles_->GetFloorAsset(1)) << "what is missing waits for the start";
+  EXPECT_THAT(NewDownloads(), ElementsAre());
 }
 
 TEST_F(DownloadTest, ARetryCancelsTheHidingOfThePanel) {

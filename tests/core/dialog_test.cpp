@@ -133,8 +133,14 @@ TEST_F(DialogTest, SupportHandsAnEscapedMailLinkToTheSystemAndStaysOpen) {
                             "mailto:" + device_.device.config().support_address + "?subject=" +
                             EscapeUriData("『ドヴラナ!!』のお問い合わせ(android)") + "&body=---"));
   EXPECT_THAT(links[0], HasSubstr("%0D%0AID%20%3A%200%0D%0A"));
+  // Where no mail program takes the link, the player can still write by hand.
+  EXPECT_TRUE(Shows(device_.device.config().support_address + " へお送りください。") &&
+              Shows("件名 : 『ドヴラナ!!』のお問い合わせ(android)") && Shows("ID : 0"));
   AnswerDialog("@closeSupport");
   EXPECT_FALSE(Shows("お問い合わせ"));
+  DialogManager::ShowSupportDialog();
+  Run(1);
+  EXPECT_FALSE(Shows("へお送りください。")) << "until the next press";
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ TEST_F(QueueTest, AFailedExchangeEndsInItsDialogAndTheQueueWorksOn) {
   } kFailures[] = {
       {kLogin, Fault::kRefusal, sandbox::kInjectedRefusal, Status::Error},
       {kLogin, Fault::kNoToken, "ログインに失敗しました。", Status::SessionError},
-      {kStartup, Fault::kCutOff, "通信エラーが発生しました。\n", Status::WWWError},
+      {kStartup, Fault::kCutOff, "通信エラーが発生しました。\n通信が途中で切れました。",
+       Status::WWWError},
       {kStartup, Fault::kHttpStatus, "Httpステータスコードエラーです。\n code[500]",
        Status::WWWError},
       {kStartup, Fault::kNoContentType, "ヘッダにCONTENT-TYPEがありません。",
@@ -212,7 +213,7 @@ TEST_F(QueueTest, AFailureWaitsForAnOpenDialog) {
   Run(2);
   EXPECT_TRUE(Shows("こんにちは"));
   AnswerDialog();
-  Wait("通信エラーが発生しました。");
+  Wait("通信エラーが発生しました。\nサーバーに接続できませんでした。");
 
   // Nor does a call that starts under the error dialog overtake it.
   server_.ResumeListening();

@@ -25,6 +25,13 @@ class HttpTest : public testing::Test {
     server_.Get("/redirect", [](const httplib::Request& request, httplib::Response& response) {
       response.set_redirect(request.get_param_value("to"));
     });
+    // Sends half of its body, and hangs up.
+    server_.Get("/short", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content_provider(8, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+        sink.write("half", 4);
+        return false;
+      });
+    });
     // Sends half of its body, then hangs until the test ends.
     server_.Get("/half", [this](const httplib::Request&, httplib::Response& response) {
       response.set_content_provider(8, "text/plain",
@@ -84,17 +91,24 @@ TEST_F(HttpTest, FollowsARedirectUnlessItWouldPassOnHeaders) {
       302);
 }
 
-TEST_F(HttpTest, ReportsWhatItCannotOrMustNotFetch) {
-  const HttpRequest requests[] = {{.url = ""},
-                                  {.url = "http://127.0.0.1:1/"},
-                                  {.url = "file:///etc/passwd"},
-                                  {.url = base_ + "/redirect?to=file:///etc/passwd"},
-                                  {.url = base_ + "/file", .max_body_size = 999}};
-  for (const HttpRequest& request : requests) {
+TEST_F(HttpTest, ReportsWhatItCannotOrMustNotFetchAndTellsTheCommonFailuresApart) {
+  const struct {
+    HttpRequest request;
+    HttpFailure failure;
+  } cases[] = {{{.url = ""}, HttpFailure::kOther},
+               {{.url = "http://127.0.0.1:1/"}, HttpFailure::kRefused},
+               {{.url = "http://nowhere.invalid/"}, HttpFailure::kNoSuchHost},
+               {{.url = base_ + "/short"}, HttpFailure::kCutOff},
+               {{.url = "file:///etc/passwd"}, HttpFailure::kOther},
+               {{.url = base_ + "/redirect?to=file:///etc/passwd"}, HttpFailure::kOther},
+               {{.url = base_ + "/file", .max_body_size = 999}, HttpFailure::kTooLarge}};
+  for (const auto& [request, failure] : cases) {
     const auto reply = Fetch(request);
     EXPECT_NE(reply->error(), "") << request.url;
+    EXPECT_EQ(reply->failure(), failure) << request.url;
     EXPECT_LE(reply->body().size(), request.max_body_size);
   }
+  EXPECT_EQ(Fetch({.url = base_ + "/file"})->failure(), HttpFailure::kNone);
 }
 
 TEST_F(HttpTest, AHangingTransferShowsProgressAndCanBeCancelledFromEitherEnd) {

@@ -10,7 +10,7 @@ constexpr int kFeedOnce = 101;
 constexpr int kSummonOnce = 103;
 constexpr int kFeedTwiceToday = 201;
 constexpr int kWeekly = 301;
-constexpr int kLimited = 401;
+constexpr int kLimited = 402;  // from the first of April to the end of June
 
 class QuestTest : public SandboxTest {
  protected:
@@ -113,7 +113,7 @@ TEST_F(QuestTest, TimedQuestsRenewOrEndButAnEarnedRewardIsStillPaid) {
   Check();
   EXPECT_EQ(board[kWeekly]["status"], 0);
   EXPECT_EQ(board[kLimited]["status"], 1);
-  now += 20 * 365 * kDay;
+  now += 90 * kDay;  // into July
   Check();
   EXPECT_FALSE(board.contains(kLimited));
 }

@@ -12,6 +12,7 @@ Widget SupportDialog::Layout() {
              Paragraph("ご質問や不具合のご報告は、メールで承ります。\n"
                        "メールアプリが開きますので、\n内容をご記入のうえ送信してください。",
                        kBody, Align::Center),
+             Paragraph("", kSmall, Align::Center).Into(FIELD(addressText_)).Hidden(),
              Row(CancelButton("閉じる", Bind(this, &SupportDialog::OnClick_Close))
                      .Named("closeSupport"),
                  PrimaryButton("メールを送る", Bind(this, &SupportDialog::OnClick_SendSupportMail))

@@ -32,7 +32,7 @@ Widget TranceResult::Layout() {
   Widget figures =
       Column(Figure("trance", "世代", number().Into(FIELD(playerGenerationText_)), "代目"), Rule(),
              Figure("life", "寿命", number().Into(FIELD(playerBaseLifeText_)), "日"), Rule(),
-             Figure("soul", "魂の器",
+             Figure("soul_vessel", "魂の器",
                     Row(Grid(kSoulsInRow).Spacing(0).Width(180).Into(FIELD(soulListRoot_)),
                         number().Into(FIELD(playerSoulText_))),
                     "個"))
