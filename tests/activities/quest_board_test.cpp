@@ -62,7 +62,7 @@ TEST_F(QuestBoardTest, ShowsTheSelectedQuestAndKeepsItOverAPageTurn) {
   Play("tap @tab3\n tap 限定1:");
   // Each row shows its own end, and the detail that of the selected quest.
   EXPECT_THAT(Texts(), testing::Contains("2026/06/21 23:59:59まで").Times(2));
-  EXPECT_THAT(Texts(), testing::Contains("2026/06/30 23:59:59まで").Times(1));
+  EXPECT_THAT(Texts(), testing::Contains("2027/03/31 23:59:59まで").Times(1));
   Tap("@tab0");
   EXPECT_TRUE(Shows("1/2"));
   EXPECT_FALSE(CanTap("@acceptButton"));
@@ -76,7 +76,7 @@ TEST_F(QuestBoardTest, RefusesASixthQuestAndOneThatHasEnded) {
   Request("限定1:", "これ以上依頼を受けられません。");
 
   platform::device().clock().Advance(TimeSpan::FromDays(21));  // into July
-  Request("限定2:", "これ依頼は期限を過ぎています。");
+  Request("限定1:", "これ依頼は期限を過ぎています。");
   EXPECT_EQ(server().CallCount("/quest/accept"), 5);
 }
 

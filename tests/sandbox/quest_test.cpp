@@ -10,7 +10,7 @@ constexpr int kFeedOnce = 101;
 constexpr int kSummonOnce = 103;
 constexpr int kFeedTwiceToday = 201;
 constexpr int kWeekly = 301;
-constexpr int kLimited = 402;  // from the first of April to the end of June
+constexpr int kLimited = 402;  // for a year from the first of April
 
 class QuestTest : public SandboxTest {
  protected:
@@ -113,7 +113,7 @@ TEST_F(QuestTest, TimedQuestsRenewOrEndButAnEarnedRewardIsStillPaid) {
   Check();
   EXPECT_EQ(board[kWeekly]["status"], 0);
   EXPECT_EQ(board[kLimited]["status"], 1);
-  now += 90 * kDay;  // into July
+  now += 365 * kDay;  // into the next April
   Check();
   EXPECT_FALSE(board.contains(kLimited));
 }
