@@ -73,7 +73,7 @@ TEST_F(QuestBoardTest, RefusesASixthQuestAndOneThatHasEnded) {
   for (const char* row : {"No.1:", "No.2:", "No.3:", "No.4:", "No.5:"}) Accept(row);
   EXPECT_TRUE(Shows("受諾数 5 / 5"));
   Tap("@tab3");
-  Request("限定1:", "これ以上依頼を受けられません。");
+  Request("限定2:", "これ以上依頼を受けられません。");
 
   platform::device().clock().Advance(TimeSpan::FromDays(21));  // into July
   Request("限定1:", "これ依頼は期限を過ぎています。");
