@@ -161,8 +161,9 @@ TEST_F(MonsterMenuTest, AFriendsMonsterCanOnlyBeFedAndPlayedWithAndAStrangersNot
   Select(0);
   EXPECT_FALSE(Visible("mealButton") || Visible("playButton"));
   Click("playButton");
-  Run(1);
+  Dismiss("データに不備があるため通信開始に失敗しました。");
   EXPECT_EQ(server().CallCount("/friend/play"), 1);
+  EXPECT_EQ(server().CallCount("/monster/play"), 0);
 }
 
 class LastMonsterTest : public HomeTest {

@@ -82,9 +82,9 @@ void QuestSceneScript::SceneLoadComplete() {
 
 // One after another, each once the last has been closed.
 Task QuestSceneScript::QuestClear() {
-  auto& queue = Quests().rewardQuests();
-  while (!queue.empty()) {
-    const auto master = MasterData::GetQuestData(Shift(queue)->mst_quest_id);
+  // Read anew each time, since no reference is kept across a wait.
+  while (!Quests().rewardQuests().empty()) {
+    const auto master = MasterData::GetQuestData(Shift(Quests().rewardQuests())->mst_quest_id);
     if (!master) continue;
     Sounds::PlayVIC("OT_MAOU003");
     if (!TutorialManager::EndTutorial() && master->id == TutorialManager::CurrentAcceptQuestID()) {

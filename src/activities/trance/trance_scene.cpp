@@ -7,8 +7,8 @@
 #include "core/sounds.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/player_data_manager.h"
-#include "home/make_player/trance_effect.h"
 #include "home/shared/first_view.h"
+#include "home/shared/trance_effect.h"
 #include "home/shared/trance_result.h"
 #include "net/response/player.h"
 

@@ -1,6 +1,6 @@
 #include "activities/trance/trance_preparation.h"
 #include "activities/trance/trance_scene.h"
-#include "home/make_player/trance_effect.h"
+#include "home/shared/trance_effect.h"
 #include "home/shared/trance_result.h"
 #include "skin/kit.h"
 

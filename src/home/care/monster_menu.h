@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "net/com_setting.h"
+#include "net/status_codes.h"
 #include "util/tweener.h"
 
 namespace dovra {
@@ -64,24 +66,35 @@ class MonsterMenu : public Component {
   void SwitchMonster(int step);
   void SetTutorialView();
 
-  // monster_menu_commands.cpp: one action a command. A reply may find the bar closed or on another
-  // monster, so each action keeps the id of the monster that it sent.
+  // monster_menu_commands.cpp: one action a command, which awaits its request and then runs the
+  // command's result step. A reply may find the bar closed or on another monster, so each action
+  // keeps the id of the monster that it sent.
 
   void OnClick_Meal();
   void UserMealItem(const ItemPossessionData& item);
   Task Meal(int mst_item_id);
+  // Meal and play go to the house's owner; in a stranger's house nothing is sent.
+  static CommunicationBiginStatus UserMealItemExec(int mst_item_id, int user_monster_id,
+                                                   ViewStep step);
+  static CommunicationBiginStatus MonsterPlayExec(int user_monster_id, ViewStep step);
+  void Result_MonsterMeal(int user_monster_id);
   void OnClick_Play();
   Task Play();
+  void Result_MonsterPlay(int user_monster_id);
   void OnClick_Mischief();
   Task Mischief();
+  void Result_FriendMischief(int user_monster_id);
   void OnClick_SetEncroachment();
   Task SetEncroachment();
+  Task Result_MonsterSetEncroachment();
   void OnClick_CancelEncroachment();
   Task CancelEncroachment();
   void OnClick_CancelSummon();
   Task CancelSummon();
+  void Result_MonsterCancelSummon(int user_monster_id);
   void OnClick_MonsterExile();
   Task Farewell(std::shared_ptr<trn::MonsterData> monster);
+  void Result_MonsterExile(int user_monster_id);
   static void OnClick_Synthesis();
   void TakeOut(int user_monster_id);
 

@@ -11,7 +11,6 @@
 #include "engine/text/rich_text.h"
 #include "home/care/monster_menu.h"
 #include "home/main/tutorial_step.h"
-#include "net/communication_manager.h"
 #include "panels/generic_panel_manager.h"
 #include "platform/format.h"
 #include "room/room_scene.h"
@@ -24,13 +23,6 @@ constexpr int kPlaysADay = 10;
 
 MonsterDataManager& Monsters() { return *MonsterDataManager::instance(); }
 FriendDataManager& Friends() { return *FriendDataManager::instance(); }
-
-// True, and the player is told so, in a stranger's house, where no care is sent.
-bool RefuseStranger() {
-  const bool stranger = RoomScene::PlayerMode == RoomScene::DataMode::Other;
-  if (stranger) CommunicationManager::CommonErrorMessage(CommunicationBiginStatus::Other);
-  return stranger;
-}
 
 bool IsInjured(const MonsterViewData& monster) {
   return monster.Condition() != ConstSetting::MonsterCondition::Normal;
@@ -61,20 +53,31 @@ void MonsterMenu::UserMealItem(const ItemPossessionData& item) {
 }
 
 Task MonsterMenu::Meal(int mst_item_id) {
-  if (Refuse(mst_item_id == 0, "ごはんアイテムが選択されていません。") || !targetMonster_ ||
-      RefuseStranger()) {
+  if (Refuse(mst_item_id == 0, "ごはんアイテムが選択されていません。") || !targetMonster_) {
     co_return;
   }
   const int id = monsterData_->user_monster_id;
-  const bool visit = RoomScene::isOtherDataMode();
-  if (!co_await Request(
-          [=](ViewStep step) {
-            return visit ? Friends().Send_FriendMeal(mst_item_id, id, step)
-                         : Monsters().Send_MonsterMeal(mst_item_id, id, step);
-          },
+  if (co_await Request(
+          [=](ViewStep step) { return UserMealItemExec(mst_item_id, id, std::move(step)); },
           FailedResult("ごはんコマンド"))) {
-    co_return;
+    Result_MonsterMeal(id);
   }
+}
+
+CommunicationBiginStatus MonsterMenu::UserMealItemExec(int mst_item_id, int user_monster_id,
+                                                       ViewStep step) {
+  switch (RoomScene::PlayerMode) {
+    case RoomScene::DataMode::Player:
+      return Monsters().Send_MonsterMeal(mst_item_id, user_monster_id, std::move(step));
+    case RoomScene::DataMode::Friend:
+      return Friends().Send_FriendMeal(mst_item_id, user_monster_id, std::move(step));
+    case RoomScene::DataMode::Other:
+      break;
+  }
+  return CommunicationBiginStatus::Other;
+}
+
+void MonsterMenu::Result_MonsterMeal(int id) {
   GenericPanelManager::CloseItemListPanel();
   if (const Ref<MonsterObject> monster = RoomScene::instance()->FindMonsterObject(id)) {
     monster->ActionMealMonster(MonsterManager::EffectType::Eat);
@@ -101,19 +104,29 @@ Task MonsterMenu::Play() {
       Refuse(plays >= kPlaysADay && culprit == 0,
              Format("{0}はあそびつかれているためこれ以上遊べません。", EscapeTags(monster.name))) ||
       Refuse(culprit > 0 && culprit == DovraDataManager::instance()->GetPlayerData()->id,
-             "泣かせた本人がなぐさめることはできません。") ||
-      RefuseStranger()) {
+             "泣かせた本人がなぐさめることはできません。")) {
     co_return;
   }
   const int id = monster.user_monster_id;
-  if (!co_await Request(
-          [=](ViewStep step) {
-            return visit ? Friends().Send_FriendPlay(id, step)
-                         : Monsters().Send_MonsterPlay(id, step);
-          },
-          FailedResult("遊ぶコマンド"))) {
-    co_return;
+  if (co_await Request([id](ViewStep step) { return MonsterPlayExec(id, std::move(step)); },
+                       FailedResult("遊ぶコマンド"))) {
+    Result_MonsterPlay(id);
   }
+}
+
+CommunicationBiginStatus MonsterMenu::MonsterPlayExec(int user_monster_id, ViewStep step) {
+  switch (RoomScene::PlayerMode) {
+    case RoomScene::DataMode::Player:
+      return Monsters().Send_MonsterPlay(user_monster_id, std::move(step));
+    case RoomScene::DataMode::Friend:
+      return Friends().Send_FriendPlay(user_monster_id, std::move(step));
+    case RoomScene::DataMode::Other:
+      break;
+  }
+  return CommunicationBiginStatus::Other;
+}
+
+void MonsterMenu::Result_MonsterPlay(int id) {
   if (const Ref<MonsterObject> object = RoomScene::instance()->FindMonsterObject(id)) {
     object->ActionPlayMonster();
   }
@@ -124,14 +137,14 @@ void MonsterMenu::OnClick_Mischief() { StartAction(Mischief()); }
 Task MonsterMenu::Mischief() {
   if (!targetMonster_) co_return;
   const int id = monsterData_->user_monster_id;
-  if (!co_await Request([id](ViewStep step) { return Friends().Send_FriendMischief(0, id, step); },
-                        FailedResult("いたずらコマンド"))) {
-    co_return;
-  }
-  if (const Ref<MonsterObject> monster = RoomScene::instance()->FindMonsterObject(id)) {
-    monster->ActionPlayMonster();
+  if (co_await Request([id](ViewStep step) { return Friends().Send_FriendMischief(0, id, step); },
+                       FailedResult("いたずらコマンド"))) {
+    Result_FriendMischief(id);
   }
 }
+
+// The same reaction as to play.
+void MonsterMenu::Result_FriendMischief(int id) { Result_MonsterPlay(id); }
 
 // ---- Going out
 
@@ -167,11 +180,15 @@ Task MonsterMenu::SetEncroachment() {
     co_return;
   }
   const int id = monsterData_->user_monster_id;
-  if (!co_await Request(
+  if (co_await Request(
           [id](ViewStep step) { return Monsters().Send_MonsterSetEncroachment({id}, step); },
           FailedResult("侵蝕の刻の登録"))) {
-    co_return;
+    co_await Result_MonsterSetEncroachment();
   }
+}
+
+Task MonsterMenu::Result_MonsterSetEncroachment() {
+  const DovraDataManager& store = *DovraDataManager::instance();
   co_await Tell(Format("侵蝕の刻の担当に登録しました。\n\n{0} / {1}",
                        store.MonsterEncroachmentNum(), store.GetPlayerData()->max_encroachment));
 }
@@ -196,9 +213,11 @@ Task MonsterMenu::CancelSummon() {
   if (co_await Request(
           [id](ViewStep step) { return Monsters().Send_MonsterCancelSummon({id}, step); },
           FailedResult("使役解除"))) {
-    TakeOut(id);
+    Result_MonsterCancelSummon(id);
   }
 }
+
+void MonsterMenu::Result_MonsterCancelSummon(int id) { TakeOut(id); }
 
 void MonsterMenu::OnClick_MonsterExile() {
   if (!targetMonster_ || Refuse(DovraDataManager::instance()->GetMonsterCount() == 1,
@@ -219,8 +238,10 @@ Task MonsterMenu::Farewell(std::shared_ptr<trn::MonsterData> monster) {
   const int id = monster->user_monster_id;
   if (co_await Request([id](ViewStep step) { return Monsters().Send_MonsterExile(id, step); },
                        FailedResult("お別れコマンド"))) {
-    TakeOut(id);
+    Result_MonsterExile(id);
   }
 }
+
+void MonsterMenu::Result_MonsterExile(int id) { TakeOut(id); }
 
 }  // namespace dovra

@@ -10,7 +10,7 @@
 #include "data/requests/player_data_manager.h"
 #include "engine/text/rich_text.h"
 #include "home/make_player/style_carousel.h"
-#include "home/make_player/trance_effect.h"
+#include "home/shared/trance_effect.h"
 #include "home/shared/trance_result.h"
 #include "net/communication_manager.h"
 #include "net/trn/player.h"

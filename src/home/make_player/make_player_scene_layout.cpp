@@ -1,6 +1,6 @@
 #include "home/make_player/make_player_scene.h"
 #include "home/make_player/style_carousel.h"
-#include "home/make_player/trance_effect.h"
+#include "home/shared/trance_effect.h"
 #include "home/shared/trance_result.h"
 #include "platform/format.h"
 #include "skin/kit.h"

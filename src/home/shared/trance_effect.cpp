@@ -1,4 +1,4 @@
-#include "home/make_player/trance_effect.h"
+#include "home/shared/trance_effect.h"
 
 #include <algorithm>
 
