@@ -1,6 +1,7 @@
 #include "content/asset_bundle_manager.h"
 #include "content/master/master_data.h"
 #include "core/dialog/ask.h"
+#include "core/dialog/checks.h"
 #include "core/dialog/dialog_manager.h"
 #include "core/dialog/failure_texts.h"
 #include "core/global_data.h"
@@ -96,7 +97,7 @@ TaskOf<bool> TitleScene::PrepareMasterData() {
   if (!Bundles().MasterLoadSuccess()) co_return false;
   co_await Bundles().LoadMasterData();
   if (MasterData::isInit()) co_return true;
-  DialogManager::ShowErrorDialog("マスターデータのロードに失敗しました。");
+  ShowErrorWhenFree("マスターデータのロードに失敗しました。");
   co_return false;
 }
 
