@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/monster_data_manager.h"
 #include "engine/view.h"
+#include "platform/files.h"
 #include "support/empty_scene.h"
 #include "support/game_test.h"
 
@@ -107,10 +106,7 @@ TEST_F(QuestBoardTest, ReportsAchievedQuestsOneAfterAnotherAndOnlyOnce) {
 
 // The notes pinned on the board of the backdrop, by the x of their pins.
 std::vector<float> NotesOfTheBoard() {
-  std::ifstream file(DOVRA_JOURNEYS_DIR "/../../assets/packed/art/quest.svg");
-  std::stringstream svg;
-  svg << file.rdbuf();
-  const std::string text = svg.str();
+  const std::string text = platform::ReadFile(platform::ShareFolder() + "/packed/art/quest.svg");
   std::vector<float> pins;
   const std::regex note(R"(<g transform="translate\(([0-9.]+) [0-9.]+\) rotate)");
   for (std::sregex_iterator it(text.begin(), text.end(), note), end; it != end; ++it) {
