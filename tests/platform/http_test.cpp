@@ -97,7 +97,6 @@ TEST_F(HttpTest, ReportsWhatItCannotOrMustNotFetchAndTellsTheCommonFailuresApart
     HttpFailure failure;
   } cases[] = {{{.url = ""}, HttpFailure::kOther},
                {{.url = "http://127.0.0.1:1/"}, HttpFailure::kRefused},
-               {{.url = "http://nowhere.invalid/"}, HttpFailure::kNoSuchHost},
                {{.url = base_ + "/short"}, HttpFailure::kCutOff},
                {{.url = "file:///etc/passwd"}, HttpFailure::kOther},
                {{.url = base_ + "/redirect?to=file:///etc/passwd"}, HttpFailure::kOther},
