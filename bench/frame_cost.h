@@ -36,6 +36,7 @@ inline void MeasureFrames(benchmark::State& state) {
   state.counters["own_ms"] = own * 1000 / state.iterations();
   state.counters["text_layouts"] = TextLayout::made_count() - layouts;
   state.counters["uploads"] = platform::Texture::upload_count() - uploads;
+  state.counters["batches"] = list.batches.size();
 }
 
 }  // namespace dovra

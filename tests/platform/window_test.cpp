@@ -16,7 +16,7 @@ constexpr Pixel kInk{0x24, 0x15, 0x32, 255};
 
 // A triangle that covers far more than the canvas.
 DrawList Cover(std::shared_ptr<Texture> texture, Rect clip) {
-  DrawList list{.indices = {0, 1, 2}, .batches = {{texture, Blend::Normal, clip, 0, 3, 0, 3}}};
+  DrawList list{.indices = {0, 1, 2}, .batches = {{texture, Blend::Normal, clip, {}, 0, 3, 0, 3}}};
   for (const Vec2 corner : {Vec2{-3000, -900}, Vec2{3000, -900}, Vec2{0, 3000}}) {
     list.vertices.push_back({corner, {255, 255, 255, 255}, {0.5f, 0.5f}});
   }
