@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
+#include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
@@ -15,6 +18,7 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 #endif
 
 #include "platform/event_reader.h"
+#include "platform/frame_damage.h"
 #include "platform/log.h"
 #include "platform/startup_error.h"
 #include "platform/texture.h"
@@ -73,11 +77,76 @@ SDL_Rect ToPixels(const Viewport& viewport, const Rect& rect) {
   return {left, top, int(std::lround(to.x)) - left, int(std::lround(to.y)) - top};
 }
 
+// Every pixel that a shape in `rect` may touch, filtering included.
+SDL_Rect CoveringPixels(const Viewport& viewport, const Rect& rect) {
+  const Vec2 from = viewport.FromCanvas({rect.min.x, rect.max.y});
+  const Vec2 to = viewport.FromCanvas({rect.max.x, rect.min.y});
+  const int left = int(std::floor(from.x)) - 1;
+  const int top = int(std::floor(from.y)) - 1;
+  return {left, top, int(std::ceil(to.x)) + 1 - left, int(std::ceil(to.y)) + 1 - top};
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both;
+  SDL_UnionRect(&a, &b, &both);
+  return both;
+}
+
+int Area(const SDL_Rect& rect) { return rect.w * rect.h; }
+
+// Few areas draw faster than many small ones that each draw what lies under them.
+void Simplify(std::vector<SDL_Rect>& areas) {
+  constexpr size_t kMostAreas = 12;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < areas.size(); ++i) {
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        const SDL_Rect both = Union(areas[i], areas[j]);
+        // Touching areas, and those whose union wastes little, become one.
+        if (SDL_HasIntersection(&areas[i], &areas[j]) ||
+            Area(both) <= (Area(areas[i]) + Area(areas[j])) * 5 / 4) {
+          areas[i] = both;
+          areas.erase(areas.begin() + j);
+          merged = true;
+          --j;
+        }
+      }
+    }
+  }
+  while (areas.size() > kMostAreas) {
+    size_t best_i = 0, best_j = 1;
+    int best_waste = INT_MAX;
+    for (size_t i = 0; i < areas.size(); ++i) {
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        const int waste = Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]);
+        if (waste < best_waste) std::tie(best_waste, best_i, best_j) = std::tuple(waste, i, j);
+      }
+    }
+    areas[best_i] = Union(areas[best_i], areas[best_j]);
+    areas.erase(areas.begin() + best_j);
+  }
+}
+
+// The colour of the last pixel of a frame, which tells which frame the back buffer holds when
+// drawing begins: drivers may keep it as it was shown, give one from longer ago, or a blank one.
+// It differs from the letterbox by so little that nobody sees it.
+SDL_Color Marker(uint32_t frame) {
+  return {uint8_t(kLetterbox.r ^ (frame & 3)), uint8_t(kLetterbox.g ^ (frame >> 2 & 3)),
+          uint8_t(kLetterbox.b ^ (frame >> 4 & 3)), 255};
+}
+
 }  // namespace
 
 struct Window::Impl {
   void Open();
+  // Gives, for each batch, the device's texture and what it shows.
+  std::vector<uint64_t> Upload(const DrawList& list, bool exact);
   void Render(const DrawList& list, bool exact);
+  // Draws the list only within the areas, in pixels.
+  void RenderAreas(const DrawList& list, const std::vector<SDL_Rect>& areas);
+  // How many frames ago the back buffer was shown, or 0 when that is not known.
+  int BufferAge();
+  void Show(const DrawList& list);
   // Events count in points and drawing in pixels; a high-density screen has more of the latter.
   Viewport InPoints() const;
   Viewport InPixels() const;
@@ -88,6 +157,14 @@ struct Window::Impl {
   std::shared_ptr<SDL_Renderer> renderer;
   EventReader reader;
   std::vector<Vec2> positions;  // kept between frames for its memory
+  std::vector<SDL_Texture*> textures;  // for each batch of the frame being drawn
+
+  FrameDamage damage;
+  Vec2 shown_size;
+  bool exposed = false;
+  uint32_t frames_shown = 0;
+  std::vector<std::vector<SDL_Rect>> recent_areas;  // redrawn in each of the last frames, latest first
+  DrawStats stats;
 };
 
 void Window::Impl::Open() {
@@ -120,37 +197,147 @@ Viewport Window::Impl::InPixels() const {
   return Viewport({float(width), float(height)});
 }
 
+std::vector<uint64_t> Window::Impl::Upload(const DrawList& list, bool exact) {
+  std::vector<uint64_t> versions;
+  textures.clear();
+  for (const Batch& batch : list.batches) {
+    SDL_Texture* const texture =
+        batch.texture ? batch.texture->Upload(renderer, exact) : nullptr;
+    textures.push_back(texture);
+    versions.push_back(batch.texture ? (texture ? batch.texture->shown_version() : 1) : 0);
+  }
+  return versions;
+}
+
 void Window::Impl::Render(const DrawList& list, bool exact) {
   Open();
+  Upload(list, exact);
+  const Vec2 size = InPixels().area;
+  RenderAreas(list, {{0, 0, int(size.x), int(size.y)}});
+}
+
+void Window::Impl::RenderAreas(const DrawList& list, const std::vector<SDL_Rect>& areas) {
   SDL_Renderer* const device = renderer.get();
   const Viewport viewport = InPixels();
   positions.clear();
   for (const Vertex& vertex : list.vertices) {
     positions.push_back(viewport.FromCanvas(vertex.position));
   }
-
-  SDL_RenderSetClipRect(device, nullptr);
-  SDL_SetRenderDrawColor(device, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-  SDL_RenderClear(device);
+  std::vector<SDL_Rect> shown;  // of each batch, in pixels
   for (const Batch& batch : list.batches) {
-    const SDL_Rect clip = ToPixels(viewport, batch.clip.Intersect(kCanvasRect));
-    if (SDL_RectEmpty(&clip) || batch.index_count == 0) continue;
-    const auto blend = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_Texture* texture = nullptr;
-    if (batch.texture) {
-      texture = batch.texture->Upload(renderer, exact);
-      if (!texture) continue;
-      SDL_SetTextureBlendMode(texture, blend);
-    } else {
-      SDL_SetRenderDrawBlendMode(device, blend);
+    const Rect clip = batch.clip.Intersect(kCanvasRect);
+    Rect bounds = clip;
+    if (batch.vertex_count > 0) {
+      const Vec2 first = list.vertices[batch.first_vertex].position;
+      bounds = {first, first};
+      for (int i = 1; i < batch.vertex_count; ++i) {
+        const Vec2 p = list.vertices[batch.first_vertex + i].position;
+        bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
+        bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
+      }
     }
-    SDL_RenderSetClipRect(device, &clip);
-    const Vertex& first = list.vertices[batch.first_vertex];
-    SDL_RenderGeometryRaw(device, texture, &positions[batch.first_vertex].x, sizeof(Vec2),
-                          reinterpret_cast<const SDL_Color*>(first.color), sizeof(Vertex),
-                          &first.uv.x, sizeof(Vertex), batch.vertex_count,
-                          &list.indices[batch.first_index], batch.index_count, sizeof(int));
+    SDL_Rect pixels = ToPixels(viewport, clip);
+    const SDL_Rect reach = CoveringPixels(viewport, bounds);
+    if (!SDL_IntersectRect(&pixels, &reach, &pixels)) pixels = {};
+    shown.push_back(pixels);
   }
+
+  stats.areas = static_cast<int>(areas.size());
+  stats.batches = 0;
+  stats.pixels = 0;
+  for (const SDL_Rect& area : areas) {
+    stats.pixels += Area(area);
+    SDL_RenderSetClipRect(device, &area);
+    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(device, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SDL_RenderFillRect(device, &area);
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+      const Batch& batch = list.batches[i];
+      SDL_Rect clip;
+      if (!SDL_IntersectRect(&shown[i], &area, &clip) || batch.index_count == 0) continue;
+      const auto blend = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+      SDL_Texture* const texture = textures[i];
+      if (batch.texture) {
+        if (!texture) continue;
+        SDL_SetTextureBlendMode(texture, blend);
+      } else {
+        SDL_SetRenderDrawBlendMode(device, blend);
+      }
+      SDL_RenderSetClipRect(device, &clip);
+      const Vertex& first = list.vertices[batch.first_vertex];
+      SDL_RenderGeometryRaw(device, texture, &positions[batch.first_vertex].x, sizeof(Vec2),
+                            reinterpret_cast<const SDL_Color*>(first.color), sizeof(Vertex),
+                            &first.uv.x, sizeof(Vertex), batch.vertex_count,
+                            &list.indices[batch.first_index], batch.index_count, sizeof(int));
+      ++stats.batches;
+    }
+  }
+}
+
+int Window::Impl::BufferAge() {
+  const Vec2 size = InPixels().area;
+  if (size != shown_size || frames_shown == 0) return 0;
+  const SDL_Rect corner{int(size.x) - 1, int(size.y) - 1, 1, 1};
+  SDL_Color pixel{};
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  if (SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel,
+                           sizeof pixel) != 0) {
+    return 0;
+  }
+  for (int age = 1; age <= int(recent_areas.size()) && age <= 3; ++age) {
+    const SDL_Color marker = Marker(frames_shown - age + 1);
+    if (pixel.r == marker.r && pixel.g == marker.g && pixel.b == marker.b) return age;
+  }
+  return 0;
+}
+
+// Draws again only what changed since the frame that the back buffer holds, and shows nothing new
+// when nothing changed.
+void Window::Impl::Show(const DrawList& list) {
+  Open();
+  const Vec2 size = InPixels().area;
+  std::vector<Rect> changes = damage.Compare(list, Upload(list, /*exact=*/false));
+  if (changes.empty() && !exposed && size == shown_size) {
+    stats = {};
+    return;
+  }
+  const Viewport viewport = InPixels();
+  std::vector<SDL_Rect> areas;
+  for (const Rect& change : changes) areas.push_back(CoveringPixels(viewport, change));
+  Simplify(areas);
+
+  const int age = BufferAge();
+  std::vector<SDL_Rect> redrawn = areas;
+  if (age == 0) {
+    redrawn = {{0, 0, int(size.x), int(size.y)}};
+    recent_areas.clear();
+  } else {
+    for (int older = 0; older + 1 < age; ++older) {
+      redrawn.insert(redrawn.end(), recent_areas[older].begin(), recent_areas[older].end());
+    }
+    Simplify(redrawn);
+  }
+  RenderAreas(list, redrawn);
+
+  ++frames_shown;
+  const SDL_Color marker = Marker(frames_shown);
+  const SDL_Rect corner{int(size.x) - 1, int(size.y) - 1, 1, 1};
+  SDL_RenderSetClipRect(renderer.get(), &corner);
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer.get(), marker.r, marker.g, marker.b, marker.a);
+  SDL_RenderFillRect(renderer.get(), &corner);
+  areas.push_back(corner);
+  recent_areas.insert(recent_areas.begin(), std::move(areas));
+  if (recent_areas.size() > 3) recent_areas.pop_back();
+  shown_size = size;
+  exposed = false;
+
+  if (options.headless) {
+    // With no screen to wait for, the driver would pile up unfinished frames and their textures.
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  }
+  SDL_RenderPresent(renderer.get());
 }
 
 Window::Window(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {
@@ -165,6 +352,9 @@ std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;
   if (impl_->options.headless) return events;
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      impl_->exposed = true;
+    }
     impl_->reader.Read(event, impl_->InPoints(), events);
   }
   return events;
@@ -185,20 +375,26 @@ float Window::pixels_per_unit() const { return impl_->InPixels().scale; }
 
 void Window::Present(const DrawList& list) {
   [[maybe_unused]] const IgnoreDriverLeaks ignore;
-  impl_->Render(list, /*exact=*/false);
-  if (impl_->options.headless) {
-    // With no screen to wait for, the driver would pile up unfinished frames and their textures.
-    const SDL_Rect corner{0, 0, 1, 1};
-    uint32_t pixel = 0;
-    SDL_RenderReadPixels(impl_->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel,
-                         sizeof pixel);
-  }
-  SDL_RenderPresent(impl_->renderer.get());
+  impl_->Show(list);
+}
+
+const DrawStats& Window::stats() const { return impl_->stats; }
+
+Bitmap Window::Shown() {
+  impl_->Open();
+  const Vec2 size = impl_->InPixels().area;
+  Bitmap shown(int(size.x), int(size.y));
+  SDL_RenderSetClipRect(impl_->renderer.get(), nullptr);
+  SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(),
+                       shown.width * sizeof(Pixel));
+  return shown;
 }
 
 bool Window::SaveScreenshot(const DrawList& list, const std::string& path) {
   [[maybe_unused]] const IgnoreDriverLeaks ignore;
   impl_->Render(list, /*exact=*/true);
+  // The next frame is drawn whole over this picture.
+  impl_->recent_areas.clear();
   const Vec2 size = impl_->InPixels().area;
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
       SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24),

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <future>
+#include <tuple>
 
 #include "platform/picture.h"
 #include "platform/texture.h"
@@ -73,6 +74,69 @@ TEST(Window, AFrameDoesNotWaitForATextureWithAStandInButAScreenshotDoes) {
 
   finish.set_value();
   EXPECT_EQ(Screenshot(Cover(fine, kCanvasRect)).at(284, 160), kGreen);
+}
+
+// A plain square of `side` canvas units with its bottom left corner at `at`.
+void AddSquare(DrawList& list, Vec2 at, float side, Pixel color) {
+  const int first = static_cast<int>(list.vertices.size());
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{side, 0}, Vec2{side, side}, Vec2{0, side}}) {
+    list.vertices.push_back({at + corner, {color.r, color.g, color.b, color.a}, {}});
+  }
+  for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(corner);
+  list.batches.push_back({.first_vertex = first,
+                          .vertex_count = 4,
+                          .first_index = static_cast<int>(list.indices.size()) - 6,
+                          .index_count = 6});
+}
+
+TEST(Window, DrawsAgainOnlyWhatChangedAndShowsEveryChange) {
+  constexpr Pixel kRed{255, 0, 0, 255};
+  constexpr Pixel kBlue{0, 0, 255, 128};
+  const auto green = std::make_shared<Texture>(2, 2);
+  green->Put(0, 0, [] { return Bitmap(2, 2, kGreen); });
+  const auto red = std::make_shared<Texture>(2, 2);
+  red->Put(0, 0, [=] { return Bitmap(2, 2, kRed); });
+  const auto frame = [&](std::vector<std::tuple<Vec2, float, Pixel>> squares) {
+    DrawList list = Cover(green, {{-200, -300}, {9999, 9999}});
+    for (const auto& [at, side, color] : squares) AddSquare(list, at, side, color);
+    return list;
+  };
+  struct Step {
+    const char* change;
+    DrawList list;
+    bool whole = false;
+  };
+  const std::vector<Step> steps = {
+      {"first", frame({{{0, 0}, 40, kRed}, {{20, 20}, 40, kBlue}}), true},
+      {"moved", frame({{{100, 0}, 40, kRed}, {{20, 20}, 40, kBlue}})},
+      {"tinted", frame({{{100, 0}, 40, kBlue}, {{20, 20}, 40, kBlue}})},
+      {"reordered", frame({{{20, 20}, 40, kBlue}, {{100, 0}, 40, kBlue}})},
+      {"hidden", frame({{{20, 20}, 40, kBlue}})},
+      {"unclipped", Cover(green, kCanvasRect), true},
+      {"repainted", Cover(red, kCanvasRect), true},
+  };
+  std::vector<Bitmap> expected;
+  {
+    Window drawn_whole({.headless = true, .size = {568, 320}});
+    for (const Step& step : steps) expected.push_back(Screenshot(step.list));
+  }
+
+  Window opened({.headless = true, .size = {568, 320}});
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i].change);
+    opened.Present(steps[i].list);
+    EXPECT_EQ(opened.stats().pixels >= 568 * 320, steps[i].whole);
+    const Bitmap shown = opened.Shown();
+    // The last pixel tells frames apart.
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = 0; x < shown.width; ++x) {
+        if (x == shown.width - 1 && y == shown.height - 1) continue;
+        ASSERT_EQ(shown.at(x, y), expected[i].at(x, y)) << x << ", " << y;
+      }
+    }
+    opened.Present(steps[i].list);
+    EXPECT_EQ(opened.stats().areas, 0) << "a still frame is not drawn again";
+  }
 }
 
 }  // namespace
