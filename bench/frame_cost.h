@@ -11,8 +11,9 @@
 namespace dovra {
 
 // Runs frames of the current world and shows them. `own_ms` is the game's own processor time of a
-// frame, without the graphics device; `batches` those of a frame's draw list, and `drawn_batches`
-// and `drawn_pixels` what the device was given on average, since still areas are not drawn again.
+// frame, without the graphics device, and `device_ms` that of all threads while it is shown;
+// `batches` those of a frame's draw list, and `drawn_batches` and `drawn_pixels` what the device
+// was given on average, since still areas are not drawn again.
 inline void MeasureFrames(benchmark::State& state) {
   platform::DrawList list;
   const auto build = [&] {
@@ -28,18 +29,20 @@ inline void MeasureFrames(benchmark::State& state) {
   const long layouts = TextLayout::made_count();
   const long uploads = platform::Texture::upload_count();
   double own = 0;
+  double device = 0;
   double batches = 0;
   double drawn_batches = 0;
   double drawn_pixels = 0;
   for (auto _ : state) {
     own += CpuSecondsOf(build);
-    present();
+    device += CpuSecondsOf(present, CLOCK_PROCESS_CPUTIME_ID);
     batches += list.batches.size();
     drawn_batches += platform::window()->stats().batches;
     drawn_pixels += platform::window()->stats().pixels;
   }
   const double frames = state.iterations();
   state.counters["own_ms"] = own * 1000 / frames;
+  state.counters["device_ms"] = device * 1000 / frames;
   state.counters["batches"] = batches / frames;
   state.counters["drawn_batches"] = drawn_batches / frames;
   state.counters["drawn_pixels"] = drawn_pixels / frames;

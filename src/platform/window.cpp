@@ -94,18 +94,24 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 int Area(const SDL_Rect& rect) { return rect.w * rect.h; }
 
+// The pixels that one area made of two would draw but neither of them covers.
+int Waste(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both;
+  const int shared = SDL_IntersectRect(&a, &b, &both) ? Area(both) : 0;
+  return Area(Union(a, b)) - Area(a) - Area(b) + shared;
+}
+
 // Few areas draw faster than many small ones that each draw what lies under them.
 void Simplify(std::vector<SDL_Rect>& areas) {
-  constexpr size_t kMostAreas = 12;
+  constexpr size_t kMostAreas = 16;
+  // Drawing one more area costs about as much as this many pixels.
+  constexpr int kAreaCost = 4096;
   for (bool merged = true; merged;) {
     merged = false;
     for (size_t i = 0; i < areas.size(); ++i) {
       for (size_t j = i + 1; j < areas.size(); ++j) {
-        const SDL_Rect both = Union(areas[i], areas[j]);
-        // Touching areas, and those whose union wastes little, become one.
-        if (SDL_HasIntersection(&areas[i], &areas[j]) ||
-            Area(both) <= (Area(areas[i]) + Area(areas[j])) * 5 / 4) {
-          areas[i] = both;
+        if (Waste(areas[i], areas[j]) <= kAreaCost) {
+          areas[i] = Union(areas[i], areas[j]);
           areas.erase(areas.begin() + j);
           merged = true;
           --j;
@@ -118,7 +124,7 @@ void Simplify(std::vector<SDL_Rect>& areas) {
     int best_waste = INT_MAX;
     for (size_t i = 0; i < areas.size(); ++i) {
       for (size_t j = i + 1; j < areas.size(); ++j) {
-        const int waste = Area(Union(areas[i], areas[j])) - Area(areas[i]) - Area(areas[j]);
+        const int waste = Waste(areas[i], areas[j]);
         if (waste < best_waste) std::tie(best_waste, best_i, best_j) = std::tuple(waste, i, j);
       }
     }
@@ -156,14 +162,15 @@ struct Window::Impl {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::shared_ptr<SDL_Renderer> renderer;
   EventReader reader;
-  std::vector<Vec2> positions;  // kept between frames for its memory
+  std::vector<Vec2> positions;         // kept between frames for its memory
   std::vector<SDL_Texture*> textures;  // for each batch of the frame being drawn
 
   FrameDamage damage;
   Vec2 shown_size;
   bool exposed = false;
   uint32_t frames_shown = 0;
-  std::vector<std::vector<SDL_Rect>> recent_areas;  // redrawn in each of the last frames, latest first
+  std::vector<std::vector<SDL_Rect>>
+      recent_areas;  // redrawn in each of the last frames, latest first
   DrawStats stats;
 };
 
@@ -201,8 +208,7 @@ std::vector<uint64_t> Window::Impl::Upload(const DrawList& list, bool exact) {
   std::vector<uint64_t> versions;
   textures.clear();
   for (const Batch& batch : list.batches) {
-    SDL_Texture* const texture =
-        batch.texture ? batch.texture->Upload(renderer, exact) : nullptr;
+    SDL_Texture* const texture = batch.texture ? batch.texture->Upload(renderer, exact) : nullptr;
     textures.push_back(texture);
     versions.push_back(batch.texture ? (texture ? batch.texture->shown_version() : 1) : 0);
   }
@@ -280,8 +286,8 @@ int Window::Impl::BufferAge() {
   const SDL_Rect corner{int(size.x) - 1, int(size.y) - 1, 1, 1};
   SDL_Color pixel{};
   SDL_RenderSetClipRect(renderer.get(), nullptr);
-  if (SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel,
-                           sizeof pixel) != 0) {
+  if (SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel) !=
+      0) {
     return 0;
   }
   for (int age = 1; age <= int(recent_areas.size()) && age <= 3; ++age) {
