@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <future>
+#include <thread>
 #include <tuple>
 
 #include "platform/picture.h"
@@ -73,6 +74,13 @@ TEST(Window, AFrameDoesNotWaitForATextureWithAStandInButAScreenshotDoes) {
   EXPECT_EQ(Texture::upload_count(), uploads);
 
   finish.set_value();
+  // Its own pixels show once they are made, though the frame is the same.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!(opened.Shown().at(284, 160) == kGreen) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    opened.Present(Cover(fine, kCanvasRect));
+  }
+  EXPECT_EQ(opened.Shown().at(284, 160), kGreen);
   EXPECT_EQ(Screenshot(Cover(fine, kCanvasRect)).at(284, 160), kGreen);
 }
 
