@@ -33,12 +33,18 @@ inline void MeasureFrames(benchmark::State& state) {
   double batches = 0;
   double drawn_batches = 0;
   double drawn_pixels = 0;
+  double areas = 0;
+  double copied = 0;
+  double still_pixels = 0;
   for (auto _ : state) {
     own += CpuSecondsOf(build);
     device += CpuSecondsOf(present, CLOCK_PROCESS_CPUTIME_ID);
     batches += list.batches.size();
     drawn_batches += platform::window()->stats().batches;
     drawn_pixels += platform::window()->stats().pixels;
+    areas += platform::window()->stats().areas;
+    copied += platform::window()->stats().copied;
+    still_pixels += platform::window()->stats().base_pixels;
   }
   const double frames = state.iterations();
   state.counters["own_ms"] = own * 1000 / frames;
@@ -46,6 +52,9 @@ inline void MeasureFrames(benchmark::State& state) {
   state.counters["batches"] = batches / frames;
   state.counters["drawn_batches"] = drawn_batches / frames;
   state.counters["drawn_pixels"] = drawn_pixels / frames;
+  state.counters["areas"] = areas / frames;
+  state.counters["copied_areas"] = copied / frames;
+  state.counters["still_pixels"] = still_pixels / frames;
   state.counters["text_layouts"] = TextLayout::made_count() - layouts;
   state.counters["uploads"] = platform::Texture::upload_count() - uploads;
 }

@@ -8,6 +8,8 @@
 namespace dovra::platform {
 namespace {
 
+constexpr int kStillFrames = 30;
+
 struct Triangle {
   const DrawList* list;
   const Batch* batch;
@@ -81,9 +83,11 @@ std::vector<Rect> FrameDamage::Compare(const DrawList& list, std::vector<uint64_
   for (size_t i = 0; i < before.size(); ++i) by_hash[before[i].Hash()].push_back(i);
   std::unordered_map<uint64_t, size_t> next;
   std::vector<bool> kept(before.size());
+  std::vector<int> ages(now.size());
   std::vector<Rect> areas;
   size_t taken = 0;  // one past the last that was taken
-  for (const Triangle& triangle : now) {
+  for (size_t at = 0; at < now.size(); ++at) {
+    const Triangle& triangle = now[at];
     const uint64_t hash = triangle.Hash();
     const auto found = by_hash.find(hash);
     bool matched = false;
@@ -93,6 +97,7 @@ std::vector<Rect> FrameDamage::Compare(const DrawList& list, std::vector<uint64_
       while (cursor < candidates.size() && candidates[cursor] < taken) ++cursor;
       if (cursor < candidates.size() && before[candidates[cursor]] == triangle) {
         kept[candidates[cursor]] = true;
+        ages[at] = std::min(last_ages_[candidates[cursor]] + 1, kStillFrames);
         taken = candidates[cursor++] + 1;
         matched = true;
       }
@@ -103,8 +108,11 @@ std::vector<Rect> FrameDamage::Compare(const DrawList& list, std::vector<uint64_
     if (!kept[i]) AddArea(areas, before[i].Bounds());
   }
 
+  still_.resize(now.size());
+  for (size_t at = 0; at < now.size(); ++at) still_[at] = ages[at] >= kStillFrames;
   last_ = list;
   last_textures_ = std::move(textures);
+  last_ages_ = std::move(ages);
   return areas;
 }
 

@@ -16,9 +16,15 @@ class FrameDamage {
   // one.
   std::vector<Rect> Compare(const DrawList& list, std::vector<uint64_t> textures);
 
+  // For each triangle of the last frame given, batch by batch: whether it stayed the same for a
+  // second.
+  const std::vector<bool>& still() const { return still_; }
+
  private:
   DrawList last_;
   std::vector<uint64_t> last_textures_;
+  std::vector<int> last_ages_;  // frames that each triangle has stayed the same
+  std::vector<bool> still_;
 };
 
 }  // namespace dovra::platform

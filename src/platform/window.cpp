@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
@@ -133,6 +134,64 @@ void Simplify(std::vector<SDL_Rect>& areas) {
   }
 }
 
+// Splits the frame in two: the still triangles that nothing moving is drawn under, which at every
+// pixel lie beneath all the others and so can be drawn apart first, and the rest. What the rest
+// covers is marked on a coarse grid.
+std::pair<DrawList, DrawList> SplitStill(const DrawList& list, const std::vector<bool>& still) {
+  constexpr float kCell = 16;
+  constexpr int kColumns = int(kCanvasSize.x / kCell) + 1;
+  constexpr int kRows = int(kCanvasSize.y / kCell) + 1;
+  std::vector<bool> covered(kColumns * kRows);
+  std::pair<DrawList, DrawList> split;
+  auto& [kept, rest] = split;
+  kept.vertices = rest.vertices = list.vertices;
+  size_t triangle = 0;
+  for (const Batch& batch : list.batches) {
+    Batch kept_batch = batch;
+    Batch rest_batch = batch;
+    kept_batch.first_index = static_cast<int>(kept.indices.size());
+    rest_batch.first_index = static_cast<int>(rest.indices.size());
+    const Rect clip = batch.clip.Intersect(kCanvasRect);
+    for (int index = 0; index + 3 <= batch.index_count; index += 3, ++triangle) {
+      const int* const corners = &list.indices[batch.first_index + index];
+      Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+      for (int corner = 0; corner < 3; ++corner) {
+        const Vec2 p = list.vertices[batch.first_vertex + corners[corner]].position;
+        bounds = {{std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)},
+                  {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)}};
+      }
+      bounds = bounds.Intersect(clip);
+      const bool shows = bounds.max.x >= bounds.min.x && bounds.max.y >= bounds.min.y;
+      const auto cell = [&](float at, float from, int count) {
+        return std::clamp(int((at - from) / kCell), 0, count - 1);
+      };
+      const int left = cell(bounds.min.x, kCanvasRect.min.x, kColumns);
+      const int right = cell(bounds.max.x, kCanvasRect.min.x, kColumns);
+      const int bottom = cell(bounds.min.y, kCanvasRect.min.y, kRows);
+      const int top = cell(bounds.max.y, kCanvasRect.min.y, kRows);
+      bool free = still[triangle];
+      for (int row = bottom; shows && free && row <= top; ++row) {
+        for (int column = left; free && column <= right; ++column) {
+          free = !covered[row * kColumns + column];
+        }
+      }
+      if (!free && shows) {
+        for (int row = bottom; row <= top; ++row) {
+          for (int column = left; column <= right; ++column)
+            covered[row * kColumns + column] = true;
+        }
+      }
+      std::vector<int>& into = free ? kept.indices : rest.indices;
+      into.insert(into.end(), corners, corners + 3);
+    }
+    kept_batch.index_count = static_cast<int>(kept.indices.size()) - kept_batch.first_index;
+    rest_batch.index_count = static_cast<int>(rest.indices.size()) - rest_batch.first_index;
+    kept.batches.push_back(kept_batch);
+    rest.batches.push_back(rest_batch);
+  }
+  return split;
+}
+
 // The colour of the last pixel of a frame, which tells which frame the back buffer holds when
 // drawing begins: drivers may keep it as it was shown, give one from longer ago, or a blank one.
 // It differs from the letterbox by so little that nobody sees it.
@@ -148,8 +207,12 @@ struct Window::Impl {
   // Gives, for each batch, the device's texture and what it shows.
   std::vector<uint64_t> Upload(const DrawList& list, bool exact);
   void Render(const DrawList& list, bool exact);
-  // Draws the list only within the areas, in pixels.
-  void RenderAreas(const DrawList& list, const std::vector<SDL_Rect>& areas);
+  // Draws the list only within the areas, in pixels, over a copy of `base` if it is given.
+  void RenderAreas(const DrawList& list, const std::vector<SDL_Texture*>& batch_textures,
+                   const std::vector<SDL_Rect>& areas, SDL_Texture* base = nullptr);
+  // Brings `base` up to date with the triangles that are kept apart, which are drawn under all
+  // others. Gives false when there can be no base.
+  bool UpdateBase(const DrawList& kept, const std::vector<uint64_t>& versions);
   // How many frames ago the back buffer was shown, or 0 when that is not known.
   int BufferAge();
   void Show(const DrawList& list);
@@ -166,6 +229,9 @@ struct Window::Impl {
   std::vector<SDL_Texture*> textures;  // for each batch of the frame being drawn
 
   FrameDamage damage;
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> base{nullptr, SDL_DestroyTexture};
+  FrameDamage base_damage;
+  Vec2 base_size;
   Vec2 shown_size;
   bool exposed = false;
   uint32_t frames_shown = 0;
@@ -219,10 +285,12 @@ void Window::Impl::Render(const DrawList& list, bool exact) {
   Open();
   Upload(list, exact);
   const Vec2 size = InPixels().area;
-  RenderAreas(list, {{0, 0, int(size.x), int(size.y)}});
+  RenderAreas(list, textures, {{0, 0, int(size.x), int(size.y)}});
 }
 
-void Window::Impl::RenderAreas(const DrawList& list, const std::vector<SDL_Rect>& areas) {
+void Window::Impl::RenderAreas(const DrawList& list,
+                               const std::vector<SDL_Texture*>& batch_textures,
+                               const std::vector<SDL_Rect>& areas, SDL_Texture* base) {
   SDL_Renderer* const device = renderer.get();
   const Viewport viewport = InPixels();
   positions.clear();
@@ -251,18 +319,25 @@ void Window::Impl::RenderAreas(const DrawList& list, const std::vector<SDL_Rect>
   stats.areas = static_cast<int>(areas.size());
   stats.batches = 0;
   stats.pixels = 0;
+  stats.copied = 0;
   for (const SDL_Rect& area : areas) {
     stats.pixels += Area(area);
     SDL_RenderSetClipRect(device, &area);
-    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(device, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    SDL_RenderFillRect(device, &area);
+    const bool from_base = base != nullptr;
+    if (from_base) {
+      SDL_RenderCopy(device, base, &area, &area);
+      ++stats.copied;
+    } else {
+      SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(device, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+      SDL_RenderFillRect(device, &area);
+    }
     for (size_t i = 0; i < list.batches.size(); ++i) {
       const Batch& batch = list.batches[i];
       SDL_Rect clip;
       if (!SDL_IntersectRect(&shown[i], &area, &clip) || batch.index_count == 0) continue;
       const auto blend = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-      SDL_Texture* const texture = textures[i];
+      SDL_Texture* const texture = batch_textures[i];
       if (batch.texture) {
         if (!texture) continue;
         SDL_SetTextureBlendMode(texture, blend);
@@ -278,6 +353,36 @@ void Window::Impl::RenderAreas(const DrawList& list, const std::vector<SDL_Rect>
       ++stats.batches;
     }
   }
+}
+
+bool Window::Impl::UpdateBase(const DrawList& kept, const std::vector<uint64_t>& versions) {
+  const Vec2 size = InPixels().area;
+  stats.base_batches = 0;
+  stats.base_pixels = 0;
+  const bool fresh = !base || base_size != size;
+  if (fresh) {
+    base.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                 int(size.x), int(size.y)));
+    base_size = size;
+    base_damage = {};
+    if (!base) return false;
+    SDL_SetTextureBlendMode(base.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(base.get(), SDL_ScaleModeNearest);
+  }
+  const Viewport viewport = InPixels();
+  std::vector<SDL_Rect> areas;
+  for (const Rect& change : base_damage.Compare(kept, versions)) {
+    areas.push_back(CoveringPixels(viewport, change));
+  }
+  if (fresh) areas = {{0, 0, int(size.x), int(size.y)}};
+  if (areas.empty()) return true;
+  Simplify(areas);
+  SDL_SetRenderTarget(renderer.get(), base.get());
+  RenderAreas(kept, textures, areas);
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  stats.base_pixels = stats.pixels;
+  stats.base_batches = stats.batches;
+  return true;
 }
 
 int Window::Impl::BufferAge() {
@@ -302,7 +407,8 @@ int Window::Impl::BufferAge() {
 void Window::Impl::Show(const DrawList& list) {
   Open();
   const Vec2 size = InPixels().area;
-  std::vector<Rect> changes = damage.Compare(list, Upload(list, /*exact=*/false));
+  const std::vector<uint64_t> versions = Upload(list, /*exact=*/false);
+  std::vector<Rect> changes = damage.Compare(list, versions);
   if (changes.empty() && !exposed && size == shown_size) {
     stats = {};
     return;
@@ -323,7 +429,12 @@ void Window::Impl::Show(const DrawList& list) {
     }
     Simplify(redrawn);
   }
-  RenderAreas(list, redrawn);
+  const auto [kept, rest] = SplitStill(list, damage.still());
+  if (UpdateBase(kept, versions)) {
+    RenderAreas(rest, textures, redrawn, base.get());
+  } else {
+    RenderAreas(list, textures, redrawn);
+  }
 
   ++frames_shown;
   const SDL_Color marker = Marker(frames_shown);

@@ -12,9 +12,12 @@ namespace dovra::platform {
 
 // What the graphics device was given for the last frame.
 struct DrawStats {
-  int areas = 0;    // drawn again
-  int batches = 0;  // drawn, counted once in each area
-  long pixels = 0;  // in those areas
+  int areas = 0;         // drawn again
+  int batches = 0;       // drawn, counted once in each area
+  long pixels = 0;       // in those areas
+  int copied = 0;        // areas copied from what stays still, with only what moves drawn over
+  int base_batches = 0;  // drawn again into what stays still
+  long base_pixels = 0;
 };
 
 // The game's window: the canvas, scaled to fit and centred. There is one at a time.

@@ -134,6 +134,8 @@ TEST(Window, DrawsAgainOnlyWhatChangedAndShowsEveryChange) {
     SCOPED_TRACE(steps[i].change);
     opened.Present(steps[i].list);
     EXPECT_EQ(opened.stats().pixels >= 568 * 320, steps[i].whole);
+    // What stayed still for a while is copied, and drawn again only once it has changed.
+    if (i > 0) EXPECT_GT(opened.stats().copied + opened.stats().base_pixels, 0);
     const Bitmap shown = opened.Shown();
     // The last pixel tells frames apart.
     for (int y = 0; y < shown.height; ++y) {
@@ -142,8 +144,12 @@ TEST(Window, DrawsAgainOnlyWhatChangedAndShowsEveryChange) {
         ASSERT_EQ(shown.at(x, y), expected[i].at(x, y)) << x << ", " << y;
       }
     }
-    opened.Present(steps[i].list);
-    EXPECT_EQ(opened.stats().areas, 0) << "a still frame is not drawn again";
+    // A frame that stays the same for a while is kept apart, so that what moves later over it
+    // draws alone.
+    for (int frame = 0; frame < 40; ++frame) {
+      opened.Present(steps[i].list);
+      EXPECT_EQ(opened.stats().areas, 0) << "a still frame is not drawn again";
+    }
   }
 }
 

@@ -72,11 +72,13 @@ TEST_F(ShownFrameTest, EveryChangeUnderAStillPictureShows) {
 
   parts = Build();
   window_.Present(Frame());
+  int copied = 0;  // areas that took what stayed still from where it was kept
   for (size_t i = 0; i < changes.size(); ++i) {
     SCOPED_TRACE(changes[i].first);
     changes[i].second(parts);
     Step();
     window_.Present(Frame());
+    copied += window_.stats().copied;
     EXPECT_LT(window_.stats().pixels, 1136 * 640 / 4);
     EXPECT_EQ(window_.stats().areas == 0, i == 0);
     const platform::Bitmap shown = window_.Shown();
@@ -89,7 +91,13 @@ TEST_F(ShownFrameTest, EveryChangeUnderAStillPictureShows) {
       }
     }
     EXPECT_EQ(wrong, 0);
+    // Long enough for what did not move to be kept apart.
+    for (int frame = 0; frame < 40; ++frame) {
+      Step();
+      window_.Present(Frame());
+    }
   }
+  EXPECT_GT(copied, 0);
 }
 
 }  // namespace
