@@ -10,8 +10,10 @@
 
 namespace dovra {
 
-// Runs and draws frames of the current world, and times handing each finished draw list to SDL
-// apart. `ratio` is the whole frame over that alone; `own_ms` is the frame without it.
+// Runs frames of the current world and shows them. `own_ms` is the game's own processor time of a
+// frame, without the graphics device, and `device_ms` that of all threads while it is shown;
+// `batches` those of a frame's draw list, and `drawn_batches` and `drawn_pixels` what the device
+// was given on average, since still areas are not drawn again.
 inline void MeasureFrames(benchmark::State& state) {
   platform::DrawList list;
   const auto build = [&] {
@@ -27,13 +29,32 @@ inline void MeasureFrames(benchmark::State& state) {
   const long layouts = TextLayout::made_count();
   const long uploads = platform::Texture::upload_count();
   double own = 0;
-  double sdl = 0;
+  double device = 0;
+  double batches = 0;
+  double drawn_batches = 0;
+  double drawn_pixels = 0;
+  double areas = 0;
+  double copied = 0;
+  double still_pixels = 0;
   for (auto _ : state) {
-    own += SecondsOf(build);
-    sdl += SecondsOf(present);
+    own += CpuSecondsOf(build);
+    device += CpuSecondsOf(present, CLOCK_PROCESS_CPUTIME_ID);
+    batches += list.batches.size();
+    drawn_batches += platform::window()->stats().batches;
+    drawn_pixels += platform::window()->stats().pixels;
+    areas += platform::window()->stats().areas;
+    copied += platform::window()->stats().copied;
+    still_pixels += platform::window()->stats().base_pixels;
   }
-  state.counters["ratio"] = (own + sdl) / sdl;
-  state.counters["own_ms"] = own * 1000 / state.iterations();
+  const double frames = state.iterations();
+  state.counters["own_ms"] = own * 1000 / frames;
+  state.counters["device_ms"] = device * 1000 / frames;
+  state.counters["batches"] = batches / frames;
+  state.counters["drawn_batches"] = drawn_batches / frames;
+  state.counters["drawn_pixels"] = drawn_pixels / frames;
+  state.counters["areas"] = areas / frames;
+  state.counters["copied_areas"] = copied / frames;
+  state.counters["still_pixels"] = still_pixels / frames;
   state.counters["text_layouts"] = TextLayout::made_count() - layouts;
   state.counters["uploads"] = platform::Texture::upload_count() - uploads;
 }

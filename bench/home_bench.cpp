@@ -1,8 +1,8 @@
 // The home screen of the whole client. Aims:
-//   FullestRoom   `ratio` at most 1.5
+//   FullestRoom   `batches` at most 60
 //   ScreenChanges after 200 changes no more nodes or tasks, and at most 5 % more memory, than
 //                 after 10
-//   HomeMemory    `extra_mb` at most 100 over an empty window; it comes first, in a fresh process
+// The memory of the home is measured in window_bench, against a bare window.
 
 #include <unistd.h>
 
@@ -60,25 +60,6 @@ struct AtHome : TempFolder, drive::Session {
     Go("@backHomeButton", "MainScene");
   }
 };
-
-// The figure includes the sandbox, which runs in this process.
-void HomeMemory(benchmark::State& state) {
-  double empty = 0;
-  {
-    const TestDevice device;
-    const platform::Window window({.headless = true});
-    World world;
-    world.LoadScene("Empty", skin::Wash(skin::kInk));
-    Present();
-    empty = ResidentMegabytes();
-  }
-  for (auto _ : state) {
-    const AtHome home(sandbox::Preset::kCrowded);
-    state.counters["empty_mb"] = empty;
-    state.counters["extra_mb"] = ResidentMegabytes() - empty;
-  }
-}
-BENCHMARK(HomeMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 void FullestRoom(benchmark::State& state) {
   const AtHome home(sandbox::Preset::kCrowded);

@@ -1,4 +1,4 @@
-// Loading a master archive with 8 MB of JSON (unzip, decipher, parse, index) should cost at most 3
+// Loading a master archive with 8 MB of JSON (unzip, decipher, parse, index) should cost at most 2
 // times the bare library calls on the same bytes, and 4 times the rows at most 5 times as much.
 //
 // Each figure is the least processor time of its rounds, since other work on the machine only ever
@@ -80,7 +80,8 @@ struct Sample {
     time(bare, [&] { return LoadBare(archive); });
     std::string bytes = archive;
     time(load, [&] {
-      return MasterData::Load(MasterArchive(std::move(bytes)).Decipher(pack::Base64(kKey)));
+      const std::string json = MasterArchive(std::move(bytes)).Decipher(pack::Base64(kKey));
+      return MasterData::Load(json, json.capacity() - json.size());
     });
     MasterData::Reset();
     return sound;

@@ -1,5 +1,5 @@
-// A still frame of many UI nodes. Aims: `ratio` at most 1.5, no text layouts and no uploads, and
-// 4,000 nodes at most 5 times the time of 1,000.
+// A still frame of many UI nodes. Aims: no text layouts, no uploads and nothing drawn again, few
+// batches, and 4,000 nodes at most 5 times the own time of 1,000.
 
 #include <fmt/core.h>
 

@@ -13,5 +13,10 @@ cmake --preset release -B build/bench -DDOVRA_BENCH=ON --log-level=WARNING >/dev
 for source in "${sources[@]}"; do
   name=$(basename "$source" .cpp)
   cmake --build build/bench --target "$name"
-  "build/bench/bin/$name" "${@:2}"
+  if [ "$name" = window_bench ]; then
+    # A real window, on a screen of its own.
+    xvfb-run -a -s "-screen 0 1280x720x24" "build/bench/bin/$name" "${@:2}"
+  else
+    "build/bench/bin/$name" "${@:2}"
+  fi
 done

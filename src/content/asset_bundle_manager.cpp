@@ -123,7 +123,7 @@ Task AssetBundleManager::LoadMasterData() {
     co_return;
   }
   co_await NextFrame();
-  MasterData::Load(json);
+  MasterData::Load(json, json.capacity() - json.size());
 }
 
 void AssetBundleManager::InitAssetBundleVersion() {

@@ -139,6 +139,7 @@ void World::Draw(platform::DrawList& list, float pixels_per_unit) const {
   VisitGraphics({&list, pixels_per_unit}, [](ui::Graphic& graphic, const ViewState& view) {
     if (view.painter.tint.a > 0) RunGuarded([&] { graphic.Draw(view.painter, view.rect); });
   });
+  MergeBatches(list);
 }
 
 }  // namespace dovra

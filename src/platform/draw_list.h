@@ -27,6 +27,7 @@ struct Batch {
   std::shared_ptr<Texture> texture;  // none for plain colour
   Blend blend = Blend::Normal;
   Rect clip = kCanvasRect;
+  Rect bounds;  // of its shapes in canvas space, before the clip
   int first_vertex = 0;
   int vertex_count = 0;
   int first_index = 0;  // indices count from first_vertex

@@ -137,8 +137,8 @@ class Writer {
 
 // Throws a DataError that says what is wrong, and with which key.
 template <class T>
-T ReadJson(std::string_view text) {
-  const JsonDocument document(text);
+T ReadJson(std::string_view text, size_t readable_after = 0) {
+  const JsonDocument document(text, readable_after);
   if (document.root().is_null()) throw DataError("JSON: the text holds only null");
   T value{};
   json_detail::Read(document.root(), value);

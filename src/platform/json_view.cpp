@@ -28,7 +28,9 @@ bool ParseWhole(std::string_view text, auto& number) {
 
 }  // namespace
 
-JsonDocument::JsonDocument(std::string_view text) {
+static_assert(kJsonPadding >= simdjson::SIMDJSON_PADDING);
+
+JsonDocument::JsonDocument(std::string_view text, size_t readable_after) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   if (text.empty()) throw DataError("JSON: the text is empty");
 
@@ -36,7 +38,10 @@ JsonDocument::JsonDocument(std::string_view text) {
   simdjson::dom::parser parser;
   element root;
   auto error = parser.allocate(text.size(), kMaxDepth);
-  if (!error) error = parser.parse_into_document(*document, text.data(), text.size()).get(root);
+  const bool padded = readable_after >= kJsonPadding;
+  if (!error) {
+    error = parser.parse_into_document(*document, text.data(), text.size(), !padded).get(root);
+  }
   if (error) throw DataError(std::string("JSON: ") + simdjson::error_message(error));
   storage_ = std::move(document);
   root_ = JsonView(std::bit_cast<JsonView::Place>(root), nullptr);

@@ -65,10 +65,15 @@ class JsonObjectCursor {
   JsonView::Place begin_, next_, end_;
 };
 
+// A text that is followed by this many bytes that may be read, whatever they hold, is parsed where
+// it lies instead of in a copy.
+inline constexpr size_t kJsonPadding = 64;
+
 class JsonDocument {
  public:
   // Throws a DataError for a text that is empty, malformed, cut short or nested too deeply.
-  explicit JsonDocument(std::string_view text);
+  // `readable_after` counts the bytes after the text that belong to its buffer.
+  explicit JsonDocument(std::string_view text, size_t readable_after = 0);
 
   JsonView root() const { return root_; }
 

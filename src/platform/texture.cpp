@@ -10,6 +10,7 @@ namespace dovra::platform {
 namespace {
 
 long uploads = 0;
+uint64_t versions = 0;
 
 }  // namespace
 
@@ -32,10 +33,17 @@ bool Texture::IsStillBeingMade() {
 }
 
 SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool exact) {
-  if (!exact && IsStillBeingMade()) return stand_in_.lock()->Upload(renderer, false);
+  if (!exact && IsStillBeingMade()) {
+    const auto stand_in = stand_in_.lock();
+    SDL_Texture* const handle = stand_in->Upload(renderer, false);
+    shown_version_ = stand_in->shown_version_;
+    return handle;
+  }
   stand_in_.reset();
   std::optional<BitmapJob> job = std::exchange(job_, {});
-  if (renderer_.expired()) {
+  const size_t uploaded = uploaded_patches_;
+  const bool is_new = renderer_.expired();
+  if (is_new) {
     renderer_ = renderer;
     uploaded_patches_ = 0;
     handle_ = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -49,6 +57,7 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool
     SDL_UpdateTexture(handle_, &area, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
     ++uploads;
   }
+  if (is_new || uploaded != uploaded_patches_ || shown_version_ == 0) shown_version_ = ++versions;
   return handle_;
 }
 

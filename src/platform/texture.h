@@ -39,6 +39,10 @@ class Texture {
   // With `exact` it waits for its own pixels instead of giving the stand-in's.
   SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool exact);
 
+  // Names what the last Upload gave, so that a window can tell a changed picture from the same one.
+  // No two textures, nor two states of one, share a number.
+  uint64_t shown_version() const { return shown_version_; }
+
   // How many bitmaps have been uploaded so far; a still frame must add none.
   static long upload_count();
 
@@ -60,6 +64,7 @@ class Texture {
   size_t uploaded_patches_ = 0;
   std::weak_ptr<SDL_Renderer> renderer_;  // frees `handle_` itself if it goes first
   SDL_Texture* handle_ = nullptr;
+  uint64_t shown_version_ = 0;
 };
 
 }  // namespace dovra::platform

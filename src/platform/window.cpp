@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
@@ -15,6 +19,7 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 #endif
 
 #include "platform/event_reader.h"
+#include "platform/frame_damage.h"
 #include "platform/log.h"
 #include "platform/startup_error.h"
 #include "platform/texture.h"
@@ -87,11 +92,144 @@ SDL_Rect ToPixels(const Viewport& viewport, const Rect& rect) {
   return {left, top, int(std::lround(to.x)) - left, int(std::lround(to.y)) - top};
 }
 
+// Every pixel that a shape in `rect` may touch, filtering included.
+SDL_Rect CoveringPixels(const Viewport& viewport, const Rect& rect) {
+  const Vec2 from = viewport.FromCanvas({rect.min.x, rect.max.y});
+  const Vec2 to = viewport.FromCanvas({rect.max.x, rect.min.y});
+  const int left = int(std::floor(from.x)) - 1;
+  const int top = int(std::floor(from.y)) - 1;
+  return {left, top, int(std::ceil(to.x)) + 1 - left, int(std::ceil(to.y)) + 1 - top};
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both;
+  SDL_UnionRect(&a, &b, &both);
+  return both;
+}
+
+int Area(const SDL_Rect& rect) { return rect.w * rect.h; }
+
+// The pixels that one area made of two would draw but neither of them covers.
+int Waste(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both;
+  const int shared = SDL_IntersectRect(&a, &b, &both) ? Area(both) : 0;
+  return Area(Union(a, b)) - Area(a) - Area(b) + shared;
+}
+
+// Few areas draw faster than many small ones that each draw what lies under them.
+void Simplify(std::vector<SDL_Rect>& areas) {
+  constexpr size_t kMostAreas = 16;
+  // Drawing one more area costs about as much as this many pixels.
+  constexpr int kAreaCost = 4096;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < areas.size(); ++i) {
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        if (Waste(areas[i], areas[j]) <= kAreaCost) {
+          areas[i] = Union(areas[i], areas[j]);
+          areas.erase(areas.begin() + j);
+          merged = true;
+          --j;
+        }
+      }
+    }
+  }
+  while (areas.size() > kMostAreas) {
+    size_t best_i = 0, best_j = 1;
+    int best_waste = INT_MAX;
+    for (size_t i = 0; i < areas.size(); ++i) {
+      for (size_t j = i + 1; j < areas.size(); ++j) {
+        const int waste = Waste(areas[i], areas[j]);
+        if (waste < best_waste) std::tie(best_waste, best_i, best_j) = std::tuple(waste, i, j);
+      }
+    }
+    areas[best_i] = Union(areas[best_i], areas[best_j]);
+    areas.erase(areas.begin() + best_j);
+  }
+}
+
+// Splits the frame in two: the still triangles that nothing moving is drawn under, which at every
+// pixel lie beneath all the others and so can be drawn apart first, and the rest. What the rest
+// covers is marked on a coarse grid.
+std::pair<DrawList, DrawList> SplitStill(const DrawList& list, const std::vector<bool>& still) {
+  constexpr float kCell = 16;
+  constexpr int kColumns = int(kCanvasSize.x / kCell) + 1;
+  constexpr int kRows = int(kCanvasSize.y / kCell) + 1;
+  std::vector<bool> covered(kColumns * kRows);
+  std::pair<DrawList, DrawList> split;
+  auto& [kept, rest] = split;
+  kept.vertices = rest.vertices = list.vertices;
+  size_t triangle = 0;
+  for (const Batch& batch : list.batches) {
+    Batch kept_batch = batch;
+    Batch rest_batch = batch;
+    kept_batch.first_index = static_cast<int>(kept.indices.size());
+    rest_batch.first_index = static_cast<int>(rest.indices.size());
+    const Rect clip = batch.clip.Intersect(kCanvasRect);
+    for (int index = 0; index + 3 <= batch.index_count; index += 3, ++triangle) {
+      const int* const corners = &list.indices[batch.first_index + index];
+      Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+      for (int corner = 0; corner < 3; ++corner) {
+        const Vec2 p = list.vertices[batch.first_vertex + corners[corner]].position;
+        bounds = {{std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)},
+                  {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)}};
+      }
+      bounds = bounds.Intersect(clip);
+      const bool shows = bounds.max.x >= bounds.min.x && bounds.max.y >= bounds.min.y;
+      const auto cell = [&](float at, float from, int count) {
+        return std::clamp(int((at - from) / kCell), 0, count - 1);
+      };
+      const int left = cell(bounds.min.x, kCanvasRect.min.x, kColumns);
+      const int right = cell(bounds.max.x, kCanvasRect.min.x, kColumns);
+      const int bottom = cell(bounds.min.y, kCanvasRect.min.y, kRows);
+      const int top = cell(bounds.max.y, kCanvasRect.min.y, kRows);
+      bool free = still[triangle];
+      for (int row = bottom; shows && free && row <= top; ++row) {
+        for (int column = left; free && column <= right; ++column) {
+          free = !covered[row * kColumns + column];
+        }
+      }
+      if (!free && shows) {
+        for (int row = bottom; row <= top; ++row) {
+          for (int column = left; column <= right; ++column)
+            covered[row * kColumns + column] = true;
+        }
+      }
+      std::vector<int>& into = free ? kept.indices : rest.indices;
+      into.insert(into.end(), corners, corners + 3);
+    }
+    kept_batch.index_count = static_cast<int>(kept.indices.size()) - kept_batch.first_index;
+    rest_batch.index_count = static_cast<int>(rest.indices.size()) - rest_batch.first_index;
+    kept.batches.push_back(kept_batch);
+    rest.batches.push_back(rest_batch);
+  }
+  return split;
+}
+
+// The colour of the last pixel of a frame, which tells which frame the back buffer holds when
+// drawing begins: drivers may keep it as it was shown, give one from longer ago, or a blank one.
+// It differs from the letterbox by so little that nobody sees it.
+SDL_Color Marker(uint32_t frame) {
+  return {uint8_t(kLetterbox.r ^ (frame & 3)), uint8_t(kLetterbox.g ^ (frame >> 2 & 3)),
+          uint8_t(kLetterbox.b ^ (frame >> 4 & 3)), 255};
+}
+
 }  // namespace
 
 struct Window::Impl {
   void Open();
+  // Gives, for each batch, the device's texture and what it shows.
+  std::vector<uint64_t> Upload(const DrawList& list, bool exact);
   void Render(const DrawList& list, bool exact);
+  // Draws the list only within the areas, in pixels, over a copy of `base` if it is given.
+  void RenderAreas(const DrawList& list, const std::vector<SDL_Texture*>& batch_textures,
+                   const std::vector<SDL_Rect>& areas, SDL_Texture* base = nullptr);
+  // Brings `base` up to date with the triangles that are kept apart, which are drawn under all
+  // others. Gives false when there can be no base.
+  bool UpdateBase(const DrawList& kept, const std::vector<uint64_t>& versions);
+  // How many frames ago the back buffer was shown, or 0 when that is not known.
+  int BufferAge();
+  void Show(const DrawList& list);
   // Events count in points and drawing in pixels; a high-density screen has more of the latter.
   Viewport InPoints() const;
   Viewport InPixels() const;
@@ -101,7 +239,19 @@ struct Window::Impl {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::shared_ptr<SDL_Renderer> renderer;
   EventReader reader;
-  std::vector<Vec2> positions;  // kept between frames for its memory
+  std::vector<Vec2> positions;         // kept between frames for its memory
+  std::vector<SDL_Texture*> textures;  // for each batch of the frame being drawn
+
+  FrameDamage damage;
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> base{nullptr, SDL_DestroyTexture};
+  FrameDamage base_damage;
+  Vec2 base_size;
+  Vec2 shown_size;
+  bool exposed = false;
+  uint32_t frames_shown = 0;
+  std::vector<std::vector<SDL_Rect>>
+      recent_areas;  // redrawn in each of the last frames, latest first
+  DrawStats stats;
 };
 
 void Window::Impl::Open() {
@@ -134,37 +284,191 @@ Viewport Window::Impl::InPixels() const {
   return Viewport({float(width), float(height)});
 }
 
+std::vector<uint64_t> Window::Impl::Upload(const DrawList& list, bool exact) {
+  std::vector<uint64_t> versions;
+  textures.clear();
+  for (const Batch& batch : list.batches) {
+    SDL_Texture* const texture = batch.texture ? batch.texture->Upload(renderer, exact) : nullptr;
+    textures.push_back(texture);
+    versions.push_back(batch.texture ? (texture ? batch.texture->shown_version() : 1) : 0);
+  }
+  return versions;
+}
+
 void Window::Impl::Render(const DrawList& list, bool exact) {
   Open();
+  Upload(list, exact);
+  const Vec2 size = InPixels().area;
+  RenderAreas(list, textures, {{0, 0, int(size.x), int(size.y)}});
+}
+
+void Window::Impl::RenderAreas(const DrawList& list,
+                               const std::vector<SDL_Texture*>& batch_textures,
+                               const std::vector<SDL_Rect>& areas, SDL_Texture* base) {
   SDL_Renderer* const device = renderer.get();
   const Viewport viewport = InPixels();
   positions.clear();
   for (const Vertex& vertex : list.vertices) {
     positions.push_back(viewport.FromCanvas(vertex.position));
   }
-
-  SDL_RenderSetClipRect(device, nullptr);
-  SDL_SetRenderDrawColor(device, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-  SDL_RenderClear(device);
+  std::vector<SDL_Rect> shown;  // of each batch, in pixels
   for (const Batch& batch : list.batches) {
-    const SDL_Rect clip = ToPixels(viewport, batch.clip.Intersect(kCanvasRect));
-    if (SDL_RectEmpty(&clip) || batch.index_count == 0) continue;
-    const auto blend = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_Texture* texture = nullptr;
-    if (batch.texture) {
-      texture = batch.texture->Upload(renderer, exact);
-      if (!texture) continue;
-      SDL_SetTextureBlendMode(texture, blend);
-    } else {
-      SDL_SetRenderDrawBlendMode(device, blend);
+    const Rect clip = batch.clip.Intersect(kCanvasRect);
+    Rect bounds = clip;
+    if (batch.vertex_count > 0) {
+      const Vec2 first = list.vertices[batch.first_vertex].position;
+      bounds = {first, first};
+      for (int i = 1; i < batch.vertex_count; ++i) {
+        const Vec2 p = list.vertices[batch.first_vertex + i].position;
+        bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
+        bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
+      }
     }
-    SDL_RenderSetClipRect(device, &clip);
-    const Vertex& first = list.vertices[batch.first_vertex];
-    SDL_RenderGeometryRaw(device, texture, &positions[batch.first_vertex].x, sizeof(Vec2),
-                          reinterpret_cast<const SDL_Color*>(first.color), sizeof(Vertex),
-                          &first.uv.x, sizeof(Vertex), batch.vertex_count,
-                          &list.indices[batch.first_index], batch.index_count, sizeof(int));
+    SDL_Rect pixels = ToPixels(viewport, clip);
+    const SDL_Rect reach = CoveringPixels(viewport, bounds);
+    if (!SDL_IntersectRect(&pixels, &reach, &pixels)) pixels = {};
+    shown.push_back(pixels);
   }
+
+  stats.areas = static_cast<int>(areas.size());
+  stats.batches = 0;
+  stats.pixels = 0;
+  stats.copied = 0;
+  for (const SDL_Rect& area : areas) {
+    stats.pixels += Area(area);
+    SDL_RenderSetClipRect(device, &area);
+    const bool from_base = base != nullptr;
+    if (from_base) {
+      SDL_RenderCopy(device, base, &area, &area);
+      ++stats.copied;
+    } else {
+      SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(device, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+      SDL_RenderFillRect(device, &area);
+    }
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+      const Batch& batch = list.batches[i];
+      SDL_Rect clip;
+      if (!SDL_IntersectRect(&shown[i], &area, &clip) || batch.index_count == 0) continue;
+      const auto blend = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+      SDL_Texture* const texture = batch_textures[i];
+      if (batch.texture) {
+        if (!texture) continue;
+        SDL_SetTextureBlendMode(texture, blend);
+      } else {
+        SDL_SetRenderDrawBlendMode(device, blend);
+      }
+      SDL_RenderSetClipRect(device, &clip);
+      const Vertex& first = list.vertices[batch.first_vertex];
+      SDL_RenderGeometryRaw(device, texture, &positions[batch.first_vertex].x, sizeof(Vec2),
+                            reinterpret_cast<const SDL_Color*>(first.color), sizeof(Vertex),
+                            &first.uv.x, sizeof(Vertex), batch.vertex_count,
+                            &list.indices[batch.first_index], batch.index_count, sizeof(int));
+      ++stats.batches;
+    }
+  }
+}
+
+bool Window::Impl::UpdateBase(const DrawList& kept, const std::vector<uint64_t>& versions) {
+  const Vec2 size = InPixels().area;
+  stats.base_batches = 0;
+  stats.base_pixels = 0;
+  const bool fresh = !base || base_size != size;
+  if (fresh) {
+    base.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                 int(size.x), int(size.y)));
+    base_size = size;
+    base_damage = {};
+    if (!base) return false;
+    SDL_SetTextureBlendMode(base.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(base.get(), SDL_ScaleModeNearest);
+  }
+  const Viewport viewport = InPixels();
+  std::vector<SDL_Rect> areas;
+  for (const Rect& change : base_damage.Compare(kept, versions)) {
+    areas.push_back(CoveringPixels(viewport, change));
+  }
+  if (fresh) areas = {{0, 0, int(size.x), int(size.y)}};
+  if (areas.empty()) return true;
+  Simplify(areas);
+  SDL_SetRenderTarget(renderer.get(), base.get());
+  RenderAreas(kept, textures, areas);
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  stats.base_pixels = stats.pixels;
+  stats.base_batches = stats.batches;
+  return true;
+}
+
+int Window::Impl::BufferAge() {
+  const Vec2 size = InPixels().area;
+  if (size != shown_size || frames_shown == 0) return 0;
+  const SDL_Rect corner{int(size.x) - 1, int(size.y) - 1, 1, 1};
+  SDL_Color pixel{};
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  if (SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel) !=
+      0) {
+    return 0;
+  }
+  for (int age = 1; age <= int(recent_areas.size()) && age <= 3; ++age) {
+    const SDL_Color marker = Marker(frames_shown - age + 1);
+    if (pixel.r == marker.r && pixel.g == marker.g && pixel.b == marker.b) return age;
+  }
+  return 0;
+}
+
+// Draws again only what changed since the frame that the back buffer holds, and shows nothing new
+// when nothing changed.
+void Window::Impl::Show(const DrawList& list) {
+  Open();
+  const Vec2 size = InPixels().area;
+  const std::vector<uint64_t> versions = Upload(list, /*exact=*/false);
+  std::vector<Rect> changes = damage.Compare(list, versions);
+  if (changes.empty() && !exposed && size == shown_size) {
+    stats = {};
+    return;
+  }
+  const Viewport viewport = InPixels();
+  std::vector<SDL_Rect> areas;
+  for (const Rect& change : changes) areas.push_back(CoveringPixels(viewport, change));
+  Simplify(areas);
+
+  const int age = BufferAge();
+  std::vector<SDL_Rect> redrawn = areas;
+  if (age == 0) {
+    redrawn = {{0, 0, int(size.x), int(size.y)}};
+    recent_areas.clear();
+  } else {
+    for (int older = 0; older + 1 < age; ++older) {
+      redrawn.insert(redrawn.end(), recent_areas[older].begin(), recent_areas[older].end());
+    }
+    Simplify(redrawn);
+  }
+  const auto [kept, rest] = SplitStill(list, damage.still());
+  if (UpdateBase(kept, versions)) {
+    RenderAreas(rest, textures, redrawn, base.get());
+  } else {
+    RenderAreas(list, textures, redrawn);
+  }
+
+  ++frames_shown;
+  const SDL_Color marker = Marker(frames_shown);
+  const SDL_Rect corner{int(size.x) - 1, int(size.y) - 1, 1, 1};
+  SDL_RenderSetClipRect(renderer.get(), &corner);
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer.get(), marker.r, marker.g, marker.b, marker.a);
+  SDL_RenderFillRect(renderer.get(), &corner);
+  areas.push_back(corner);
+  recent_areas.insert(recent_areas.begin(), std::move(areas));
+  if (recent_areas.size() > 3) recent_areas.pop_back();
+  shown_size = size;
+  exposed = false;
+
+  if (options.headless) {
+    // With no screen to wait for, the driver would pile up unfinished frames and their textures.
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  }
+  SDL_RenderPresent(renderer.get());
 }
 
 Window::Window(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {
@@ -179,6 +483,9 @@ std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;
   if (impl_->options.headless) return events;
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      impl_->exposed = true;
+    }
     impl_->reader.Read(event, impl_->InPoints(), events);
   }
   return events;
@@ -199,20 +506,26 @@ float Window::pixels_per_unit() const { return impl_->InPixels().scale; }
 
 void Window::Present(const DrawList& list) {
   [[maybe_unused]] const IgnoreDriverLeaks ignore;
-  impl_->Render(list, /*exact=*/false);
-  if (impl_->options.headless) {
-    // With no screen to wait for, the driver would pile up unfinished frames and their textures.
-    const SDL_Rect corner{0, 0, 1, 1};
-    uint32_t pixel = 0;
-    SDL_RenderReadPixels(impl_->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel,
-                         sizeof pixel);
-  }
-  SDL_RenderPresent(impl_->renderer.get());
+  impl_->Show(list);
+}
+
+const DrawStats& Window::stats() const { return impl_->stats; }
+
+Bitmap Window::Shown() {
+  impl_->Open();
+  const Vec2 size = impl_->InPixels().area;
+  Bitmap shown(int(size.x), int(size.y));
+  SDL_RenderSetClipRect(impl_->renderer.get(), nullptr);
+  SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(),
+                       shown.width * sizeof(Pixel));
+  return shown;
 }
 
 bool Window::SaveScreenshot(const DrawList& list, const std::string& path) {
   [[maybe_unused]] const IgnoreDriverLeaks ignore;
   impl_->Render(list, /*exact=*/true);
+  // The next frame is drawn whole over this picture.
+  impl_->recent_areas.clear();
   const Vec2 size = impl_->InPixels().area;
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
       SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24),

@@ -4,10 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "platform/draw_list.h"
 #include "platform/input_event.h"
 
 namespace dovra::platform {
+
+// What the graphics device was given for the last frame.
+struct DrawStats {
+  int areas = 0;         // drawn again
+  int batches = 0;       // drawn, counted once in each area
+  long pixels = 0;       // in those areas
+  int copied = 0;        // areas copied from what stays still, with only what moves drawn over
+  int base_batches = 0;  // drawn again into what stays still
+  long base_pixels = 0;
+};
 
 // The game's window: the canvas, scaled to fit and centred. There is one at a time.
 class Window {
@@ -32,7 +43,12 @@ class Window {
 
   float pixels_per_unit() const;
 
+  // Shows the frame, drawing again only where it differs from the last, and not at all when it
+  // does not, unless the window was uncovered or resized.
   void Present(const DrawList& list);
+  const DrawStats& stats() const;
+  // What the window shows since the last Present.
+  Bitmap Shown();
   // Writes a PNG, or logs an error and gives false.
   bool SaveScreenshot(const DrawList& list, const std::string& path);
 

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include "platform/json_view.h"
+
 namespace dovra::platform {
 namespace {
 
@@ -50,7 +52,10 @@ std::string ZipReader::Read(const std::string& name) const {
   if (!file) Fail(name + ": " + zip_strerror(archive_.get()));
 
   // The read past the stated size checks the CRC, and catches an entry that lies about its size.
-  std::string bytes(entry.size, '\0');
+  // Room after the bytes lets a JSON text be parsed where it lies.
+  std::string bytes;
+  bytes.reserve(entry.size + kJsonPadding);
+  bytes.resize(entry.size);
   char extra = 0;
   if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
       zip_fread(file.get(), &extra, 1) != 0) {

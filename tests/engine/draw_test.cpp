@@ -40,6 +40,43 @@ TEST(Painter, MergesWhatCanShareABatchAndDropsWhatIsClippedAway) {
   EXPECT_EQ(list.indices[list.batches[2].first_index], 0);
 }
 
+TEST(Painter, MergedBatchesKeepWhatOverlapsInItsOrder) {
+  const auto a = std::make_shared<platform::Texture>(1, 1);
+  const auto b = std::make_shared<platform::Texture>(1, 1);
+  platform::DrawList list;
+  const Painter painter{&list};
+  // Two cards side by side, each a texture under another, merge into two batches.
+  for (const float x : {0.f, 100.f}) {
+    painter.Quad(a, {{x, 0}, {x + 50, 50}}, {});
+    painter.Quad(b, {{x + 10, 10}, {x + 40, 40}}, {});
+  }
+  // A third card over the second keeps its place above it.
+  painter.Quad(a, {{120, 20}, {170, 70}}, {});
+  // Plain colour clipped elsewhere cannot join a batch of another clip that cuts it.
+  Painter clipped = painter;
+  clipped.clip = {{300, 0}, {310, 10}};
+  clipped.Fill({{300, 0}, {320, 20}}, kWhite);
+  painter.Fill({{400, 0}, {420, 20}}, kWhite);
+  MergeBatches(list);
+
+  ASSERT_EQ(list.batches.size(), 5u);
+  EXPECT_EQ(list.batches[0].texture, a);
+  EXPECT_EQ(list.batches[0].index_count, 12);
+  EXPECT_EQ(list.batches[1].texture, b);
+  EXPECT_EQ(list.batches[1].index_count, 12);
+  EXPECT_EQ(list.batches[2].texture, a);
+  EXPECT_EQ(list.vertices[list.batches[2].first_vertex].position, (Vec2{120, 70}));
+  EXPECT_EQ(list.batches[3].clip, clipped.clip);
+  EXPECT_EQ(list.batches[4].clip, painter.clip);
+  // Indices stay within their own batch.
+  for (const platform::Batch& batch : list.batches) {
+    for (int i = 0; i < batch.index_count; ++i) {
+      EXPECT_LT(list.indices[batch.first_index + i], batch.vertex_count);
+    }
+  }
+  EXPECT_EQ(list.vertices[list.batches[0].first_vertex + 4].position, (Vec2{100, 50}));
+}
+
 TEST(Sprite, StaysSharpThroughAZoomWithFewRasters) {
   const Sprite sprite = Square(100);
   EXPECT_EQ(TextureAt(sprite, 1, 1.5f)->width(), 150);

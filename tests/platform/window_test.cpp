@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <future>
+#include <thread>
+#include <tuple>
 
 #include "platform/picture.h"
 #include "platform/texture.h"
@@ -16,7 +18,7 @@ constexpr Pixel kInk{0x24, 0x15, 0x32, 255};
 
 // A triangle that covers far more than the canvas.
 DrawList Cover(std::shared_ptr<Texture> texture, Rect clip) {
-  DrawList list{.indices = {0, 1, 2}, .batches = {{texture, Blend::Normal, clip, 0, 3, 0, 3}}};
+  DrawList list{.indices = {0, 1, 2}, .batches = {{texture, Blend::Normal, clip, {}, 0, 3, 0, 3}}};
   for (const Vec2 corner : {Vec2{-3000, -900}, Vec2{3000, -900}, Vec2{0, 3000}}) {
     list.vertices.push_back({corner, {255, 255, 255, 255}, {0.5f, 0.5f}});
   }
@@ -72,7 +74,83 @@ TEST(Window, AFrameDoesNotWaitForATextureWithAStandInButAScreenshotDoes) {
   EXPECT_EQ(Texture::upload_count(), uploads);
 
   finish.set_value();
+  // Its own pixels show once they are made, though the frame is the same.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!(opened.Shown().at(284, 160) == kGreen) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    opened.Present(Cover(fine, kCanvasRect));
+  }
+  EXPECT_EQ(opened.Shown().at(284, 160), kGreen);
   EXPECT_EQ(Screenshot(Cover(fine, kCanvasRect)).at(284, 160), kGreen);
+}
+
+// A plain square of `side` canvas units with its bottom left corner at `at`.
+void AddSquare(DrawList& list, Vec2 at, float side, Pixel color) {
+  const int first = static_cast<int>(list.vertices.size());
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{side, 0}, Vec2{side, side}, Vec2{0, side}}) {
+    list.vertices.push_back({at + corner, {color.r, color.g, color.b, color.a}, {}});
+  }
+  for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(corner);
+  list.batches.push_back({.first_vertex = first,
+                          .vertex_count = 4,
+                          .first_index = static_cast<int>(list.indices.size()) - 6,
+                          .index_count = 6});
+}
+
+TEST(Window, DrawsAgainOnlyWhatChangedAndShowsEveryChange) {
+  constexpr Pixel kRed{255, 0, 0, 255};
+  constexpr Pixel kBlue{0, 0, 255, 128};
+  const auto green = std::make_shared<Texture>(2, 2);
+  green->Put(0, 0, [] { return Bitmap(2, 2, kGreen); });
+  const auto red = std::make_shared<Texture>(2, 2);
+  red->Put(0, 0, [=] { return Bitmap(2, 2, kRed); });
+  const auto frame = [&](std::vector<std::tuple<Vec2, float, Pixel>> squares) {
+    DrawList list = Cover(green, {{-200, -300}, {9999, 9999}});
+    for (const auto& [at, side, color] : squares) AddSquare(list, at, side, color);
+    return list;
+  };
+  struct Step {
+    const char* change;
+    DrawList list;
+    bool whole = false;
+  };
+  const std::vector<Step> steps = {
+      {"first", frame({{{0, 0}, 40, kRed}, {{20, 20}, 40, kBlue}}), true},
+      {"moved", frame({{{100, 0}, 40, kRed}, {{20, 20}, 40, kBlue}})},
+      {"tinted", frame({{{100, 0}, 40, kBlue}, {{20, 20}, 40, kBlue}})},
+      {"reordered", frame({{{20, 20}, 40, kBlue}, {{100, 0}, 40, kBlue}})},
+      {"hidden", frame({{{20, 20}, 40, kBlue}})},
+      {"unclipped", Cover(green, kCanvasRect), true},
+      {"repainted", Cover(red, kCanvasRect), true},
+  };
+  std::vector<Bitmap> expected;
+  {
+    Window drawn_whole({.headless = true, .size = {568, 320}});
+    for (const Step& step : steps) expected.push_back(Screenshot(step.list));
+  }
+
+  Window opened({.headless = true, .size = {568, 320}});
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i].change);
+    opened.Present(steps[i].list);
+    EXPECT_EQ(opened.stats().pixels >= 568 * 320, steps[i].whole);
+    // What stayed still for a while is copied, and drawn again only once it has changed.
+    if (i > 0) EXPECT_GT(opened.stats().copied + opened.stats().base_pixels, 0);
+    const Bitmap shown = opened.Shown();
+    // The last pixel tells frames apart.
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = 0; x < shown.width; ++x) {
+        if (x == shown.width - 1 && y == shown.height - 1) continue;
+        ASSERT_EQ(shown.at(x, y), expected[i].at(x, y)) << x << ", " << y;
+      }
+    }
+    // A frame that stays the same for a while is kept apart, so that what moves later over it
+    // draws alone.
+    for (int frame = 0; frame < 40; ++frame) {
+      opened.Present(steps[i].list);
+      EXPECT_EQ(opened.stats().areas, 0) << "a still frame is not drawn again";
+    }
+  }
 }
 
 }  // namespace

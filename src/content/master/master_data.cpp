@@ -38,10 +38,10 @@ std::string NameOf(const std::shared_ptr<const MstNamedRecord>& record) {
 
 }  // namespace
 
-bool MasterData::Load(std::string_view json) {
+bool MasterData::Load(std::string_view json, size_t readable_after) {
   store().loaded = false;
   try {
-    store().indexes = MasterIndexBuilder::Build(MasterTables::Parse(json));
+    store().indexes = MasterIndexBuilder::Build(MasterTables::Parse(json, readable_after));
     store().loaded = true;
   } catch (const DataError& error) {
     LogError("【dataのストリームdataエラー】{0}", error.what());

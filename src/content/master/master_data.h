@@ -19,7 +19,9 @@ class MasterData {
   // Replaces the tables by those of the JSON text, in which a missing table is an empty one. When
   // the text is unreadable or repeats an id, this logs why, keeps the tables of the last good load
   // and gives false.
-  static bool Load(std::string_view json);
+  // With room after the text in its buffer (`readable_after` as for JsonDocument), as a deciphered
+  // archive has, the text is parsed where it lies.
+  static bool Load(std::string_view json, size_t readable_after = 0);
   // Whether the latest load succeeded.
   static bool isInit();
   // For a load that fails before it has a text to read.

@@ -5,6 +5,8 @@
 namespace dovra {
 
 // In a file of its own because it instantiates the JSON reader for every master record.
-MasterTables MasterTables::Parse(std::string_view json) { return ReadJson<MasterTables>(json); }
+MasterTables MasterTables::Parse(std::string_view json, size_t readable_after) {
+  return ReadJson<MasterTables>(json, readable_after);
+}
 
 }  // namespace dovra

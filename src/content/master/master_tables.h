@@ -45,7 +45,8 @@ struct MasterTables {
   std::vector<MstAssetVersions> assetVersionData;
 
   // Throws a DataError when the text is unreadable.
-  static MasterTables Parse(std::string_view json);
+  // `readable_after` as for JsonDocument.
+  static MasterTables Parse(std::string_view json, size_t readable_after = 0);
 
   void Fields(auto& field) {
     field("itemCategory", itemCategory);

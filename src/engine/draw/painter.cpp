@@ -24,6 +24,18 @@ bool Encloses(const Rect& outer, const Rect& inner) {
          outer.max.y >= inner.max.y;
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+// Two clips are as good as one when neither touches the shapes.
+bool CanShare(const Batch& batch, const platform::Texture* texture, platform::Blend blend,
+              const Rect& clip, const Rect& bounds) {
+  return batch.texture.get() == texture && batch.blend == blend &&
+         (batch.clip == clip || (Encloses(batch.clip, bounds) && Encloses(clip, bounds)));
+}
+
 // The batch to which a shape with these corners in canvas space goes; null when it is clipped away.
 Batch* BatchFor(const Painter& painter, const std::shared_ptr<platform::Texture>& texture,
                 std::span<const Vec2> corners) {
@@ -40,17 +52,22 @@ Batch* BatchFor(const Painter& painter, const std::shared_ptr<platform::Texture>
   platform::DrawList& list = *painter.list;
   if (!list.batches.empty()) {
     Batch& last = list.batches.back();
-    // Two clips are as good as one when neither touches the shape.
-    if (last.texture == texture && last.blend == painter.blend &&
-        (last.clip == clip || (Encloses(last.clip, bounds) && Encloses(clip, bounds)))) {
+    if (CanShare(last, texture.get(), painter.blend, clip, bounds)) {
+      last.bounds = Union(last.bounds, bounds);
       return &last;
     }
   }
   return &list.batches.emplace_back(Batch{.texture = texture,
                                           .blend = painter.blend,
                                           .clip = clip,
+                                          .bounds = bounds,
                                           .first_vertex = static_cast<int>(list.vertices.size()),
                                           .first_index = static_cast<int>(list.indices.size())});
+}
+
+bool Overlap(const Batch& a, const Batch& b) {
+  const Rect shown = a.bounds.Intersect(a.clip).Intersect(b.bounds.Intersect(b.clip));
+  return !shown.empty();
 }
 
 }  // namespace
@@ -93,6 +110,53 @@ void Painter::Triangles(const std::shared_ptr<platform::Texture>& texture,
     }
     batch->index_count += 3;
   }
+}
+
+void MergeBatches(platform::DrawList& list) {
+  // Looking further back finds little more in a real screen, and costs time with every batch.
+  constexpr size_t kLookBack = 64;
+  std::vector<Batch> merged;
+  std::vector<std::vector<const Batch*>> parts;
+  for (const Batch& batch : list.batches) {
+    size_t into = merged.size();
+    for (size_t back = 1; back <= std::min(merged.size(), kLookBack); ++back) {
+      const Batch& earlier = merged[merged.size() - back];
+      if (CanShare(earlier, batch.texture.get(), batch.blend, batch.clip, batch.bounds)) {
+        into = merged.size() - back;
+        break;
+      }
+      if (Overlap(earlier, batch)) break;
+    }
+    if (into == merged.size()) {
+      merged.push_back(batch);
+      parts.emplace_back();
+    } else {
+      merged[into].bounds = Union(merged[into].bounds, batch.bounds);
+    }
+    parts[into].push_back(&batch);
+  }
+  if (merged.size() == list.batches.size()) return;
+
+  platform::DrawList out;
+  out.vertices.reserve(list.vertices.size());
+  out.indices.reserve(list.indices.size());
+  for (size_t i = 0; i < merged.size(); ++i) {
+    Batch& batch = merged[i];
+    batch.first_vertex = static_cast<int>(out.vertices.size());
+    batch.first_index = static_cast<int>(out.indices.size());
+    batch.vertex_count = batch.index_count = 0;
+    for (const Batch* part : parts[i]) {
+      const auto vertices = list.vertices.begin() + part->first_vertex;
+      out.vertices.insert(out.vertices.end(), vertices, vertices + part->vertex_count);
+      for (int index = 0; index < part->index_count; ++index) {
+        out.indices.push_back(list.indices[part->first_index + index] + batch.vertex_count);
+      }
+      batch.vertex_count += part->vertex_count;
+      batch.index_count += part->index_count;
+    }
+  }
+  out.batches = std::move(merged);
+  list = std::move(out);
 }
 
 }  // namespace dovra

@@ -35,4 +35,8 @@ struct Painter {
                  std::span<const MeshVertex> vertices) const;
 };
 
+// Moves each batch into an earlier one that it can share, where nothing drawn in between overlaps
+// it, so that the picture stays the same in fewer batches.
+void MergeBatches(platform::DrawList& list);
+
 }  // namespace dovra

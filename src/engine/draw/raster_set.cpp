@@ -1,6 +1,7 @@
 #include "engine/draw/raster_set.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/picture.h"
 #include "platform/texture.h"
@@ -12,6 +13,7 @@ struct RasterSet::Raster {
   Look look;
   std::shared_ptr<platform::Texture> texture;  // none once dropped
   uint64_t last_use;
+  std::chrono::steady_clock::time_point last_drawn;
 };
 
 namespace {
@@ -26,12 +28,30 @@ constexpr size_t kBudgetPixels = 64 << 20;
 
 uint64_t use_count = 0;
 
+// A screen that was left behind should not keep its pictures.
+constexpr auto kForgetAfter = std::chrono::seconds(20);
+
+std::vector<std::weak_ptr<RasterSet::Raster>>& AllRasters() {
+  static std::vector<std::weak_ptr<RasterSet::Raster>> all;
+  return all;
+}
+
+void ForgetUnused(std::chrono::steady_clock::time_point now) {
+  static std::chrono::steady_clock::time_point last_look;
+  if (now - last_look < std::chrono::seconds(1)) return;
+  last_look = now;
+  for (const auto& each : AllRasters()) {
+    const auto raster = each.lock();
+    if (raster && now - raster->last_drawn > kForgetAfter) raster->texture = nullptr;
+  }
+}
+
 size_t PixelCount(const RasterSet::Raster& raster) {
   return raster.texture ? size_t(raster.texture->width()) * raster.texture->height() : 0;
 }
 
 void AddToBudget(const std::shared_ptr<RasterSet::Raster>& added) {
-  static std::vector<std::weak_ptr<RasterSet::Raster>> all;
+  std::vector<std::weak_ptr<RasterSet::Raster>>& all = AllRasters();
   std::erase_if(all, [](const auto& raster) { return raster.expired(); });
   size_t total = PixelCount(*added);
   for (const auto& raster : all) total += PixelCount(*raster.lock());
@@ -88,6 +108,8 @@ const std::shared_ptr<platform::Texture>& RasterSet::For(const Painter& painter,
       painter.PixelScale() * std::max(std::fabs(size.x / own.x), std::fabs(size.y / own.y));
   const float wanted = std::fmin(std::fmax(drawn, kMinSide / side), largest);
 
+  const auto now = std::chrono::steady_clock::now();
+  ForgetUnused(now);
   std::erase_if(rasters_, [](const auto& raster) { return !raster->texture; });
   Raster* best = nullptr;
   for (const auto& raster : rasters_) {
@@ -107,6 +129,7 @@ const std::shared_ptr<platform::Texture>& RasterSet::For(const Painter& painter,
     best = rasters_.back().get();
   }
   best->last_use = ++use_count;
+  best->last_drawn = now;
   return best->texture;
 }
 

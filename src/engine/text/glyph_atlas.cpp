@@ -9,8 +9,8 @@
 namespace dovra {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr int kMaxPages = 4;
+constexpr int kPageSide = 1024;
+constexpr int kMaxPages = 16;
 
 class Atlas {
  public:
