@@ -100,19 +100,17 @@ TEST_F(BattleSceneTest, ATemplateWithoutAnAnimationStillLetsTheScreenOpen) {
 
 using BattleSceneGameTest = GameTest;
 
-// The game's own screen table leads there, with the packed monster once it has been made.
+// The game's own screen table leads there, with the packed monster.
 TEST_F(BattleSceneGameTest, TheGameOpensItByName) {
   Play("screen TitleScene");
   SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameBattle);
   Play("screen BattleScene");
-  const bool packed = platform::FileExists(platform::ShareFolder() + "/packed/" +
-                                           BattleScene::DEF_MONSTER_ANIMATION + ".anim.json");
   const Ref<BattleScene> scene = world().Find<BattleScene>();
   ASSERT_TRUE(scene);
   for (const char* slot : {"playerSlot", "enemySlot", "support1Slot", "support2Slot"}) {
     const Ref<Animator> copy = scene->node().Find(slot)->GetInChildren<Animator>();
     ASSERT_TRUE(copy) << slot;
-    EXPECT_EQ(copy->is_bound(), packed) << slot;
+    EXPECT_TRUE(copy->is_bound()) << slot;
   }
 }
 

@@ -18,7 +18,7 @@ class BattleScene : public Component {
   // Builds a node whose first Animator holds the monster.
   using Template = Widget (*)();
 
-  static constexpr char DEF_MONSTER_ANIMATION[] = "battle_monster";
+  static constexpr char DEF_MONSTER_ANIMATION[] = "battle/battle_monster";
   static constexpr float DEF_TEST_DELAY_SEC = 5;
 
   // The packed animation named DEF_MONSTER_ANIMATION.
