@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "activities/exploration/exploration_selecter.h"
 #include "activities/quest/quest_scene_script.h"
 #include "activities/trance/trance_scene.h"
 #include "app/base_scene.h"
@@ -45,6 +46,7 @@ void AddScene(World& world, const char* name) {
 
 void RegisterScenes(World& world) {
   using Scene = SceneLoadManager;
+  OutingPlanner::maker = [](Ref<MonsterMenu> menu) { return Make<ExplorationSelecter>(menu); };
   AddScene<MakePlayerScene>(world, Scene::SceneNameMakePlayer);
   AddScene<TranceScene>(world, Scene::SceneNameTrance);
   AddScene<TitleScene>(world, Scene::SceneNameTitle);
