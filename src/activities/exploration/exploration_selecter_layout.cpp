@@ -20,12 +20,11 @@ Widget Line(std::string caption, Widget content) {
 
 Widget ExplorationSelecter::Layout() {
   using Self = ExplorationSelecter;
-  const auto mode = [this](const char* caption, int mode_id, const char* name) {
+  const auto mode = [this](const char* caption, int mode_id) {
     return SmallButton(caption, Bind(this, [this, mode_id] { OnClick_SelectMode(mode_id); }),
                        Cue::Select)
         .With<SimpleSelectedButton>(FrameSprite("tab_selected"))
-        .Width(150)
-        .Named(name);
+        .Width(150);
   };
 
   Widget monster =
@@ -78,12 +77,11 @@ Widget ExplorationSelecter::Layout() {
 
   return Modal("おでかけ",
                Column(std::move(monster), Rule(), Line("場所", std::move(place)),
-                      Line("時間",
-                           Row(mode("みじかめ", 1, "shortMode").Into(FIELD(selectTimeButton1_)),
-                               mode("ふつう", 2, "normalMode").Into(FIELD(selectTimeButton2_)),
-                               mode("ながめ", 3, "longMode").Into(FIELD(selectTimeButton3_)))
-                               .Spacing(8)
-                               .Along(Placing::Start)),
+                      Line("時間", Row(mode("みじかめ", 1).Into(FIELD(selectTimeButton1_)),
+                                       mode("ふつう", 2).Into(FIELD(selectTimeButton2_)),
+                                       mode("ながめ", 3).Into(FIELD(selectTimeButton3_)))
+                                       .Spacing(8)
+                                       .Along(Placing::Start)),
                       Line("サポート", Make<ItemSelectableFrame>(
                                            "なし", Bind(this, &Self::OnClick_OpenSelectItemPanel),
                                            Bind(this, &Self::SetPlaceStatus))
