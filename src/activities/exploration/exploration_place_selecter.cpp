@@ -31,11 +31,11 @@ void ExplorationPlaceSelecter::SetView(std::shared_ptr<MonsterViewData> monster_
   monsterData_ = std::move(monster_data);
   selectAction_ = std::move(select_action);
   OpenPanel();
+  placeList_.SelectTab(exploration::kNormalTab);
 }
 
 void ExplorationPlaceSelecter::OpenComplete() {
   SubPanelBase::OpenComplete();
-  placeList_.SelectTab(exploration::kNormalTab);
   if (!TutorialManager::EndTutorial()) TutorialManager::QuestReview();
 }
 
