@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "home/home_test.h"
 #include "net/trn/player.h"
+#include "panels/monster/generic_monster_list_panel.h"
 
 namespace dovra {
 namespace {
@@ -77,6 +78,35 @@ TEST_F(ExplorationTest, AnIneligiblePlaceIsRefusedOrHidden) {
   Tap("期間限定");
   Tap("イベント");
   Wait("おでかけできる場所はありません");
+}
+
+// The start's reply holds no monster, so only the exploration tells that it is out.
+TEST_F(ExplorationTest, AMonsterThatWentOutIsBusyEverywhereAndStaysOutAfterARestart) {
+  const int id = Record(1).user_monster_id;
+  OpenSetUp(1);
+  Tap("@placeSelectButton");
+  Tap("ささやきの森");
+  server().FailCall("/monster/exploration_start", sandbox::Fault::kRefusal);
+  Tap("@execButton");
+  Dismiss(sandbox::kInjectedRefusal);
+  Dismiss("おでかけの開始に失敗しました。");
+  EXPECT_TRUE(Shows("おでかけする"));
+  EXPECT_FALSE(store().CheckExplorationMonster(id));
+  EXPECT_TRUE(Shows("12,800"));
+
+  Tap("@execButton");
+  Gone("おでかけする");
+  EXPECT_FALSE(room().FindMonsterObject(id));
+  const trn::MonsterData& record = *store().GetMonsterData(id);
+  EXPECT_EQ(record.action_status, 0);
+  EXPECT_FALSE(store().isIdleMonster(record));
+  EXPECT_TRUE(GenericMonsterListPanel::SelectOnlyStayMonsterFilter(record));
+
+  Restart([this] { RestartServer(); });
+  Play("include steps/start.drive");
+  Screen("MainScene");
+  EXPECT_TRUE(store().CheckExplorationMonster(id));
+  EXPECT_FALSE(room().FindMonsterObject(id));
 }
 
 }  // namespace
