@@ -118,7 +118,7 @@ void ExplorationPlaceSelecter::OnClick_ShowInfo(const Place& place) {
 }
 
 void ExplorationPlaceSelecter::SetTutorialView() {
-  if (TutorialManager::EndTutorial() || !isOpened()) return;
+  if (TutorialManager::EndTutorial() || !isOpened() || progressPanel()) return;
   if (TutorialManager::CurrentQuestProgressID() != 0) return;
   PointAtFirstRow(placeList_.FirstRow(), kTutorialExplorationQuest);
 }

@@ -41,7 +41,7 @@ void ExplorationSelecter::Awake() {
   TutorialManager::AddProgressEvent(Bind(this, &ExplorationSelecter::SetTutorialView));
   // Stamina and money change under an open panel, too: it recovers, or a reply comes in.
   const auto follow = Bind(this, [this] {
-    if (!monsterViewData_) return;
+    if (!monsterViewData_ || !isOpened()) return;
     ShowMonster();
     SetPlaceStatus();
   });
@@ -185,8 +185,9 @@ void ExplorationSelecter::OnClick_CloseSelecter() {
   ClosePanel();
 }
 
+// Not while the panel slides: its open ends in a review, and a close needs no marker.
 void ExplorationSelecter::SetTutorialView() {
-  if (TutorialManager::EndTutorial() || !isOpened()) return;
+  if (TutorialManager::EndTutorial() || !isOpened() || progressPanel()) return;
   if (TutorialManager::CurrentAcceptQuestID() != kTutorialExplorationQuest &&
       TutorialManager::CurrentQuestProgressID() != 0) {
     return;
