@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "activities/battle/battle_scene.h"
+#include "activities/exploration/exploration_selecter.h"
 #include "activities/quest/quest_scene_script.h"
 #include "activities/trance/trance_scene.h"
 #include "app/base_scene.h"
@@ -46,6 +47,7 @@ void AddScene(World& world, const char* name) {
 
 void RegisterScenes(World& world) {
   using Scene = SceneLoadManager;
+  OutingPlanner::maker = [](Ref<MonsterMenu> menu) { return Make<ExplorationSelecter>(menu); };
   AddScene<MakePlayerScene>(world, Scene::SceneNameMakePlayer);
   AddScene<TranceScene>(world, Scene::SceneNameTrance);
   AddScene<TitleScene>(world, Scene::SceneNameTitle);

@@ -106,6 +106,9 @@ class DovraDataManager : public LocalMonoManager<DovraDataManager> {
   RecordMap<trn::MakingData>& MakingData() { return makingData_; }
   // Whether the player's monster is away exploring.
   bool CheckExplorationMonster(int user_monster_id) const;
+  // Free for anything: neither busy nor away exploring. An exploration's start does not send the
+  // monster back, so its record alone does not tell. Whatever offers monsters asks this.
+  bool isIdleMonster(const trn::MonsterData& monster) const;
 
   // ---- Monsters. No change recounts by itself.
 

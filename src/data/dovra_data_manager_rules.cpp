@@ -31,10 +31,10 @@ double WholeHoursSince(DateTime time) {
   return std::trunc((GameClock::NowTime() - time).total_hours());
 }
 
-MonsterSelection SelectIdle(const RecordMap<trn::MonsterData>& monsters, auto wanted) {
+MonsterSelection SelectIdle(const DovraDataManager& store, auto wanted) {
   MonsterSelection selection;
-  for (const auto& [id, monster] : monsters) {
-    if (monster->action_status != 0 || !wanted(*monster)) continue;
+  for (const auto& [id, monster] : store.GetMonsters()) {
+    if (!store.isIdleMonster(*monster) || !wanted(*monster)) continue;
     selection.monsters.push_back(monster);
     if (std::ranges::count(selection.species_ids, monster->species_id) == 0) {
       selection.species_ids.push_back(monster->species_id);
@@ -129,8 +129,12 @@ int DovraDataManager::GetMakeLineNum() const {
   return std::min(gameSetting_.max_parallel_make_num, SaturateToInt(earned));
 }
 
+bool DovraDataManager::isIdleMonster(const trn::MonsterData& monster) const {
+  return monster.action_status == 0 && !CheckExplorationMonster(monster.user_monster_id);
+}
+
 MonsterSelection DovraDataManager::GetSlightInjuryMonsterList() const {
-  return SelectIdle(GetMonsters(), [](const trn::MonsterData& monster) {
+  return SelectIdle(*this, [](const trn::MonsterData& monster) {
     return monster.injury_mode == MonsterCondition::SlightInjury;
   });
 }
@@ -142,7 +146,7 @@ bool DovraDataManager::CheckSeriousInjuryMonster() const {
 }
 
 MonsterSelection DovraDataManager::GetSlightInjuryDonorMonsterList(int user_monster_id) const {
-  return SelectIdle(GetMonsters(), [&](const trn::MonsterData& monster) {
+  return SelectIdle(*this, [&](const trn::MonsterData& monster) {
     return monster.user_monster_id != user_monster_id;
   });
 }

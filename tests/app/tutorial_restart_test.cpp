@@ -111,8 +111,8 @@ TEST(TutorialRestartTest, APlayerWhoQuitsAtAnyMomentIsLedOnToTheNextQuest) {
       return Tutorial::CurrentAcceptQuestID() == next && novice.CanTap("@mainMenuButton");
     });
     EXPECT_EQ(Tutorial::CurrentClearQuestID(), next - 1);
-    // The third quest's button leads nowhere, so nothing may point the way to it.
-    EXPECT_EQ(Novice::SeesMarker(), next != 3);
+    // The third quest sends a monster out, and the marker points to it.
+    EXPECT_TRUE(Novice::SeesMarker());
   }
 }
 

@@ -76,5 +76,18 @@ TEST_F(RulesTest, TheInjuryListsLeaveOutBusyMonsters) {
   EXPECT_TRUE(store.CheckSeriousInjuryMonster());
 }
 
+// The start of an exploration sends no monster back, so its record still reads idle.
+TEST_F(RulesTest, AMonsterAwayExploringIsBusyThoughItsRecordSaysIdle) {
+  const auto healthy = store.GetMonsterData(1), hurt = store.GetMonsterData(2);
+  store.GetMonsterData(3)->action_status = 0;
+  EXPECT_FALSE(store.isIdleMonster(*store.GetMonsterData(3)));
+  EXPECT_TRUE(store.isIdleMonster(*hurt));
+
+  store.ExplorationData()[2] = std::make_shared<trn::ExplorationData>(41, 2);
+  EXPECT_FALSE(store.isIdleMonster(*hurt));
+  EXPECT_TRUE(store.GetSlightInjuryMonsterList().monsters.empty());
+  EXPECT_THAT(store.GetSlightInjuryDonorMonsterList(3).monsters, ElementsAre(healthy));
+}
+
 }  // namespace
 }  // namespace dovra

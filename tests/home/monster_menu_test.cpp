@@ -123,7 +123,7 @@ TEST_F(MonsterMenuTest, OnlyAFitMonsterGoesOut) {
   Record(1).injury_mode = ConstSetting::MonsterCondition::SlightInjury;
   expect_refusal("けがのため");
 
-  bar.StartExploration();
+  bar.StartExploration(Record(1).user_monster_id);
   Run(1);
   EXPECT_EQ(room().monsterObjects().size(), 4);
   EXPECT_FALSE(bar.isOpened());

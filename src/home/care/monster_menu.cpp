@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "home/care/outing_planner.h"
 #include "home/main/tutorial_step.h"
 #include "panels/sub_panel_base.h"
 #include "platform/format.h"
@@ -110,7 +111,7 @@ void MonsterMenu::SwitchMonster(int step) {
   ViewStatus();
 }
 
-bool MonsterMenu::OffersOutings() const { return goOutButton_->interactable(); }
+bool MonsterMenu::OffersOutings() const { return static_cast<bool>(outingPlanner_); }
 
 void MonsterMenu::SetTutorialView() {
   using enum TutorialStep::Lesson;
@@ -125,6 +126,7 @@ void MonsterMenu::SetTutorialView() {
   }
 
   mealButton_->SetInteractable(step.cleared >= kMeal || step.Asks(kMeal));
+  goOutButton_->SetInteractable(OffersOutings() && (step.cleared >= kGoOut || step.Asks(kGoOut)));
   for (const auto& button : {playButton_, mischiefButton_, goodbyeButton_, unSummonButton_,
                              setEncroachmentButton_, cancelEncroachmentButton_}) {
     button->SetInteractable(false);

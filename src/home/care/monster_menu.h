@@ -11,6 +11,7 @@ namespace dovra {
 
 class MonsterObject;
 class MonsterViewData;
+class OutingPlanner;
 struct ItemPossessionData;
 
 namespace trn {
@@ -26,6 +27,8 @@ class Text;
 class MonsterMenu : public Component {
  public:
   Widget Layout();
+  // The outing planner, for the screen to place over everything else; empty without one.
+  Widget OutingPanel();
 
   void OpenMenu(Ref<MonsterObject> tgt);
   void CloseMenu();
@@ -35,9 +38,9 @@ class MonsterMenu : public Component {
   bool OffersOutings() const;
 
   // For the exploration set-up: whether the monster may go out (if not, the player is told why),
-  // and its leaving.
+  // and its leaving, which the set-up tells with the id that it sent, whatever the bar shows now.
   bool CheckExploration() const;
-  void StartExploration();
+  void StartExploration(int user_monster_id);
 
  private:
   static constexpr float DEF_OPEN_SEC = 0.2f;
@@ -95,6 +98,7 @@ class MonsterMenu : public Component {
   void OnClick_MonsterExile();
   Task Farewell(std::shared_ptr<trn::MonsterData> monster);
   void Result_MonsterExile(int user_monster_id);
+  void OnClick_Exploration();
   static void OnClick_Synthesis();
   void TakeOut(int user_monster_id);
 
@@ -118,6 +122,7 @@ class MonsterMenu : public Component {
   Ref<ui::Button> unSummonButton_;
   Ref<ui::Button> goodbyeButton_;
   Ref<Node> releaseButton_;
+  Ref<OutingPlanner> outingPlanner_;
 
   Tweener::Slot slide_;
   // All three are null without a target.

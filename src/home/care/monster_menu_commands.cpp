@@ -10,6 +10,7 @@
 #include "data/requests/request.h"
 #include "engine/text/rich_text.h"
 #include "home/care/monster_menu.h"
+#include "home/care/outing_planner.h"
 #include "home/main/tutorial_step.h"
 #include "panels/generic_panel_manager.h"
 #include "platform/format.h"
@@ -157,10 +158,20 @@ bool MonsterMenu::CheckExploration() const {
            Refuse(monster.isSullenly(), "ごきげんななめのためおでかけできません。"));
 }
 
-void MonsterMenu::StartExploration() {
-  if (!targetMonster_) return;
-  Sounds::PlayVIC(Format("M{0:000}_LIFE004", monsterData_->species_id));
-  TakeOut(monsterData_->user_monster_id);
+void MonsterMenu::OnClick_Exploration() {
+  // A monster that is out already is not in the room; one whose start is still unanswered may be.
+  if (!outingPlanner_ || !CheckExploration() ||
+      !DovraDataManager::instance()->isIdleMonster(*monsterData_)) {
+    return;
+  }
+  outingPlanner_->SetView(monsterViewData_);
+}
+
+void MonsterMenu::StartExploration(int user_monster_id) {
+  if (const auto monster = DovraDataManager::instance()->GetMonsterData(user_monster_id)) {
+    Sounds::PlayVIC(Format("M{0:000}_LIFE004", monster->species_id));
+  }
+  TakeOut(user_monster_id);
 }
 
 void MonsterMenu::OnClick_Synthesis() {

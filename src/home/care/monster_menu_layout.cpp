@@ -1,4 +1,5 @@
 #include "home/care/monster_menu.h"
+#include "home/care/outing_planner.h"
 #include "home/main/screen_button.h"
 #include "room/room_scene.h"
 #include "skin/kit.h"
@@ -7,6 +8,14 @@ namespace dovra {
 
 using namespace skin;
 
+namespace {
+
+Widget OffOrOn(bool on, Widget button) {
+  return on ? std::move(button) : std::move(button).Disabled();
+}
+
+}  // namespace
+
 Widget MonsterMenu::Meter::Layout(const std::string& icon, std::string caption, Color color) {
   return Row(Icon(icon, 30), Label(std::move(caption), kLightSmall).Width(70),
              Gauge(color, 26)
@@ -14,6 +23,11 @@ Widget MonsterMenu::Meter::Layout(const std::string& icon, std::string caption, 
                  .Holding(CenteredLabel("", kOutlinedSmall).Fill().Into(text))
                  .Width(190))
       .Spacing(6);
+}
+
+Widget MonsterMenu::OutingPanel() {
+  if (!OutingPlanner::maker) return Widget();
+  return OutingPlanner::maker(this).Into(FIELD(outingPlanner_));
 }
 
 Widget MonsterMenu::Layout() {
@@ -45,7 +59,9 @@ Widget MonsterMenu::Layout() {
           command("mischief", "いたずら", &MonsterMenu::OnClick_Mischief)
               .Hidden()
               .Into(FIELD(mischiefButton_)),
-          TileButton("go_out", "おでかけ").Disabled().Into(FIELD(goOutButton_)),
+          OffOrOn(OutingPlanner::maker != nullptr,
+                  command("go_out", "おでかけ", &MonsterMenu::OnClick_Exploration))
+              .Into(FIELD(goOutButton_)),
           command("encroachment", "侵蝕担当", &MonsterMenu::OnClick_SetEncroachment)
               .Into(FIELD(setEncroachmentButton_)),
           command("encroachment_cancel", "担当解除", &MonsterMenu::OnClick_CancelEncroachment)

@@ -73,7 +73,7 @@ Widget MainScene::Layout() {
 
   return Screen(Layer::Screen, std::move(hud).Fill().With<ui::Group>().Into(FIELD(mainUICanvas_)),
                 Area(std::move(comment)).At(kTopLeft, 16, -112),
-                Make<MonsterMenu>().Into(FIELD(monsterMenu_)));
+                Make<MonsterMenu>().Into(FIELD(monsterMenu_)), monsterMenu_->OutingPanel());
 }
 
 }  // namespace dovra

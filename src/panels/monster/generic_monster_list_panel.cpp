@@ -22,8 +22,7 @@ std::string Increase(int amount) { return amount > 0 ? Format("+{0}", amount) : 
 }  // namespace
 
 bool GenericMonsterListPanel::SelectOnlyStayMonsterFilter(const trn::MonsterData& monster) {
-  return !monster.ViewFlg() ||
-         DovraDataManager::instance()->CheckExplorationMonster(monster.user_monster_id);
+  return !monster.ViewFlg() || !DovraDataManager::instance()->isIdleMonster(monster);
 }
 
 void GenericMonsterListPanel::SetView(MonsterExclusionFilter exclusion_filter, SelectAction action,

@@ -17,7 +17,7 @@ const RecordMap<trn::MonsterData>& ShownPlayersMonsters() {
 
 void MonsterManager::Initialize() {
   for (const auto& [id, monster] : ShownPlayersMonsters()) {
-    if (monster->ViewFlg() && !DovraDataManager::instance()->CheckExplorationMonster(id)) {
+    if (monster->ViewFlg() && DovraDataManager::instance()->isIdleMonster(*monster)) {
       AddViewMonster(monster);
     }
   }
