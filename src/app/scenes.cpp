@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "activities/progress/prosess_right_panel.h"
 #include "activities/quest/quest_scene_script.h"
 #include "activities/trance/trance_scene.h"
 #include "app/base_scene.h"
@@ -50,6 +51,7 @@ void RegisterScenes(World& world) {
   AddScene<TitleScene>(world, Scene::SceneNameTitle);
   AddScene<QuestSceneScript>(world, Scene::SceneNameQuest);
   AddScene<MainScene>(world, Scene::SceneNameMain);
+  ProgressPanel::Template = [] { return Make<ProsessRightPanel>(); };
 
   AddScene<VisualNovelScene>(world, Scene::SceneNameVisualNovel);
   world.RegisterScene(Scene::SceneNameGenericPanels, [] {
