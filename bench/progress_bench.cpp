@@ -1,8 +1,9 @@
 // The progress panel of the home screen, with 30 running workshop jobs. Aims:
 //   TickingCountdowns  `ratio` at most 1.5: a frame of the open panel whose countdowns run,
 //                      over one of the same panel with its countdowns stopped; and
-//                      `layouts_per_second` no more than the rows on the page, since a row's
-//                      time is laid out again only when its text changes
+//                      `stopped_layouts_per_second` 0 and `layouts_per_changed_time` a small
+//                      constant: only the time of each row on the page is laid out again, once
+//                      a second, when its text changes
 
 #include "activities/progress/prosess_right_panel.h"
 #include "core/game_clock.h"
@@ -77,7 +78,7 @@ void TickingCountdowns(benchmark::State& state) {
     platform::window()->Present(list);
   };
   double ticking = 0, stopped = 0;
-  long layouts = 0;
+  long layouts = 0, others = 0;
   for (auto _ : state) {
     // The rows count again from the jobs' ends.
     panel->RefreshList();
@@ -89,13 +90,19 @@ void TickingCountdowns(benchmark::State& state) {
     layouts += TextLayout::made_count() - before;
 
     for (const auto& countdown : Countdowns(panel->node())) countdown->Stop();
+    const long still = TextLayout::made_count();
     stopped += CpuSecondsOf([&] {
       for (int i = 0; i < kFramesPerPhase; ++i) frame();
     });
+    others += TextLayout::made_count() - still;
   }
   state.counters["ratio"] = ticking / stopped;
   state.counters["frame_ms"] = ticking * 1000 / (state.iterations() * kFramesPerPhase);
   state.counters["layouts_per_second"] = static_cast<double>(layouts) / state.iterations();
+  // A changed text is measured and then fitted, so this is more than one.
+  state.counters["layouts_per_changed_time"] =
+      static_cast<double>(layouts) / state.iterations() / Countdowns(panel->node()).size();
+  state.counters["stopped_layouts_per_second"] = static_cast<double>(others) / state.iterations();
   state.counters["rows"] = static_cast<double>(Countdowns(panel->node()).size());
 }
 BENCHMARK(TickingCountdowns)->Iterations(20)->Unit(benchmark::kMillisecond);

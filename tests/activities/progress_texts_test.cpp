@@ -16,12 +16,10 @@ trn::ItemData Found() {
   trn::ItemData items;
   items.stackItemData = {std::make_shared<trn::StackItemData>(trn::StackItemData{1, 2}),
                          std::make_shared<trn::StackItemData>(trn::StackItemData{404, 1})};
-  items.furnitureItemData = {
-      std::make_shared<trn::FurnitureItemData>(trn::FurnitureItemData{.id = 9,
-                                                                      .mst_furniture_item_id = 1,
-                                                                      .level = 2}),
-      std::make_shared<trn::FurnitureItemData>(
-          trn::FurnitureItemData{.id = 10, .mst_furniture_item_id = 404})};
+  items.furnitureItemData = {std::make_shared<trn::FurnitureItemData>(trn::FurnitureItemData{
+                                 .id = 9, .mst_furniture_item_id = 1, .level = 2}),
+                             std::make_shared<trn::FurnitureItemData>(
+                                 trn::FurnitureItemData{.id = 10, .mst_furniture_item_id = 404})};
   return items;
 }
 
@@ -51,8 +49,9 @@ TEST(ProgressTextsTest, AMonsterBackHomeTellsWhatItFoundOrThatItFoundNothing) {
   // A name is the player's own words, shown as they are.
   const EndMessage nothing = ExplorationEndMessage("<b>", {});
   EXPECT_EQ(nothing.title, EscapeTags("<b>"));
-  EXPECT_EQ(nothing.text, EscapeTags("<b>") +
-                              "がおでかけから帰りました！\n\nしかし、何も手に入れられませんでした・・・");
+  EXPECT_EQ(nothing.text,
+            EscapeTags("<b>") +
+                "がおでかけから帰りました！\n\nしかし、何も手に入れられませんでした・・・");
 }
 
 }  // namespace

@@ -9,19 +9,19 @@ using namespace skin;
 
 Widget ProgressListItem::Layout() {
   Widget picture = Area(Area().Fill().Into(FIELD(monsterFaceRect_)),
-                        Picture(52, 52).At(kCenter).Hidden().Into(FIELD(itemIconImage_)))
-                       .Size(58, 58);
+                        Picture(46, 46).At(kCenter).Hidden().Into(FIELD(itemIconImage_)))
+                       .Size(50, 50);
   Widget facts = Column(NameLabel(kSmallStrong).Into(FIELD(nameText_)),
                         Label("", kFine).Into(FIELD(infoText_)))
-                     .Spacing(2);
+                     .Spacing(0);
   return Card(Row(std::move(picture), std::move(facts).Grow(),
                   CountdownLabel(GameClock::NowTime, TimerData::FormatTimeLeft, kSmallStrong,
                                  Align::End)
                       .Width(140)
                       .Into(FIELD(timeText_)))
                   .Spacing(10))
-      .Padding({8, 4, 14, 6})
-      .Height(68)
+      .Padding({8, 2, 14, 3})
+      .Height(54)
       .Named("progressRow");
 }
 

@@ -56,7 +56,8 @@ void ProsessRightPanel::CacheIcons(const TimerList::Entries& timers) const {
   for (const auto& timer : timers) {
     if (timer->TargetTimerType() == TimerType::Exploration) {
       const auto exploration = store->ExplorationData().Get(timer->TargetID());
-      const auto monster = exploration ? store->GetMonsterData(exploration->user_monster_id) : nullptr;
+      const auto monster =
+          exploration ? store->GetMonsterData(exploration->user_monster_id) : nullptr;
       if (monster) AddOnce(species, monster->species_id);
     } else if (const auto job = store->MakingData().Get(timer->TargetID())) {
       const auto recipe = MasterData::GetRecipeData(job->target_recipe_id, job->making_type);

@@ -12,14 +12,16 @@ Widget ProsessRightPanel::Layout() {
   };
   return Sheet(
       "進行状況",
-      Column(timerList_.Tabs({tab(TimerType::Exploration, "おでかけ"), tab(TimerType::Make, "工房")}),
-             timerList_
-                 .Rows({.empty_note = "進行中のものはありません",
-                        .load = Bind(this, &ProsessRightPanel::TimersOfTab),
-                        .id = [](const std::shared_ptr<TimerData>& timer) { return timer->TargetID(); },
-                        .fill = Bind(this, &ProsessRightPanel::ShowRow)})
-                 .Grow(),
-             timerList_.Pager()));
+      Column(
+          timerList_.Tabs({tab(TimerType::Exploration, "おでかけ"), tab(TimerType::Make, "工房")}),
+          timerList_
+              .Rows(
+                  {.empty_note = "進行中のものはありません",
+                   .load = Bind(this, &ProsessRightPanel::TimersOfTab),
+                   .id = [](const std::shared_ptr<TimerData>& timer) { return timer->TargetID(); },
+                   .fill = Bind(this, &ProsessRightPanel::ShowRow)})
+              .Grow(),
+          timerList_.Pager()));
 }
 
 }  // namespace dovra

@@ -54,8 +54,9 @@ Widget MainScene::Layout() {
                                                     &MainMenu::OnClick_OpenQuest))
           .At(kTopRight, DEF_ICON_OPEN_X, -92)
           .Into(FIELD(questIcon_)),
-      (ProgressPanel::Template ? MedalButton("progress", "進行", Bind(this, &MainScene::OnClick_Progress))
-                               : MedalButton("progress", "進行").Disabled())
+      (ProgressPanel::Template
+           ? MedalButton("progress", "進行", Bind(this, &MainScene::OnClick_Progress))
+           : MedalButton("progress", "進行").Disabled())
           .At(kTopRight, DEF_ICON_OPEN_X, -10)
           .Into(FIELD(progressIcon_)),
       std::move(home_button),
@@ -72,11 +73,11 @@ Widget MainScene::Layout() {
           .Hidden()
           .Into(FIELD(visitComment_));
 
-  return Screen(Layer::Screen, std::move(hud).Fill().With<ui::Group>().Into(FIELD(mainUICanvas_)),
-                Area(std::move(comment)).At(kTopLeft, 16, -112),
-                Make<MonsterMenu>().Into(FIELD(monsterMenu_)),
-                ProgressPanel::Template ? ProgressPanel::Template().Into(FIELD(progressPanel_))
-                                        : Widget());
+  return Screen(
+      Layer::Screen, std::move(hud).Fill().With<ui::Group>().Into(FIELD(mainUICanvas_)),
+      Area(std::move(comment)).At(kTopLeft, 16, -112),
+      Make<MonsterMenu>().Into(FIELD(monsterMenu_)),
+      ProgressPanel::Template ? ProgressPanel::Template().Into(FIELD(progressPanel_)) : Widget());
 }
 
 }  // namespace dovra
