@@ -102,5 +102,21 @@ TEST_F(ProgressPanelTest, AJobShowsWhatItMakesFromWhatAndOneWithoutItsRecipeNoTi
   EXPECT_GT(times[0], 80);
 }
 
+TEST_F(ProgressPanelTest, AFailedEndIsToldAndKeepsItsJobAndTheNextWaitsUntilThatIsClosed) {
+  constexpr char kEnd[] = "/make/make_item_end";
+  server().FailCall(kEnd, sandbox::Fault::kRefusal, 2);
+  StartJob(901, kCandleRecipe, 2);
+  StartJob(902, kCandleRecipe, 2);
+  Run(4);
+  EXPECT_EQ(server().CallCount(kEnd), 1);
+  Tap("@dialogOk");
+  Wait("タイマー処理に失敗しました。");
+  Run(2);
+  EXPECT_EQ(server().CallCount(kEnd), 1);
+  Dismiss("タイマー処理に失敗しました。");
+  EXPECT_EQ(server().CallCount(kEnd), 2);
+  EXPECT_TRUE(Store().MakingData().contains(901) && Store().MakingData().contains(902));
+}
+
 }  // namespace
 }  // namespace dovra
