@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/dialog/dialog_manager.h"
 #include "core/game_clock.h"
 #include "data/dovra_data_manager.h"
 #include "data/timer_manager.h"
@@ -116,6 +117,16 @@ TEST_F(ProgressPanelTest, AFailedEndIsToldAndKeepsItsJobAndTheNextWaitsUntilThat
   Dismiss("タイマー処理に失敗しました。");
   EXPECT_EQ(server().CallCount(kEnd), 2);
   EXPECT_TRUE(Store().MakingData().contains(901) && Store().MakingData().contains(902));
+}
+
+TEST_F(ProgressPanelTest, NothingEndsWhileAnotherDialogIsOpen) {
+  DialogManager::ShowMessageDialog("ほかの知らせ");
+  StartJob(901, kCandleRecipe, 1);
+  Run(4);
+  EXPECT_EQ(server().CallCount("/make/make_item_end"), 0);
+  Dismiss("ほかの知らせ");
+  Run(1);
+  EXPECT_EQ(server().CallCount("/make/make_item_end"), 1);
 }
 
 }  // namespace
