@@ -4,6 +4,7 @@
 
 #include "core/dialog/dialog_manager.h"
 #include "core/game_clock.h"
+#include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/timer_manager.h"
 #include "support/game_test.h"
@@ -26,11 +27,13 @@ class ProgressPanelTest : public GameTest {
   }
   static DovraDataManager& Store() { return *DovraDataManager::instance(); }
 
-  // The first monsters go out, each a second later than the one before, the first for an hour.
+  // Monsters that are home go out, each a second later than the one before, the first for an
+  // hour.
   std::vector<std::string> SendOut(int count) {
     std::vector<std::string> names;
     for (const auto& [id, monster] : Store().PlayerUserData().MonsterData) {
       if (std::ssize(names) == count) break;
+      if (Store().ExplorationData().contains(id)) continue;
       const auto outing = std::make_shared<trn::ExplorationData>(
           trn::ExplorationData{.id = id,
                                .user_monster_id = id,
@@ -69,21 +72,22 @@ class ProgressPanelTest : public GameTest {
   }
 };
 
+// The settled player has one monster out already, which comes back first.
 TEST_F(ProgressPanelTest, SevenOutingsFillTwoPagesWhoseTimesTick) {
-  const auto names = SendOut(7);
-  ASSERT_EQ(names.size(), 7u);
+  const auto names = SendOut(6);
+  ASSERT_EQ(names.size(), 6u);
   OpenPanel();
   EXPECT_THAT(Texts(),
-              IsSupersetOf<std::vector<std::string>>({names[0], names[5], "ささやきの森", "1/2"}));
-  EXPECT_FALSE(Shows(names[6]));
+              IsSupersetOf<std::vector<std::string>>({names[0], names[4], "ささやきの森", "1/2"}));
+  EXPECT_FALSE(Shows(names[5]));
   const std::vector<int> before = SecondsLeft();
   ASSERT_EQ(before.size(), 6u);
-  EXPECT_EQ(before[5] - before[0], 5);
+  EXPECT_EQ(before[5] - before[1], 4);
   Run(1);
-  EXPECT_EQ(SecondsLeft()[0], before[0] - 1);
+  EXPECT_EQ(SecondsLeft()[1], before[1] - 1);
 
   Tap("@btnRightMove");
-  EXPECT_TRUE(Shows(names[6]) && Shows("2/2"));
+  EXPECT_TRUE(Shows(names[5]) && Shows("2/2"));
   EXPECT_FALSE(Shows(names[0]));
 
   // The panel opens again on the outings' first page.
@@ -92,15 +96,14 @@ TEST_F(ProgressPanelTest, SevenOutingsFillTwoPagesWhoseTimesTick) {
 }
 
 TEST_F(ProgressPanelTest, AJobShowsWhatItMakesFromWhatAndOneWithoutItsRecipeNoTime) {
-  StartJob(901, kCandleRecipe, 90);
+  StartJob(901, kCandleRecipe, 90 * 60);
   StartJob(902, 404, 30);
   OpenPanel();
-  EXPECT_TRUE(Shows("進行中のものはありません"));
   Tap("@tab0");
   EXPECT_TRUE(Shows("【作成】ゆらめく燭台") && Shows("燭台の設計図"));
   const std::vector<int> times = SecondsLeft();
-  ASSERT_EQ(times.size(), 1u);
-  EXPECT_GT(times[0], 80);
+  ASSERT_EQ(times.size(), 2u) << "the settled player's job and 901";
+  EXPECT_GT(times[1], 80 * 60);
 }
 
 TEST_F(ProgressPanelTest, AFailedEndIsToldAndKeepsItsJobAndTheNextWaitsUntilThatIsClosed) {
@@ -127,6 +130,50 @@ TEST_F(ProgressPanelTest, NothingEndsWhileAnotherDialogIsOpen) {
   Dismiss("ほかの知らせ");
   Run(1);
   EXPECT_EQ(server().CallCount("/make/make_item_end"), 1);
+}
+
+// The settled player's outing and job, which end within minutes, end in the same second here.
+class EndQueueTest : public ProgressPanelTest {
+ protected:
+  static constexpr char kOutingEnd[] = "/monster/exploration_end";
+  static constexpr char kJobEnd[] = "/make/make_item_end";
+
+  void SkipPastBothEnds() { platform::device().clock().Advance(TimeSpan::FromMinutes(5)); }
+  void StepUntilSent(const char* path) {
+    for (int frame = 0; frame < 90 && server().CallCount(path) == 0; ++frame) Step();
+    ASSERT_EQ(server().CallCount(path), 1) << path;
+  }
+};
+
+TEST_F(EndQueueTest, AResultWaitsForADialogThatOpenedMeanwhileAndTheNextEndForTheResult) {
+  SkipPastBothEnds();
+  StepUntilSent(kOutingEnd);
+  DialogManager::ShowMessageDialog("ほかの知らせ");
+  Run(2);
+  EXPECT_FALSE(Shows("おでかけから帰りました！"));
+  Dismiss("ほかの知らせ");
+  Wait("おでかけから帰りました！");
+  Run(2);
+  EXPECT_EQ(server().CallCount(kJobEnd), 0);
+  Tap("@dialogOk");
+  Wait("作成成功！");
+  EXPECT_EQ(server().CallCount(kJobEnd), 1);
+  EXPECT_TRUE(Store().ExplorationData().empty() && Store().MakingData().empty());
+}
+
+TEST_F(EndQueueTest, EndsThatTheHomeScreenLeftBehindAreNotSentAgain) {
+  SkipPastBothEnds();
+  StepUntilSent(kOutingEnd);
+  SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameQuest);
+  Screen("QuestScene");
+  EXPECT_TRUE(Store().ExplorationData().empty());
+  SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameMain);
+  Screen("MainScene");
+  Play("tap-until @dialogOk 進行\n run 3");
+  Play("tap-until @dialogOk 進行\n run 3");
+  EXPECT_EQ(server().CallCount(kOutingEnd), 1);
+  EXPECT_EQ(server().CallCount(kJobEnd), 1);
+  EXPECT_TRUE(Store().MakingData().empty());
 }
 
 }  // namespace
