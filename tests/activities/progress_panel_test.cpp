@@ -4,9 +4,12 @@
 
 #include "core/dialog/dialog_manager.h"
 #include "core/game_clock.h"
+#include "core/global_data.h"
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/timer_manager.h"
+#include "platform/format.h"
+#include "story/tutorial_manager.h"
 #include "support/game_test.h"
 
 namespace dovra {
@@ -174,6 +177,48 @@ TEST_F(EndQueueTest, EndsThatTheHomeScreenLeftBehindAreNotSentAgain) {
   EXPECT_EQ(server().CallCount(kOutingEnd), 1);
   EXPECT_EQ(server().CallCount(kJobEnd), 1);
   EXPECT_TRUE(Store().MakingData().empty());
+}
+
+}  // namespace
+}  // namespace dovra
+
+namespace dovra {
+namespace {
+
+// A player of the tutorial whose outing or workshop job, begun for its quest, is under way.
+class TutorialEndsTest : public GameTest {
+ protected:
+  void StartAt(int quest) {
+    GlobalData::SaveTutorialStatus(
+        Format(R"({{"ClearQuestID":{0},"AcceptQuestID":{1},"ProgressID":1,"StartTutorial":true}})",
+               quest - 1, quest));
+    Restart();
+    // The story of the activity under way has been read.
+    Play("include steps/start.drive\n screen MainScene\n tap-until @mesButton @mainMenuButton");
+    platform::device().clock().Advance(TimeSpan::FromHours(1));
+  }
+  static int Progress() { return TutorialManager::CurrentQuestProgressID(); }
+};
+
+TEST_F(TutorialEndsTest, TheOutingOfTheThirdQuestAchievesItAndTheStoryGoesOnOnceItsResultIsClosed) {
+  StartAt(3);
+  Wait("ランタマがおでかけから帰りました！");
+  EXPECT_EQ(Progress(), TutorialManager::QuestProgressAchieveID);
+  Tap("@dialogOk");
+  Wait("ぶじのお帰り");
+  Wait("作成成功！");
+  EXPECT_EQ(TutorialManager::CurrentAcceptQuestID(), 3);
+}
+
+TEST_F(TutorialEndsTest, TheJobOfTheFourthQuestAchievesItAndNotTheOuting) {
+  StartAt(4);
+  Wait("ランタマがおでかけから帰りました！");
+  EXPECT_EQ(Progress(), 1);
+  Tap("@dialogOk");
+  Wait("作成成功！");
+  EXPECT_EQ(Progress(), TutorialManager::QuestProgressAchieveID);
+  Tap("@dialogOk");
+  Wait("できたー！");
 }
 
 }  // namespace
