@@ -8,36 +8,38 @@
 
 namespace dovra {
 
-EndMessage MakeItemEndMessage(ConstSetting::RecipeType type, bool success,
-                              const trn::ItemData& items) {
-  const std::string kind = ConstSetting::RecipeTypeStrings[type];
-  std::string text;
-  for (const auto& stack : items.stackItemData) {
-    if (const auto master = MasterData::GetStackItemData(stack->mst_item_id)) {
-      text += Format("{0} x{1}\n", master->name, stack->num);
-    }
-  }
-  for (const auto& piece : items.furnitureItemData) {
-    if (const auto master = MasterData::GetFurnitureItemData(piece->mst_furniture_item_id)) {
-      text += ItemPossessionData::MakeFurnitureName(master->name, piece->level) + "\n";
-    }
-  }
-  text += success ? "を入手しました。" : "が残りました。";
-  return {kind + (success ? "成功！" : "失敗・・・"), std::move(text)};
-}
+namespace {
 
-EndMessage ExplorationEndMessage(const std::string& monster_name, const trn::ItemData& found) {
+// A line for each item that the master data knows.
+std::string ItemLines(const trn::ItemData& items, bool with_level) {
   std::string lines;
-  for (const auto& stack : found.stackItemData) {
+  for (const auto& stack : items.stackItemData) {
     if (const auto master = MasterData::GetStackItemData(stack->mst_item_id)) {
       lines += Format("{0} x{1}\n", master->name, stack->num);
     }
   }
-  for (const auto& piece : found.furnitureItemData) {
+  for (const auto& piece : items.furnitureItemData) {
     if (const auto master = MasterData::GetFurnitureItemData(piece->mst_furniture_item_id)) {
-      lines += master->name + "\n";
+      lines += with_level ? ItemPossessionData::MakeFurnitureName(master->name, piece->level)
+                          : master->name;
+      lines += "\n";
     }
   }
+  return lines;
+}
+
+}  // namespace
+
+EndMessage MakeItemEndMessage(ConstSetting::RecipeType type, bool success,
+                              const trn::ItemData& items) {
+  const std::string kind = ConstSetting::RecipeTypeStrings[type];
+  return {
+      kind + (success ? "成功！" : "失敗・・・"),
+      ItemLines(items, /*with_level=*/true) + (success ? "を入手しました。" : "が残りました。")};
+}
+
+EndMessage ExplorationEndMessage(const std::string& monster_name, const trn::ItemData& found) {
+  const std::string lines = ItemLines(found, /*with_level=*/false);
   const std::string name = EscapeTags(monster_name);
   std::string text = Format("{0}がおでかけから帰りました！\n\n", name) + lines;
   text += lines.empty() ? "しかし、何も手に入れられませんでした・・・" : "を入手しました！";
