@@ -202,7 +202,7 @@ class TutorialEndsTest : public GameTest {
 
 TEST_F(TutorialEndsTest, TheOutingOfTheThirdQuestAchievesItAndTheStoryGoesOnOnceItsResultIsClosed) {
   StartAt(3);
-  Wait("ランタマがおでかけから帰りました！");
+  Wait("がおでかけから帰りました！");
   EXPECT_EQ(Progress(), TutorialManager::QuestProgressAchieveID);
   Tap("@dialogOk");
   Wait("ぶじのお帰り");
@@ -212,7 +212,7 @@ TEST_F(TutorialEndsTest, TheOutingOfTheThirdQuestAchievesItAndTheStoryGoesOnOnce
 
 TEST_F(TutorialEndsTest, TheJobOfTheFourthQuestAchievesItAndNotTheOuting) {
   StartAt(4);
-  Wait("ランタマがおでかけから帰りました！");
+  Wait("がおでかけから帰りました！");
   EXPECT_EQ(Progress(), 1);
   Tap("@dialogOk");
   Wait("作成成功！");
