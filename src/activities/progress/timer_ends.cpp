@@ -54,8 +54,12 @@ Task MakeItemEnd(std::shared_ptr<TimerData> timer) {
   });
   if (!reply) co_return;
   timer->EndEventInvoke();
-  if (!job || !reply->item_data) co_return;
+  // A result that cannot be told still achieves the quest, or the tutorial could not go on.
   const bool tutorial = AchieveTutorialQuest(4);
+  if (!job || !reply->item_data) {
+    if (tutorial) ResumeStory();
+    co_return;
+  }
   const EndMessage message = MakeItemEndMessage(job->making_type, reply->result, *reply->item_data);
   co_await TellTitled(message.title, message.text);
   if (tutorial) ResumeStory();
@@ -75,11 +79,12 @@ Task MonsterExplorationEnd(std::shared_ptr<TimerData> timer) {
     }
   }
   timer->EndEventInvoke();
+  const bool tutorial = AchieveTutorialQuest(3);
   if (!exploration || !monster || !reply->item_data ||
       !MasterData::GetExplorationPlacesData(exploration->place_id)) {
+    if (tutorial) ResumeStory();
     co_return;
   }
-  const bool tutorial = AchieveTutorialQuest(3);
   const EndMessage message = ExplorationEndMessage(monster->name, *reply->item_data);
   Sounds::PlayVIC(Format("M{0:000}_LIFE{1:000}", monster->species_id, 9));
   co_await TellTitled(message.title, message.text);
