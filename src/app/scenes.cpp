@@ -2,6 +2,7 @@
 
 #include "activities/battle/battle_scene.h"
 #include "activities/exploration/exploration_selecter.h"
+#include "activities/progress/prosess_right_panel.h"
 #include "activities/quest/quest_scene_script.h"
 #include "activities/trance/trance_scene.h"
 #include "app/base_scene.h"
@@ -54,6 +55,7 @@ void RegisterScenes(World& world) {
   AddScene<QuestSceneScript>(world, Scene::SceneNameQuest);
   AddScene<MainScene>(world, Scene::SceneNameMain);
   AddScene<BattleScene>(world, Scene::SceneNameBattle);
+  ProgressPanel::Template = [] { return Make<ProsessRightPanel>(); };
 
   AddScene<VisualNovelScene>(world, Scene::SceneNameVisualNovel);
   world.RegisterScene(Scene::SceneNameGenericPanels, [] {

@@ -43,6 +43,8 @@ class TimerManager : public LocalMonoManager<TimerManager> {
 
   // The timers that have run out, oldest first. The consumer takes them from the front.
   std::deque<std::shared_ptr<TimerData>>& EndTimerDataList() { return endTimerDataList_; }
+  // The one that is being finished, which may outlive the screen that took it.
+  TaskHandle& Finishing() { return finishing_; }
 
  private:
   void Append(TimerType type, int target_id, DateTime end_time);
@@ -53,6 +55,7 @@ class TimerManager : public LocalMonoManager<TimerManager> {
   std::deque<std::shared_ptr<TimerData>> endTimerDataList_;
   Callback<bool()> in_tutorial_;
   TaskHandle tick_;
+  TaskHandle finishing_;
 };
 
 }  // namespace dovra

@@ -153,8 +153,11 @@ TEST_F(MainSceneTest, TheMonsterOnDutyIsAwayDuringTheEncroachmentHours) {
   const int guard = Monster(0)->UserMonsterID();
   Play("skip-hours 15");
   Reload();
+  // The monster back from the settled player's outing has joined the others.
+  Dismiss("がおでかけから帰りました！");
+  Dismiss("作成成功！");
   EXPECT_FALSE(room().FindMonsterObject(guard));
-  EXPECT_EQ(room().monsterObjects().size(), 4);
+  EXPECT_EQ(room().monsterObjects().size(), 5);
   Play("skip-hours 2");
   Reload();
   EXPECT_TRUE(room().FindMonsterObject(guard));

@@ -130,6 +130,10 @@ TEST_F(MonsterMenuTest, OnlyAFitMonsterGoesOut) {
 }
 
 TEST_F(MonsterMenuTest, DutyIsLimitedAndFixedDuringTheEncroachmentHours) {
+  // The outing and the workshop job end in the hours that pass here.
+  Play("skip-hours 1");
+  Dismiss("がおでかけから帰りました！");
+  Dismiss("作成成功！");
   Select(1);
   store().GetPlayerData()->max_encroachment = 1;
   Tap("@setEncroachmentButton");

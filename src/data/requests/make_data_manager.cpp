@@ -95,7 +95,10 @@ CommunicationBiginStatus MakeDataManager::Send_MakeItemEnd(int make_id,
                                                            ViewStep view_callback) {
   return Call(this, API::MakeItemEnd, post::MakeItemEnd{make_id})
       .Ending(td)
-      .Send(view_callback, [](const response::MakeItemEnd& reply) {
+      .Send(view_callback, [=](const response::MakeItemEnd& reply) {
+        // Here and not in the view step, which does not run once the home screen has gone: a job
+        // left behind would be ended a second time.
+        Store().MakingData().erase(make_id);
         Store().AddItemData(Required(reply.item_data));
       });
 }

@@ -154,9 +154,13 @@ CommunicationBiginStatus MonsterDataManager::Send_MonsterExplorationEnd(
   return Call(this, API::MonsterExplorationEnd,
               post::MonsterExplorationEnd{user_monster_id, mst_item_id})
       .Ending(td)
-      .Send(view_callback, [](const response::ItemAndMonsterResponse& reply) {
+      .Send(view_callback, [=](const response::ItemAndMonsterResponse& reply) {
         const trn::ItemData& gain = Required(reply.item_data);
         const auto& monsters = Required(reply.monster_data);
+        // Here and not in the view step, which does not run once the home screen has gone: a
+        // monster left in the explorations would stay out, and be sent home a second time.
+        Store().ExplorationData().erase(user_monster_id);
+        Store().Touch(DovraDataManager::Record::Monsters);
         Store().AddItemData(gain);
         Store().UpdateMonstersData(monsters);
       });

@@ -13,6 +13,7 @@
 #include "home/care/monster_menu.h"
 #include "home/main/friend_accept_badge.h"
 #include "home/main/main_status_frame.h"
+#include "home/main/progress_panel.h"
 #include "net/communication_manager.h"
 #include "net/protocol.h"
 #include "room/room_scene.h"
@@ -54,6 +55,7 @@ void MainScene::LoadCompleteScene() {
     ViewComment();
   } else {
     TimerManager::instance()->InitTimerData();
+    if (progressPanel_) endQueue_ = StartTask(progressPanel_->ExecuteTimer());
   }
   mainUICanvas_->SetInteractable(true);
   RoomScene::instance()->SetFurnitureAction();
@@ -123,6 +125,8 @@ void MainScene::OnClick_Layout() {
 void MainScene::OnClick_Gacha() {
   SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameShop, "Gacha");
 }
+
+void MainScene::OnClick_Progress() { progressPanel_->SetView(); }
 
 void MainScene::OnClick_ReturnMyRoom() {
   RoomScene::PlayerMode = RoomScene::DataMode::Player;

@@ -11,6 +11,7 @@ namespace dovra {
 class MainMenu;
 class MainStatusFrame;
 class MonsterMenu;
+class ProgressPanel;
 struct CommunicationResponse;
 
 namespace trn {
@@ -67,6 +68,7 @@ class MainScene : public RoomHomeScreen {
   void FirstView();
 
   void OnClick_Gacha();
+  void OnClick_Progress();
   void OnClick_ReturnMyRoom();
   void OnClick_AllUpdate();
   Task ResultMainGetDataUpdate(CommunicationResponse response, bool data_state);
@@ -87,6 +89,7 @@ class MainScene : public RoomHomeScreen {
 
   Ref<MainMenu> mainMenu_;
   Ref<MonsterMenu> monsterMenu_;
+  Ref<ProgressPanel> progressPanel_;
   Ref<MainStatusFrame> playerStatus_;
   Ref<ui::Group> mainUICanvas_;
   Ref<Node> mainMenuButton_;
@@ -103,6 +106,7 @@ class MainScene : public RoomHomeScreen {
 
   Tweener::Slot slide_;
   TaskHandle tutorialCoroutine_;
+  TaskHandle endQueue_;
 };
 
 }  // namespace dovra

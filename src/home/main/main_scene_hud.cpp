@@ -4,6 +4,7 @@
 #include "home/main/main_menu.h"
 #include "home/main/main_scene.h"
 #include "home/main/main_status_frame.h"
+#include "home/main/progress_panel.h"
 #include "room/room_scene.h"
 #include "story/tutorial_manager.h"
 
@@ -46,6 +47,7 @@ void MainScene::OpenMainUI() {
 
 void MainScene::CloseMainUI() {
   mainMenu_->AllCloseMenu();
+  if (progressPanel_) progressPanel_->OnClick_ClosePanel();
   Slide(/*open=*/false, Bind(this, &MainScene::SetActiveUI, false));
 }
 

@@ -4,6 +4,7 @@
 #include "home/main/main_menu.h"
 #include "home/main/main_scene.h"
 #include "home/main/main_status_frame.h"
+#include "home/main/progress_panel.h"
 #include "home/main/screen_button.h"
 #include "skin/kit.h"
 #include "util/simple_buttons.h"
@@ -53,8 +54,9 @@ Widget MainScene::Layout() {
                                                     &MainMenu::OnClick_OpenQuest))
           .At(kTopRight, DEF_ICON_OPEN_X, -92)
           .Into(FIELD(questIcon_)),
-      MedalButton("progress", "進行")
-          .Disabled()
+      (ProgressPanel::Template
+           ? MedalButton("progress", "進行", Bind(this, &MainScene::OnClick_Progress))
+           : MedalButton("progress", "進行").Disabled())
           .At(kTopRight, DEF_ICON_OPEN_X, -10)
           .Into(FIELD(progressIcon_)),
       std::move(home_button),
@@ -71,9 +73,11 @@ Widget MainScene::Layout() {
           .Hidden()
           .Into(FIELD(visitComment_));
 
-  return Screen(Layer::Screen, std::move(hud).Fill().With<ui::Group>().Into(FIELD(mainUICanvas_)),
-                Area(std::move(comment)).At(kTopLeft, 16, -112),
-                Make<MonsterMenu>().Into(FIELD(monsterMenu_)), monsterMenu_->OutingPanel());
+  return Screen(
+      Layer::Screen, std::move(hud).Fill().With<ui::Group>().Into(FIELD(mainUICanvas_)),
+      Area(std::move(comment)).At(kTopLeft, 16, -112),
+      Make<MonsterMenu>().Into(FIELD(monsterMenu_)), monsterMenu_->OutingPanel(),
+      ProgressPanel::Template ? ProgressPanel::Template().Into(FIELD(progressPanel_)) : Widget());
 }
 
 }  // namespace dovra
