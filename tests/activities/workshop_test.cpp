@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "core/scene_load_manager.h"
+#include "data/dovra_data_manager.h"
+#include "support/empty_scene.h"
+#include "support/game_test.h"
+
+namespace dovra {
+namespace {
+
+constexpr char kCandleBlueprint[] = "燭台の設計図";
+constexpr char kSoupRecipe[] = "スープのレシピ";
+constexpr char kCandleTakeApart[] = "燭台の解体図";
+constexpr int kApple = 500200;
+
+// The home screen is empty here.
+class WorkshopTest : public GameTest {
+ protected:
+  WorkshopTest() {
+    for (const char* name : {"RoomScene", "MainScene"}) RegisterEmptyScene(name);
+    Play("include steps/start.drive\n screen MainScene");
+    SceneLoadManager::ChangeScene("WorkShopScene");
+    Play("screen WorkShopScene\n run 0.5");
+  }
+
+  static DovraDataManager& store() { return *DovraDataManager::instance(); }
+
+  void OpenPanel(const std::string& opener = "レシピアイテムをえらぶ") {
+    Tap(opener);
+    Run(0.5f);
+  }
+  void ChooseRecipeItem(const std::string& name) {
+    Play("tap " + name + "\n tap @useRecipeItem\n run 0.5");
+  }
+  void Search(const std::string& steps) {
+    Play("tap 検索\n run 0.5\n " + steps + "\n tap @searchButton\n run 0.5");
+  }
+  bool Listed(const std::string& name) const { return Shows(name); }
+};
+
+TEST_F(WorkshopTest, ThePanelNarrowsByTypeByWhatCanBeMadeAndByProduct) {
+  OpenPanel();
+  EXPECT_TRUE(Listed(kCandleBlueprint) && Listed(kSoupRecipe) && Listed(kCandleTakeApart));
+
+  Search("tap @filter3");
+  EXPECT_TRUE(Listed(kCandleTakeApart));
+  EXPECT_FALSE(Listed(kCandleBlueprint) || Listed(kSoupRecipe));
+
+  // A search with nothing to show says so for the tab; one with hits takes the note away.
+  Play("tap @tab13\n run 0.3");
+  EXPECT_TRUE(Shows("設計図は"));
+  Search("tap @filter1\n tap @selectSearchTarget\n run 0.6\n tap 魔女のスープ\n tap 魔女のスープ");
+  EXPECT_TRUE(Listed(kSoupRecipe));
+  EXPECT_FALSE(Listed(kCandleBlueprint) || Shows("設計図は") || Shows("ありません"));
+
+  // Closing the dialog keeps the type but not a target; the toggle holds at once.
+  store().AddStackItemData(kApple, -store().GetStackItemPossesionNum(kApple));
+  Play("tap @tab22\n tap @tab13\n run 0.3");
+  EXPECT_TRUE(Listed(kCandleBlueprint) && Listed(kSoupRecipe));
+  Play(
+      "tap 検索\n run 0.5\n tap @canMakeToggle\n tap @closeSearch\n run 0.5\n"
+      " tap @tab22\n tap @tab13\n run 0.3");
+  EXPECT_TRUE(Listed(kCandleBlueprint));
+  EXPECT_FALSE(Listed(kSoupRecipe));
+}
+
+TEST_F(WorkshopTest, ARecipeItemLeadsToItsRecipesAndAnotherEmptiesTheFrame) {
+  OpenPanel();
+  ChooseRecipeItem(kCandleBlueprint);
+  EXPECT_TRUE(Shows("【作成】ゆらめく燭台") && Shows("【強化】ゆらめく燭台 +1"));
+  EXPECT_FALSE(CanTap("開始する"));
+
+  Tap("【作成】ゆらめく燭台");
+  EXPECT_TRUE(Shows("くろがね") && Shows("みつろう") && Shows("0時間01分"));
+  EXPECT_TRUE(CanTap("開始する"));
+  EXPECT_FALSE(CanTap("【作成】ゆらめく燭台"));
+
+  // A support item needs a recipe; another recipe item starts the frame afresh.
+  OpenPanel("@changeRecipeItem");
+  ChooseRecipeItem(kSoupRecipe);
+  EXPECT_FALSE(CanTap("開始する") || Shows("くろがね"));
+  Play("tap @supportHandle\n run 0.5\n tap @selectSupportItem");
+  Dismiss("レシピアイテムとレシピを選択してください。");
+
+  Play(
+      "tap 【作成】魔女のスープ\n tap @selectSupportItem\n run 0.6\n tap せっかち砂時計\n"
+      " tap せっかち砂時計\n run 0.6");
+  EXPECT_TRUE(Shows("せっかち砂時計") && CanTap("開始する"));
+}
+
+}  // namespace
+}  // namespace dovra
