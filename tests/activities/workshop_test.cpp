@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/global_data.h"
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
+#include "platform/json.h"
+#include "story/tutorial_manager.h"
 #include "support/empty_scene.h"
 #include "support/game_test.h"
 
@@ -16,7 +19,9 @@ constexpr int kApple = 500200;
 // The home screen is empty here.
 class WorkshopTest : public GameTest {
  protected:
-  WorkshopTest() {
+  WorkshopTest() { Arrive(); }
+
+  void Arrive() {
     for (const char* name : {"RoomScene", "MainScene"}) RegisterEmptyScene(name);
     Play("include steps/start.drive\n screen MainScene");
     SceneLoadManager::ChangeScene("WorkShopScene");
@@ -27,7 +32,7 @@ class WorkshopTest : public GameTest {
 
   void OpenPanel(const std::string& opener = "レシピアイテムをえらぶ") {
     Tap(opener);
-    Run(0.5f);
+    Run(1);
   }
   void ChooseRecipeItem(const std::string& name) {
     Play("tap " + name + "\n tap @useRecipeItem\n run 0.5");
@@ -86,6 +91,35 @@ TEST_F(WorkshopTest, ARecipeItemLeadsToItsRecipesAndAnotherEmptiesTheFrame) {
       "tap 【作成】魔女のスープ\n tap @selectSupportItem\n run 0.6\n tap せっかち砂時計\n"
       " tap せっかち砂時計\n run 0.6");
   EXPECT_TRUE(Shows("せっかち砂時計") && CanTap("開始する"));
+}
+
+// The device stands at the first job of the tutorial.
+class WorkshopTutorialTest : public WorkshopTest {
+ protected:
+  WorkshopTutorialTest() {
+    GlobalData::SaveTutorialStatus(WriteJson(TutorialData{3, WorkShopQuest(), 0, true, false}));
+    Restart();
+    Arrive();
+  }
+  static int WorkShopQuest() { return 4; }
+
+  // The node that the tap marker points at.
+  static std::string Marked() {
+    const Ref<Node> marker = TutorialManager::TutorialTap();
+    return marker && marker->active() && marker->parent() ? marker->parent()->name() : "";
+  }
+};
+
+TEST_F(WorkshopTutorialTest, TheMarkerLeadsToTheFirstJobWithoutSupportOrSearch) {
+  EXPECT_EQ(Marked(), "recipeSelectButton");
+  EXPECT_FALSE(CanTap("@selectSupportItem"));
+  OpenPanel();
+  EXPECT_EQ(Marked(), "recipeItemRow");
+  EXPECT_FALSE(CanTap("検索"));
+  ChooseRecipeItem(kCandleBlueprint);
+  EXPECT_EQ(Marked(), "recipeRow");
+  Tap("【作成】ゆらめく燭台");
+  EXPECT_EQ(Marked(), "makeStartButton");
 }
 
 }  // namespace
