@@ -46,6 +46,8 @@ class WorkshopTest : public GameTest {
 TEST_F(WorkshopTest, ThePanelNarrowsByTypeByWhatCanBeMadeAndByProduct) {
   OpenPanel();
   EXPECT_TRUE(Listed(kCandleBlueprint) && Listed(kSoupRecipe) && Listed(kCandleTakeApart));
+  Tap("@useRecipeItem");
+  Dismiss("アイテムが選択されていません。");
 
   Search("tap @filter3");
   EXPECT_TRUE(Listed(kCandleTakeApart));
@@ -91,6 +93,21 @@ TEST_F(WorkshopTest, ARecipeItemLeadsToItsRecipesAndAnotherEmptiesTheFrame) {
       "tap 【作成】魔女のスープ\n tap @selectSupportItem\n run 0.6\n tap せっかち砂時計\n"
       " tap せっかち砂時計\n run 0.6");
   EXPECT_TRUE(Shows("せっかち砂時計") && CanTap("開始する"));
+}
+
+// A start that used the last recipe item must not leave its recipes to choose from.
+TEST_F(WorkshopTest, ARecipeItemThatIsUsedUpLeavesNothingToStart) {
+  constexpr int kBlueprint = 1300000;
+  OpenPanel();
+  ChooseRecipeItem(kCandleBlueprint);
+  Tap("【作成】ゆらめく燭台");
+  ASSERT_TRUE(CanTap("開始する"));
+  store().AddStackItemData(kBlueprint, 1 - store().GetStackItemPossesionNum(kBlueprint));
+  EXPECT_TRUE(CanTap("開始する"));
+  store().AddStackItemData(kBlueprint, -1);
+  Run(0.5f);
+  EXPECT_TRUE(CanTap("レシピアイテムをえらぶ"));
+  EXPECT_FALSE(Shows("【作成】ゆらめく燭台") || Shows("くろがね") || CanTap("開始する"));
 }
 
 // The device stands at the first job of the tutorial.
