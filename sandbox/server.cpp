@@ -104,7 +104,7 @@ Identity Server::CreateAccount(Preset preset) {
   return identity;
 }
 
-void Server::ForceReincarnation(std::optional<bool> success) {
+void Server::ForceOutcomes(std::optional<bool> success) {
   const std::lock_guard lock(parts_->mutex);
   parts_->forced_roll = success;
 }

@@ -93,8 +93,10 @@ class Server {
   void ResumeListening();
 
   Identity CreateAccount(Preset preset);
-  // Fixes the outcome of every reincarnation; empty leaves it to the dice again.
-  void ForceReincarnation(std::optional<bool> success);
+  // Fixes the outcome of every chance, of reincarnations and workshop jobs alike; empty leaves it
+  // to the dice again.
+  void ForceOutcomes(std::optional<bool> success);
+  void ForceReincarnation(std::optional<bool> success) { ForceOutcomes(success); }
   // Announces the same archive as newer master data, at `address` or, when it is empty, here.
   void RaiseMasterVersion(std::string address = "");
 

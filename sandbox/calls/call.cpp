@@ -29,8 +29,14 @@ std::string Arguments::Text(const char* key) const {
 }
 
 std::vector<int> Arguments::Ids(const char* key) const {
+  std::vector<int> ids = List(key);
+  Require(!ids.empty(), kMalformed);
+  return ids;
+}
+
+std::vector<int> Arguments::List(const char* key) const {
   const Json& list = Member(json_, key);
-  Require(list.is_array() && !list.empty(), kMalformed);
+  Require(list.is_array(), kMalformed);
   std::vector<int> ids;
   for (const Json& id : list) ids.push_back(ToInt(id));
   return ids;
@@ -51,6 +57,12 @@ Handler* FindHandler(const std::string& path) {
       {"/monster/cancel_summon", MonsterCancelSummon},
       {"/monster/set_encroachment", MonsterSetEncroachment},
       {"/monster/cancel_encroachment", MonsterCancelEncroachment},
+      {"/monster/exploration_start", ExplorationStart},
+      {"/monster/exploration_end", ExplorationEnd},
+      {"/make/make_item_start", MakeItemStart},
+      {"/make/strengthen_item_start", StrengthenItemStart},
+      {"/make/disintegrate_item_start", DisintegrateItemStart},
+      {"/make/make_item_end", MakeItemEnd},
       {"/quest/check", QuestCheck},
       {"/quest/accept", QuestAccept},
       {"/quest/cancel", QuestCancel},

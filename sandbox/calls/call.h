@@ -18,6 +18,8 @@ class Arguments {
   std::string Text(const char* key) const;
   // At least one.
   std::vector<int> Ids(const char* key) const;
+  // Perhaps none.
+  std::vector<int> List(const char* key) const;
 
  private:
   const nlohmann::json& json_;
@@ -42,6 +44,9 @@ Handler AllData, LoginBonus, PlayerMake, PlayerTrans;
 // --- monster_calls.cpp
 Handler MonsterMeal, MonsterPlay, MonsterExile, ItemUseMonsterCard;
 Handler MonsterSetSummon, MonsterCancelSummon, MonsterSetEncroachment, MonsterCancelEncroachment;
+// --- activity_calls.cpp
+Handler ExplorationStart, ExplorationEnd, MakeItemStart, StrengthenItemStart, DisintegrateItemStart;
+Handler MakeItemEnd;
 // --- quest_calls.cpp
 Handler QuestCheck, QuestAccept, QuestCancel;
 

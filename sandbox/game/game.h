@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,20 @@ void Reincarnate(Player& player, bool success);
 
 // These add to the account's holdings and to `gains`, which tells the client to do the same.
 void GainItem(Game game, int mst_item_id, int num, Items& gains);
-void GainFurniture(Game game, int mst_furniture_id, Items& gains);
+void GainFurniture(Game game, int mst_furniture_id, Items& gains, int level = 0);
+// Gives back a piece that was taken, with its id.
+void ReturnFurniture(Game game, Furniture piece, Items& gains);
+int HeldCount(const World& world, int mst_item_id);
+// The count must be held.
+void TakeItem(Game game, int mst_item_id, int num);
 // Takes one away; the item must be held and be of that sub-category.
 const MstItem& UseUp(Game game, int mst_item_id, int subcategory);
 
 inline constexpr int kReincarnationSupports = 3;
 inline constexpr int kMonsterCards = 6;
 inline constexpr int kMeals = 10;
+inline constexpr int kExplorationSupports = 7;
+inline constexpr int kWorkshopSupports = 16;
 
 // --- house.cpp
 
@@ -66,6 +74,8 @@ Rates HouseRates(Game game);
 // The reference lasts until the next monster is added or removed.
 Monster& AddMonster(Game game, int species_id, int rarity, int level = 1);
 Monster& OwnMonster(Game game, int id);
+// Brings stamina, mood and satiety up to now.
+void SettleGauges(Game game, Monster& monster);
 Monster& UseMonsterCard(Game game, int mst_item_id);
 void Feed(Game game, Monster& monster, int mst_item_id);
 void Play(Game game, Monster& monster);
@@ -73,6 +83,37 @@ void Play(Game game, Monster& monster);
 void SetSummoned(Game game, Monster& monster, bool summoned);
 void SetOnDuty(Game game, Monster& monster, bool on_duty);
 void Release(Game game, int monster_id);
+
+// --- outings.cpp
+
+bool IsOut(const World& world, int monster_id);
+const Outing& StartExploration(Game game, Monster& monster, int mode, int place_id,
+                               int support_item_id);
+// Brings the monster home with what it found. Asking again for one that has ended gives the same.
+Ended EndExploration(Game game, Monster& monster);
+
+// A duration in minutes as the client works it out and shows it: in floats, rounded to a tenth
+// with ties to even, then cut to a whole number.
+int WholeMinutes(float minutes);
+// Keeps the last few.
+void Remember(World& world, const Ended& ended);
+const Ended* FindEnded(const World& world, Activity activity, int id);
+
+// --- workshop.cpp
+
+inline constexpr int kMaxParallelJobs = 3;
+
+struct JobOrder {
+  RecipeType type = {};
+  int recipe_item_id = 0;
+  int recipe_id = 0;
+  std::vector<int> bases;   // user furniture ids
+  std::vector<int> pieces;  // user furniture ids
+  int support_item_id = 0;
+};
+const Job& StartJob(Game game, const JobOrder& order);
+// `succeeds` tells whether a chance in ten-thousandths comes true.
+Ended EndJob(Game game, int job_id, const std::function<bool(int)>& succeeds);
 
 // --- quests.cpp
 

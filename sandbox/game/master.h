@@ -11,6 +11,14 @@ enum class ItemFunction {
   kSatiety = 100,
   kMood = 101,
   kStamina = 102,
+  kExplorationTime = 113,  // the share of the time that remains, in ten-thousandths
+  kMakeRecipe = 200,
+  kStrengthenRecipe = 201,
+  kDisintegrateRecipe = 202,
+  kWorkshopTime = 204,  // the share of the time that is saved, in ten-thousandths
+  kMakeLock = 210,
+  kStrengthenMaterialLock = 230,
+  kStrengthenBaseLock = 231,
   kReincarnationChance = 400,
   kSummonMonster = 604,
 };
@@ -22,12 +30,14 @@ enum class Mission { kSummon = 1, kMeal, kExplore, kMake, kPlaceFurniture, kPlay
 
 struct MstItem {
   int id = 0;
+  std::string name;
   int rarity = 0;
   int subcategory = 0;
   int effect_group = 0;
 
   void Fields(auto& field) {
     field("id", id);
+    field("name", name);
     field("rarity", rarity);
     field("mst_item_subcategory_id", subcategory);
     field("mst_item_effect_group_id", effect_group);
@@ -130,6 +140,105 @@ struct MstQuestReward {
   }
 };
 
+enum class PlaceType { kNone, kNormal, kBattle, kErosion, kTutorial };
+
+struct MstPlace {
+  int id = 0;
+  PlaceType type = {};
+  int rank_min = 0;
+  int rank_max = 0;
+  int search_min = 0;
+  int search_max = 0;
+  int stamina[3] = {};
+  int minutes[3] = {};
+  int zec[3] = {};
+  int daily_start = 0;
+  int daily_limit = 0;
+  std::string start_date;  // texts, since an unreadable one closes the place
+  std::string end_date;
+  int mst_item_id = 0;
+  int item_num = 0;
+  std::vector<int> limit_species;
+
+  void Fields(auto& field) {
+    field("id", id);
+    field("mst_exploration_type_id", type);
+    field("rank_min", rank_min);
+    field("rank_max", rank_max);
+    field("search_min", search_min);
+    field("search_max", search_max);
+    field("short_stamina", stamina[0]);
+    field("short_time", minutes[0]);
+    field("short_zec", zec[0]);
+    field("normal_stamina", stamina[1]);
+    field("normal_time", minutes[1]);
+    field("normal_zec", zec[1]);
+    field("long_stamina", stamina[2]);
+    field("long_time", minutes[2]);
+    field("long_zec", zec[2]);
+    field("daily_start", daily_start);
+    field("daily_limit", daily_limit);
+    field("start_date", start_date);
+    field("end_date", end_date);
+    field("mst_item_id", mst_item_id);
+    field("item_num", item_num);
+    field("limit_species", limit_species);
+  }
+};
+
+enum class RecipeType { kMake = 1, kStrengthen, kDisintegrate };
+enum class TargetType { kStack = 1, kFurniture };
+
+struct MstRecipe {
+  int id = 0;
+  TargetType target_type = {};
+  int mst_target_id = 0;
+  int target_level = 0;
+  int target_num = 0;
+  int difficulty = 0;
+  int minutes = 0;
+  int base_group = 0;
+  int material_group = 0;
+
+  void Fields(auto& field) {
+    field("id", id);
+    field("target_type", target_type);
+    field("mst_target_id", mst_target_id);
+    field("target_level", target_level);
+    field("target_num", target_num);
+    field("difficulty", difficulty);
+    field("time", minutes);
+    field("mst_base_material_item_group_id", base_group);
+    field("mst_material_item_group_id", material_group);
+  }
+};
+
+struct MstMaterial {
+  int group_id = 0;
+  TargetType target_type = {};
+  int mst_target_id = 0;
+  int target_level = 0;
+  int target_num = 0;
+
+  void Fields(auto& field) {
+    field("group_id", group_id);
+    field("target_type", target_type);
+    field("mst_target_id", mst_target_id);
+    field("target_level", target_level);
+    field("target_num", target_num);
+  }
+};
+
+struct MstDifficulty {
+  int id = 0;
+  int rate = 0;  // the chance of success in ten-thousandths
+
+  void Fields(auto& field) {
+    field("id", id);
+    field("rate", rate);
+  }
+};
+
 // The columns of the master tables that the server's rules read.
 struct Master {
   std::vector<MstItem> items;
@@ -141,9 +250,19 @@ struct Master {
   std::vector<MstQuest> quests;
   std::vector<MstQuestGoal> quest_goals;
   std::vector<MstQuestReward> quest_rewards;
+  std::vector<MstPlace> places;
+  std::vector<MstRecipe> make_recipes;
+  std::vector<MstRecipe> strengthen_recipes;
+  std::vector<MstRecipe> disintegrate_recipes;
+  std::vector<MstMaterial> base_materials;
+  std::vector<MstMaterial> materials;
+  std::vector<MstDifficulty> difficulties;
 
   // 0 when the item has no such effect.
   int Effect(const MstItem& item, ItemFunction function) const;
+  // How many effects of that function the item has.
+  int CountEffects(const MstItem& item, ItemFunction function) const;
+  const std::vector<MstRecipe>& Recipes(RecipeType type) const;
 
   void Fields(auto& field) {
     field("itemData", items);
@@ -155,6 +274,13 @@ struct Master {
     field("questData", quests);
     field("questMissionValueData", quest_goals);
     field("questRewardsData", quest_rewards);
+    field("explorationPlaceData", places);
+    field("makeRecipeData", make_recipes);
+    field("strengthenRecipeData", strengthen_recipes);
+    field("disintegrateRecipeData", disintegrate_recipes);
+    field("baseMaterialItemData", base_materials);
+    field("materialItemData", materials);
+    field("recipeDifficultyData", difficulties);
   }
 };
 

@@ -10,9 +10,31 @@ namespace {
 constexpr int kPlaysADay = 10;
 constexpr int kMonstersARoom = 10;
 
-// Brings the three gauges up to now, by the very sums that the client does to show them: satiety
-// in doubles, stamina and mood in floats.
-void Settle(Game game, Monster& monster) {
+void Raise(int& gauge, int amount, int max) { gauge = std::min(gauge + amount, max); }
+
+void RequireAtHome(const World& world, const Monster& monster) {
+  Require(monster.summon, "そのモンスターは使役していません。");
+  Require(!IsOut(world, monster.user_monster_id), "そのモンスターはおでかけ中です。");
+}
+
+void RequireSpaceFor(const World& world, const Monster& newcomer) {
+  int count = 1;
+  int ranks = newcomer.rank;
+  for (const Monster& monster : world.monsters) {
+    if (!monster.summon) continue;
+    ++count;
+    ranks += monster.rank;
+  }
+  Require(ranks <= world.player.max_map, "mApが足りません。");
+  Require(count <= world.player.max_summons && count <= std::ssize(world.rooms) * kMonstersARoom,
+          "これ以上、モンスターを使役できません。");
+}
+
+}  // namespace
+
+// By the very sums that the client does to show the gauges: satiety in doubles, stamina and mood in
+// floats.
+void SettleGauges(Game game, Monster& monster) {
   const Rates rates = HouseRates(game);
   const auto elapsed = [&](Date since, std::int64_t unit) {
     return static_cast<double>(std::max<std::int64_t>(0, game.now - since) / unit);
@@ -34,27 +56,6 @@ void Settle(Game game, Monster& monster) {
   }
   monster.satiety_update_time = monster.mood_update_time = monster.stamina_update_time = game.now;
 }
-
-void Raise(int& gauge, int amount, int max) { gauge = std::min(gauge + amount, max); }
-
-void RequireAtHome(const Monster& monster) {
-  Require(monster.summon, "そのモンスターは使役していません。");
-}
-
-void RequireSpaceFor(const World& world, const Monster& newcomer) {
-  int count = 1;
-  int ranks = newcomer.rank;
-  for (const Monster& monster : world.monsters) {
-    if (!monster.summon) continue;
-    ++count;
-    ranks += monster.rank;
-  }
-  Require(ranks <= world.player.max_map, "mApが足りません。");
-  Require(count <= world.player.max_summons && count <= std::ssize(world.rooms) * kMonstersARoom,
-          "これ以上、モンスターを使役できません。");
-}
-
-}  // namespace
 
 Monster& AddMonster(Game game, int species_id, int rarity, int level) {
   const MstSpecies* species = Find(game.master.species, &MstSpecies::id, species_id);
@@ -102,9 +103,9 @@ Monster& UseMonsterCard(Game game, int mst_item_id) {
 }
 
 void Feed(Game game, Monster& monster, int mst_item_id) {
-  RequireAtHome(monster);
+  RequireAtHome(game.world, monster);
   const MstItem& meal = UseUp(game, mst_item_id, kMeals);
-  Settle(game, monster);
+  SettleGauges(game, monster);
   Raise(monster.satiety, game.master.Effect(meal, ItemFunction::kSatiety), monster.max_satiety);
   Raise(monster.mood, game.master.Effect(meal, ItemFunction::kMood), monster.max_mood);
   Raise(monster.stamina, game.master.Effect(meal, ItemFunction::kStamina), monster.max_stamina);
@@ -112,8 +113,8 @@ void Feed(Game game, Monster& monster, int mst_item_id) {
 }
 
 void Play(Game game, Monster& monster) {
-  RequireAtHome(monster);
-  Settle(game, monster);
+  RequireAtHome(game.world, monster);
+  SettleGauges(game, monster);
   Require(monster.injury_mode == 0, "けがのためあそべません。");
   Require(monster.satiety > 0, "空腹のためあそべません。");
   Require(monster.play_limit < kPlaysADay, "今日はもうあそびつかれています。");
@@ -128,7 +129,7 @@ void SetSummoned(Game game, Monster& monster, bool summoned) {
     RequireSpaceFor(game.world, monster);
     CountDeed(game, Mission::kSummon);
   }
-  Settle(game, monster);
+  SettleGauges(game, monster);
   monster.summon = summoned;
   monster.encroachment = false;
 }
@@ -137,7 +138,7 @@ void SetOnDuty(Game game, Monster& monster, bool on_duty) {
   if (monster.encroachment == on_duty) return;
   Require(game.now.hour() != 3 && game.now.hour() != 4, "侵蝕の刻の間は担当を変更できません。");
   if (on_duty) {
-    RequireAtHome(monster);
+    RequireAtHome(game.world, monster);
     Require(std::ranges::count_if(game.world.monsters, &Monster::encroachment) <
                 game.world.player.max_encroachment,
             "これ以上、侵蝕の刻の担当に登録することはできません。");
@@ -150,6 +151,7 @@ void Release(Game game, int monster_id) {
   auto& monsters = game.world.monsters;
   const Monster& monster = OwnMonster(game, monster_id);
   Require(monsters.size() > 1, "最後のモンスターを手放すことはできません。");
+  Require(!IsOut(game.world, monster_id), "そのモンスターはおでかけ中です。");
   monsters.erase(monsters.begin() + (&monster - monsters.data()));
 }
 

@@ -1,5 +1,6 @@
 #include "sandbox/game/presets.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace sandbox {
@@ -20,6 +21,10 @@ constexpr Resident kResidents[] = {
     {"あずき", 7, 5, 2},   {"アンコ", 2, 1, 1}, {"紅蓮大魔竜王丸様", 3, 5, 30},
     {"だいこん", 4, 1, 6}, {"Boo", 5, 3, 9},
 };
+
+constexpr int kBlueprints = 13;
+constexpr int kMaterials = 14;
+constexpr int kTakeApartPlans = 22;
 
 void SkipTutorial(Game game) {
   game.world.quests.clear();
@@ -56,7 +61,25 @@ void FurnishWell(Game game) {
            {40006, 4, 2, 0}, {40007, 6, 2, 0}, {40007, 4, 4, 3}, {40010, 6, 0, 0}, {40019, 0, 7, 0},
            {40020, 0, 0, 0}, {40022, 5, 0, 0}});
   Items gains;
-  for (int spare : {40001, 40015, 40017}) GainFurniture(game, spare, gains);
+  // Two candlesticks to strengthen or take apart.
+  for (int spare : {40001, 40001, 40015, 40017}) GainFurniture(game, spare, gains);
+}
+
+// One monster out in the forest and one job at the workshop, both back within minutes.
+void StartActivities(Game game) {
+  World& world = game.world;
+  const int out = world.monsters[4].user_monster_id;
+  world.outings = {{.data = {.id = world.NewId(),
+                             .user_monster_id = out,
+                             .end_date = game.now + 3 * Date::kMinute,
+                             .place_id = 1,
+                             .type_id = 1}}};
+  world.jobs = {{.data = {.id = world.NewId(),
+                          .making_type = static_cast<int>(RecipeType::kMake),
+                          .recipe_mst_item_id = 1300100,
+                          .target_recipe_id = 2,
+                          .end_date = game.now + 2 * Date::kMinute},
+                 .stacks = {{500200, 2, game.now}, {500300, 1, game.now}}}};
 }
 
 // Leaves 11 cells free: the row y = 3, and the cell on either side of its middle.
@@ -91,9 +114,12 @@ void Settle(Game game) {
   FurnishWell(game);
   game.world.items.stacks.clear();
   Items gains;
+  // Enough for a good many workshop jobs of every kind.
+  constexpr int kPlenty[] = {kMeals, kBlueprints, kMaterials, kWorkshopSupports, kTakeApartPlans};
   for (const MstItem& item : game.master.items) {
-    GainItem(game, item.id, item.subcategory == kMeals ? 10 : 3, gains);
+    GainItem(game, item.id, std::ranges::count(kPlenty, item.subcategory) > 0 ? 10 : 3, gains);
   }
+  StartActivities(game);
 }
 
 }  // namespace
@@ -116,6 +142,7 @@ void ApplyPreset(Game game, Preset preset) {
     }
   } else if (preset == Preset::kEmptyHanded) {
     world.monsters = {world.monsters[1]};
+    world.outings.clear();
     world.items.stacks.clear();
   }
 }

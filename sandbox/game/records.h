@@ -219,4 +219,38 @@ struct RoomFunction {
   }
 };
 
+struct ExplorationData {
+  int id = 0;
+  int user_monster_id = 0;
+  Date end_date;
+  int place_id = 0;
+  int type_id = 0;
+
+  void Fields(auto& field) {
+    field("id", id);
+    field("user_monster_id", user_monster_id);
+    field("end_date", end_date);
+    field("place_id", place_id);
+    field("type_id", type_id);
+  }
+};
+
+struct MakingData {
+  int id = 0;
+  int making_type = 0;
+  int recipe_mst_item_id = 0;
+  int target_recipe_id = 0;
+  int support_mst_item_id = 0;
+  Date end_date;
+
+  void Fields(auto& field) {
+    field("id", id);
+    field("making_type", making_type);
+    field("recipe_mst_item_id", recipe_mst_item_id);
+    field("target_recipe_id", target_recipe_id);
+    field("support_mst_item_id", support_mst_item_id);
+    field("end_date", end_date);
+  }
+};
+
 }  // namespace sandbox

@@ -31,6 +31,48 @@ struct Quest {
   }
 };
 
+struct Outing {
+  ExplorationData data;
+  int mode = 1;  // short, normal, long
+
+  void Fields(auto& field) {
+    field("data", data);
+    field("mode", mode);
+  }
+};
+
+// A workshop job, with what it took, so that a failure can give back what is left.
+struct Job {
+  MakingData data;
+  std::vector<Furniture> bases;
+  std::vector<Furniture> pieces;
+  std::vector<StackItem> stacks;
+
+  void Fields(auto& field) {
+    field("data", data);
+    field("bases", bases);
+    field("pieces", pieces);
+    field("stacks", stacks);
+  }
+};
+
+enum class Activity { kJob, kExploration };
+
+// An ended job or exploration, kept so that asking again after a lost reply gets the same answer.
+struct Ended {
+  Activity activity = {};
+  int id = 0;  // of the job, or of the monster that was out
+  bool result = true;
+  Items gains;
+
+  void Fields(auto& field) {
+    field("activity", activity);
+    field("id", id);
+    field("result", result);
+    field("gains", gains);
+  }
+};
+
 // Everything that one account owns.
 struct World {
   Player player;
@@ -39,6 +81,9 @@ struct World {
   Items items;
   std::vector<Room> rooms;
   std::vector<Quest> quests;
+  std::vector<Outing> outings;
+  std::vector<Job> jobs;
+  std::vector<Ended> ended;  // the latest last
   Date last_call;
   int last_id = 0;  // of monsters, furniture and rooms alike
 
@@ -52,6 +97,9 @@ struct World {
     field("items", items);
     field("rooms", rooms);
     field("quests", quests);
+    field("outings", outings);
+    field("jobs", jobs);
+    field("ended", ended);
     field("last_call", last_call);
     field("last_id", last_id);
   }
