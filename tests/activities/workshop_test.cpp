@@ -15,6 +15,7 @@ constexpr char kCandleBlueprint[] = "燭台の設計図";
 constexpr char kSoupRecipe[] = "スープのレシピ";
 constexpr char kCandleTakeApart[] = "燭台の解体図";
 constexpr int kApple = 500200;
+constexpr int kHourglass = 1600000;
 
 // The home screen is empty here.
 class WorkshopTest : public GameTest {
@@ -95,6 +96,53 @@ TEST_F(WorkshopTest, ARecipeItemLeadsToItsRecipesAndAnotherEmptiesTheFrame) {
   EXPECT_TRUE(Shows("せっかち砂時計") && CanTap("開始する"));
 }
 
+TEST_F(WorkshopTest, AStartThatFailsChangesNothingAndOneThatSucceedsEmptiesTheFrame) {
+  OpenPanel();
+  ChooseRecipeItem(kSoupRecipe);
+  Play(
+      "tap 【作成】魔女のスープ\n tap @supportHandle\n run 0.5\n tap @selectSupportItem\n run 0.6\n"
+      " tap せっかち砂時計\n tap せっかち砂時計\n run 0.6");
+  const int glasses = store().GetStackItemPossesionNum(kHourglass);
+
+  server().FailCall("/make/make_item_start", sandbox::Fault::kRefusal);
+  Play("tap 開始する\n wait アイテム作成を開始します。\n tap @dialogOk");
+  Dismiss("サーバーがリクエストを受け付けませんでした。");
+  Dismiss("処理に失敗しました。");
+  EXPECT_TRUE(CanTap("開始する") && Shows("せっかち砂時計") && Shows("0時間07分"));
+  EXPECT_EQ(store().GetStackItemPossesionNum(kHourglass), glasses);
+
+  Play("tap 開始する\n tap @dialogOk");
+  Dismiss("悪魔工房が稼働を開始しました。");
+  EXPECT_EQ(store().GetStackItemPossesionNum(kHourglass), glasses - 1);
+  EXPECT_FALSE(CanTap("開始する") || Shows("せっかち砂時計") || Shows("0時間07分"));
+  // The recipes stay, and the same one may be chosen again.
+  Tap("【作成】魔女のスープ");
+  EXPECT_TRUE(Shows("0時間10分") && CanTap("開始する"));
+}
+
+TEST_F(WorkshopTest, ASupportItemThatTheRecipeRejectsIsRefusedOrDropped) {
+  OpenPanel();
+  ChooseRecipeItem(kCandleBlueprint);
+  const auto pick = [this](const std::string& item) {
+    Play("tap @selectSupportItem\n run 0.6\n tap " + item + "\n tap " + item + "\n run 0.6");
+  };
+  Play("tap 【作成】ゆらめく燭台\n tap @supportHandle\n run 0.5");
+  pick("せっかち砂時計");
+  // Picked: the earlier item stays.
+  pick("まもりの金槌");
+  Dismiss("現在のレシピに、この作成補助アイテムは対応していません。");
+  EXPECT_TRUE(Shows("せっかち砂時計"));
+
+  Play("tap @removeSupportItem\n tap 【強化】ゆらめく燭台 +1");
+  pick("まもりの金槌");
+  EXPECT_TRUE(Shows("まもりの金槌"));
+  // Carried over to a recipe that rejects it: it goes.
+  Tap("【作成】ゆらめく燭台");
+  Dismiss("現在のレシピに、この作成補助アイテムは対応していません。");
+  EXPECT_FALSE(Shows("まもりの金槌"));
+  EXPECT_TRUE(CanTap("開始する"));
+}
+
 // A start that used the last recipe item must not leave its recipes to choose from.
 TEST_F(WorkshopTest, ARecipeItemThatIsUsedUpLeavesNothingToStart) {
   constexpr int kBlueprint = 1300000;
@@ -137,6 +185,12 @@ TEST_F(WorkshopTutorialTest, TheMarkerLeadsToTheFirstJobWithoutSupportOrSearch) 
   EXPECT_EQ(Marked(), "recipeRow");
   Tap("【作成】ゆらめく燭台");
   EXPECT_EQ(Marked(), "makeStartButton");
+
+  // Counted before the message, at which the player may quit.
+  Play("tap 開始する\n tap @dialogOk\n wait 悪魔工房が稼働を開始しました。");
+  EXPECT_EQ(TutorialManager::CurrentQuestProgressID(), 1);
+  Dismiss("悪魔工房が稼働を開始しました。");
+  Screen("MainScene");
 }
 
 }  // namespace
