@@ -5,6 +5,14 @@
 #include "story/tutorial_manager.h"
 
 namespace dovra {
+namespace {
+
+// Off the captions, which the marker would hide.
+constexpr Vec2 kOnIcon{0, 40};
+constexpr Vec2 kOnRowPicture{-135, 0};
+constexpr Vec2 kOnButton{100, 4};
+
+}  // namespace
 
 // The first job is made with the recipe item that the tutorial gave, without support.
 void WorkShopScene::SetTutorialView() {
@@ -14,12 +22,12 @@ void WorkShopScene::SetTutorialView() {
     return;
   }
   itemSelecter_->SetSelecterEnable(false);
-  if (selectMstRecipeItemID_ == 0) return Tutorial::ShowTutorialTap(recipeSelectButton_);
+  if (selectMstRecipeItemID_ == 0) return Tutorial::ShowTutorialTap(recipeSelectButton_, kOnIcon);
   if (!selectMstRecipe_) {
-    if (const Ref<Node> row = recipeList_.FirstRow()) Tutorial::ShowTutorialTap(row, {-120, 0});
+    if (const Ref<Node> row = recipeList_.FirstRow()) Tutorial::ShowTutorialTap(row, kOnRowPicture);
     return;
   }
-  Tutorial::ShowTutorialTap(makeStartButton_);
+  Tutorial::ShowTutorialTap(makeStartButton_, kOnButton);
 }
 
 }  // namespace dovra
