@@ -103,8 +103,8 @@ void WorkShopScene::SelectRecipeItem(ItemPossessionData possesion_data) {
   selectMstRecipeItemID_ = possesion_data.MstItemID();
   recipeNameText_->SetText(possesion_data.ItemName());
   recipes_ = MasterData::GetRecipesForItem(*possesion_data.MstData, CurrentRecipeType);
-  recipeList_.Reload();
   recipeList_.Deselect();
+  recipeList_.Reload();
   if (InTutorial()) TutorialManager::QuestReview();
 }
 
@@ -135,12 +135,8 @@ void WorkShopScene::OnClick_SelectRecipe(RecipeListItem&,
 void WorkShopScene::FollowStock() {
   if (selectMstRecipeItemID_ == 0) return;
   if (Store().GetStackItemPossesionNum(selectMstRecipeItemID_) <= 0) {
+    ResultMakeItemStart();
     selectMstRecipeItemID_ = 0;
-    selectMstRecipe_ = nullptr;
-    recipeList_.Deselect();
-    makeItemFrame_->ResetView();
-    OnClick_RemoveSupportItem();
-    makeStartButton_->SetInteractable(false);
     ShowRecipeSelect(false);
     Tweener::Prop(recipeSelectButton_).TwAnchorY(kSelectButtonY).TwAlpha(1).TwPlay();
     if (InTutorial()) TutorialManager::QuestReview();
@@ -248,12 +244,11 @@ Task WorkShopScene::StartMakeItem() {
   if (InTutorial()) OnClick_HomeButton();
 }
 
-// The recipe list and its selection stay; the frame starts afresh.
+// The recipe list stays; the frame starts afresh, and the recipe that was made may be chosen again.
 void WorkShopScene::ResultMakeItemStart() {
   selectMstRecipe_ = nullptr;
   recipeList_.Deselect();
   makeItemFrame_->ResetView();
-  makeItemFrame_->ResetSupportItem();
   OnClick_RemoveSupportItem();
   makeStartButton_->SetInteractable(false);
 }
