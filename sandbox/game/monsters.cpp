@@ -125,6 +125,7 @@ void Play(Game game, Monster& monster) {
 
 void SetSummoned(Game game, Monster& monster, bool summoned) {
   if (monster.summon == summoned) return;
+  Require(!IsOut(game.world, monster.user_monster_id), "そのモンスターはおでかけ中です。");
   if (summoned) {
     RequireSpaceFor(game.world, monster);
     CountDeed(game, Mission::kSummon);

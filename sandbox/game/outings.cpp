@@ -94,8 +94,8 @@ bool IsOut(const World& world, int monster_id) {
 const Outing& StartExploration(Game game, Monster& monster, int mode, int place_id,
                                int support_item_id) {
   Require(mode >= 1 && mode <= 3, kMalformed);
-  Require(monster.summon, "そのモンスターは使役していません。");
   Require(!IsOut(game.world, monster.user_monster_id), "そのモンスターはすでにおでかけ中です。");
+  Require(monster.summon, "そのモンスターは使役していません。");
   Require(monster.action_status == 0, "そのモンスターは今、手がはなせません。");
   Require(monster.injury_mode == 0, "けがをしているため、おでかけできません。");
   const MstPlace* place = Find(game.master.places, &MstPlace::id, place_id);
@@ -146,8 +146,9 @@ Ended EndExploration(Game game, Monster& monster) {
     }
   }
   outings.erase(out);
-  // A monster that is out does not rest.
+  // A monster that is out does not rest. It comes back into the house, as the client shows it.
   monster.stamina_update_time = std::max(monster.stamina_update_time, game.now);
+  monster.summon = true;
   CountDeed(game, Mission::kExplore);
   Remember(game.world, ended);
   return ended;

@@ -65,10 +65,11 @@ void FurnishWell(Game game) {
   for (int spare : {40001, 40001, 40015, 40017}) GainFurniture(game, spare, gains);
 }
 
-// One monster out in the forest and one job at the workshop, both back within minutes.
+// A monster out in the forest and a job at the workshop, both done within minutes.
 void StartActivities(Game game) {
   World& world = game.world;
-  const int out = world.monsters[4].user_monster_id;
+  // One that is not summoned, so that the house shows the others as it did.
+  const int out = world.monsters[12].user_monster_id;
   world.outings = {{.data = {.id = world.NewId(),
                              .user_monster_id = out,
                              .end_date = game.now + 3 * Date::kMinute,

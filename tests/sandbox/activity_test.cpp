@@ -85,14 +85,15 @@ TEST_F(ActivityTest, TheSettledPlayerHasAnOutingAndAJobThatEndWithinMinutes) {
   Become(Preset::kSettled);
   const Json world = Load();
   ASSERT_EQ(world["exploration_data"].size(), 1u);
-  EXPECT_EQ(world["exploration_data"][0]["user_monster_id"], MonsterId(4));
+  EXPECT_EQ(world["exploration_data"][0]["user_monster_id"], MonsterId(12));
   EXPECT_EQ(world["exploration_data"][0]["end_date"], "2026-04-01 12:03:00");
   ASSERT_EQ(world["making_data"].size(), 1u);
   EXPECT_EQ(world["making_data"][0]["end_date"], "2026-04-01 12:02:00");
 
   now += 3 * 60;
-  EXPECT_EQ(Stacks(client.Call("/monster/exploration_end", Home(MonsterId(4)))),
-            (std::map<int, int>{{kTwig, 1}, {kCrystal, 1}}));
+  const Json home = client.Call("/monster/exploration_end", Home(MonsterId(12)));
+  EXPECT_EQ(Stacks(home), (std::map<int, int>{{kTwig, 1}, {kCrystal, 1}}));
+  EXPECT_EQ(home["monster_data"][0]["summon"], true);
   const Json done = client.Call("/make/make_item_end", End(world["making_data"][0]["id"]));
   EXPECT_EQ(done["result"], true);
   EXPECT_EQ(Stacks(done), (std::map<int, int>{{kSoup, 2}}));
@@ -111,6 +112,8 @@ TEST_F(ActivityTest, AnOutingTakesItsCostsAndEndsOnceWithWhatItFound) {
   EXPECT_EQ(started["money"]["zec"], 12800 - 50);
   EXPECT_EQ(Held(kShoes), 2);
   ExpectRefused("/monster/meal", Meal(id, kBread), "おでかけ中");
+  ExpectRefused("/monster/cancel_summon", Many({id}), "おでかけ中");
+  ExpectRefused("/monster/exile", One(id), "おでかけ中");
 
   now += 42 * 60 - 2;
   ExpectRefused("/monster/exploration_end", Home(id), "まだ");
@@ -135,7 +138,8 @@ TEST_F(ActivityTest, AnOutingIsRefusedForWhatTheClientDisables) {
     const char* reason;
   } kCases[] = {
       {Explore(999999, kForest, kShort), "見つかりません"},
-      {Explore(MonsterId(4), kForest, kShort), "すでにおでかけ中"},
+      {Explore(MonsterId(12), kForest, kShort), "すでにおでかけ中"},
+      {Explore(MonsterId(4), kCave, kShort), "探索値が足りません"},
       {Explore(MonsterId(5), kForest, kShort), "使役していません"},
       {Explore(ready, kBackGarden, kShort), "今はその場所へ"},
       {Explore(ready, 4444, kShort), "その場所は見つかりません"},
