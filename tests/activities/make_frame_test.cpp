@@ -6,6 +6,7 @@
 #include "content/asset_bundle_manager.h"
 #include "content/cache_manager.h"
 #include "content/master/master_data.h"
+#include "content/resource_manager.h"
 #include "core/game_clock.h"
 #include "support/engine_test.h"
 #include "support/test_store.h"
@@ -56,7 +57,11 @@ class MakeFrameTest : public EngineTest {
   MakeFrameTest() {
     if (!MasterData::Load(WorkshopMasterJson())) throw std::logic_error("faulty master data");
     GameClock::Reset();
-    Load(Widget().With<DovraDataManager>().With<AssetBundleManager>().With<CacheManager>(),
+    Load(Widget()
+             .With<DovraDataManager>()
+             .With<AssetBundleManager>()
+             .With<CacheManager>()
+             .With<ResourceManager>(),
          "Managers");
     if (!store().SetUserData(TestStore::FullLoad(), true)) throw std::logic_error("faulty player");
     frame_ = Load(Make<MakeFrame>()).Get<MakeFrame>();

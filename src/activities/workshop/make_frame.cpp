@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "content/master/master_data.h"
+#include "content/master/mst_furniture.h"
+#include "content/widgets/furniture_icon_view.h"
 #include "data/dovra_data_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -20,6 +22,7 @@ using Materials = Records<const MstRecipeMaterial>;
 constexpr float kPulseSec = 1;
 constexpr float kPulseAlpha = 0.4f;
 constexpr float kLockSec = 0.5f;
+constexpr Vec2 kIconSize{112, 112};
 
 DovraDataManager& Store() { return *DovraDataManager::instance(); }
 
@@ -93,8 +96,7 @@ void MakeFrame::ResetView() {
   SetInfo(nullptr, 0);
   canMake_ = false;
   for (const auto& frame : materialFrames_) frame->SetView(nullptr);
-  targetIconImage_->SetSprite({});
-  targetIconImage_->node().SetActive(false);
+  ShowTarget(nullptr);
   targetNameText_->SetText("");
   currentRecipe_ = nullptr;
   effectCoroutine_.Stop();
@@ -106,8 +108,7 @@ void MakeFrame::SetView(std::shared_ptr<const MstRecipeData> r_data) {
   const auto target = Store().GetItemPossessionData(r_data->target_type, r_data->mst_target_id,
                                                     r_data->target_level);
   if (!target) return ResetView();
-  ShowItemIcon(target->MstData, *targetIconImage_);
-  targetIconImage_->node().SetActive(true);
+  ShowTarget(target->MstData);
   targetNameText_->SetText(r_data->target_num > 1
                                ? Format("{0} ×{1}", target->ItemName(), r_data->target_num)
                                : target->ItemName());
@@ -141,6 +142,17 @@ void MakeFrame::SetView(std::shared_ptr<const MstRecipeData> r_data) {
   currentRecipe_ = std::move(r_data);
   SetInfo(currentRecipe_.get(), 0);
   effectCoroutine_ = StartTask(Pulse());
+}
+
+// Furniture moves as it does in the room, when it has its drawing; anything else is an icon.
+void MakeFrame::ShowTarget(const std::shared_ptr<const MstItemData>& item) {
+  furnitureIconView_->Reset();
+  furnitureIconView_->node().SetActive(false);
+  if (const auto furniture = AsFurniture(item)) furnitureIconView_->ViewIcon(*furniture, kIconSize);
+  const bool still = item && !furnitureIconView_->node().active();
+  targetIconImage_->SetSprite({});
+  targetIconImage_->node().SetActive(still);
+  if (still) ShowItemIcon(item, *targetIconImage_);
 }
 
 void MakeFrame::SetInfo(const MstRecipeData* r_data, int shorten_par) {

@@ -9,6 +9,8 @@
 
 namespace dovra {
 
+class FurnitureIconView;
+struct MstItemData;
 namespace ui {
 class Image;
 class Text;
@@ -66,11 +68,13 @@ class MakeFrame : public Component {
   static int ShortenedMinutes(int minutes, int shorten_par);
 
  private:
+  void ShowTarget(const std::shared_ptr<const MstItemData>& item);
   Task Pulse();
   void SetLocks(std::array<bool, kFrames> locks);
 
   std::array<Ref<MaterialFrame>, kFrames> materialFrames_;
   Ref<ui::Image> targetIconImage_, effectImage_;
+  Ref<FurnitureIconView> furnitureIconView_;
   Ref<ui::Text> targetNameText_, linesText_, timeText_, difficultyText_;
   Ref<Node> makeInfo_, makeAlart_;
   std::shared_ptr<const MstRecipeData> currentRecipe_;

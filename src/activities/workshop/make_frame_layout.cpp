@@ -1,4 +1,5 @@
 #include "activities/workshop/make_frame.h"
+#include "content/widgets/furniture_icon_view.h"
 #include "skin/kit.h"
 
 namespace dovra {
@@ -20,7 +21,9 @@ Widget MaterialFrame::Layout() {
 
 Widget MakeFrame::Layout() {
   Widget target = Stack(Wash(kViolet).Into(FIELD(effectImage_)),
-                        Picture(112, 112).At(kCenter).Into(FIELD(targetIconImage_)))
+                        Picture(112, 112).At(kCenter).Into(FIELD(targetIconImage_)),
+                        Make<FurnitureIconView>().Size(112, 112).At(kCenter).Hidden().Into(
+                            FIELD(furnitureIconView_)))
                       .Size(124, 124);
   const auto term = [](std::string caption, Ref<ui::Text>& value) {
     return Row(Label(std::move(caption), kCaption).Width(110), Label("", kStrong).Into(value))
