@@ -193,5 +193,10 @@ TEST_F(WorkshopTutorialTest, TheMarkerLeadsToTheFirstJobWithoutSupportOrSearch) 
   Screen("MainScene");
 }
 
+TEST_F(WorkshopTutorialTest, TheJourneysStepsMakeTheFirstItem) {
+  Play("include steps/make_first_item.drive");
+  EXPECT_EQ(TutorialManager::CurrentQuestProgressID(), 1);
+}
+
 }  // namespace
 }  // namespace dovra
