@@ -160,14 +160,18 @@ void WorkShopScene::EnableStart() {
 void WorkShopScene::OnClick_SupportFrame() {
   if (isProgress_) return;
   isProgress_ = true;
-  const float y = kSupportClosedY + (isOpenSupportFrame_ ? 0 : DEF_SUPPORT_OPEN_Y);
+  const bool open = !isOpenSupportFrame_;
   using namespace Tweener;
-  supportSlide_.Play(
-      Serial(Tween(itemSelecterBar_, DEF_SUPPORT_MOVE_SEC, Ease::CubicEaseOut).TwAnchorY(y),
-             Func(Bind(this, [this] {
-               isOpenSupportFrame_ = !isOpenSupportFrame_;
-               isProgress_ = false;
-             }))));
+  const auto slide = [](Ref<Node> part) {
+    return Tween(part, DEF_SUPPORT_MOVE_SEC, Ease::CubicEaseOut);
+  };
+  supportSlide_.Play(Serial(
+      Parallel(slide(itemSelecterBar_).TwAnchorY(kSupportClosedY + (open ? DEF_SUPPORT_OPEN_Y : 0)),
+               slide(supportArrow_).TwRotateZ(open ? 180 : 0)),
+      Func(Bind(this, [this] {
+        isOpenSupportFrame_ = !isOpenSupportFrame_;
+        isProgress_ = false;
+      }))));
 }
 
 void WorkShopScene::OnClick_OpenSelectSupportItemPanel() {

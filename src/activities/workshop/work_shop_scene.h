@@ -69,7 +69,7 @@ class WorkShopScene : public Component {
   Ref<ui::Text> recipeNameText_;
   RecipeList recipeList_{DEF_PAGE_ARRANGE_NUM};
   Records<const MstRecipeData> recipes_;  // of the chosen recipe item, by the type of that moment
-  Ref<Node> itemSelecterBar_;
+  Ref<Node> itemSelecterBar_, supportArrow_;
   Ref<ItemSelectableFrame> itemSelecter_;
   Ref<RecipeSelectPanel> recipeSelectPanel_;
   Ref<MakeFrame> makeItemFrame_;

@@ -39,9 +39,12 @@ Widget WorkShopScene::Layout() {
                                 Bind(this, &Self::OnClick_RemoveSupportItem));
   support_slot.node().Find("selectButton")->SetName("selectSupportItem");
   support_slot.node().Find("removeButton")->SetName("removeSupportItem");
+  Widget handle =
+      MenuButton("arrow_up", "作成補助アイテム", Bind(this, &Self::OnClick_SupportFrame))
+          .Named("supportHandle");
+  supportArrow_ = *handle.node().children().front();  // the icon, which turns with the bar
   Widget support_bar =
-      Column(Row(MenuButton("arrow_up", "作成補助アイテム", Bind(this, &Self::OnClick_SupportFrame))
-                     .Named("supportHandle")),
+      Column(Row(std::move(handle)),
              Plate(std::move(support_slot).Into(FIELD(itemSelecter_))).Padding(12, 12).Height(116))
           .Spacing(6)
           .Across(Placing::Start)
