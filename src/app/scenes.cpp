@@ -5,6 +5,7 @@
 #include "activities/progress/prosess_right_panel.h"
 #include "activities/quest/quest_scene_script.h"
 #include "activities/trance/trance_scene.h"
+#include "activities/workshop/work_shop_scene.h"
 #include "app/base_scene.h"
 #include "content/asset_bundle_manager.h"
 #include "content/cache_manager.h"
@@ -53,6 +54,7 @@ void RegisterScenes(World& world) {
   AddScene<TranceScene>(world, Scene::SceneNameTrance);
   AddScene<TitleScene>(world, Scene::SceneNameTitle);
   AddScene<QuestSceneScript>(world, Scene::SceneNameQuest);
+  AddScene<WorkShopScene>(world, Scene::SceneNameWorkshop);
   AddScene<MainScene>(world, Scene::SceneNameMain);
   AddScene<BattleScene>(world, Scene::SceneNameBattle);
   ProgressPanel::Template = [] { return Make<ProsessRightPanel>(); };

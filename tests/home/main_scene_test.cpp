@@ -6,6 +6,7 @@
 #include "core/web_view_manager.h"
 #include "engine/ui/image.h"
 #include "home/home_test.h"
+#include "platform/json.h"
 #include "story/tutorial_manager.h"
 
 namespace dovra {
@@ -161,6 +162,18 @@ TEST_F(MainSceneTest, TheMonsterOnDutyIsAwayDuringTheEncroachmentHours) {
   Play("skip-hours 2");
   Reload();
   EXPECT_TRUE(room().FindMonsterObject(guard));
+}
+
+// A player who quit while the reply to the tutorial's first job was on its way has the job, and no
+// recipe item to make another.
+TEST_F(MainSceneTest, AJobThatTheDeviceDidNotHearOfCountsForTheTutorial) {
+  ASSERT_FALSE(store().MakingData().empty());
+  GlobalData::SaveTutorialStatus(WriteJson(TutorialData{3, 4, 0, true, false}));
+  Restart();
+  Play("include steps/start.drive");
+  Screen("MainScene");
+  Run(1);
+  EXPECT_EQ(TutorialManager::CurrentQuestProgressID(), 1);
 }
 
 class NewcomerTest : public MainSceneTest {

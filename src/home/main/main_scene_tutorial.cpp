@@ -22,6 +22,12 @@ void MainScene::ResumeTutorial() {
       DovraDataManager::instance()->GetMonsterUseCount() > 0) {
     TutorialManager::QuestProgress(true);
   }
+  // Or between the first workshop job's start and its message: the recipe item is gone, so the
+  // job is the one to wait for.
+  if (TutorialStep().Asks(TutorialStep::kWorkshop) &&
+      !DovraDataManager::instance()->MakingData().empty()) {
+    TutorialManager::QuestProgress(false);
+  }
 
   const std::string label = TutorialManager::GetScenarioLabel();
   if (const Ref<VisualNovelManager> story = VisualNovelManager::instance()) {

@@ -65,6 +65,7 @@ class ListWithDetail : public Object {
                        .on_tap = Bind(this, &ListWithDetail::TapRow)});
   }
   Widget Pager() { return list_.Pager(); }
+  void SetEmptyNote(std::string note) { list_.SetEmptyNote(std::move(note)); }
   // Selecting a tab tells `on_tab` after its first page is shown.
   Widget Tabs(TabStrip::Tabs tabs, Callback<void(int)> on_tab = {},
               RowPool::Template tab_template = {}) {

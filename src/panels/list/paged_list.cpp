@@ -13,7 +13,8 @@ Widget PagedListBase::Frame(int columns, std::string empty_note) {
   Widget grid = Grid(columns).Named("rows");
   pool().SetParent(grid.node());
   return Inset(Stack(Scroll(std::move(grid)).Into(FIELD(scroll_)),
-                     Column(Art("art/mascot"), CenteredLabel(std::move(empty_note), kCaption))
+                     Column(Art("art/mascot"),
+                            CenteredLabel(std::move(empty_note), kCaption).Into(FIELD(emptyText_)))
                          .Spacing(4)
                          .At(kCenter)
                          .Hidden()
@@ -50,6 +51,8 @@ void PagedListBase::Clear() {
   pagingSet_->PagingSetting(0);
   emptyNote_->SetActive(false);
 }
+
+void PagedListBase::SetEmptyNote(std::string note) { emptyText_->SetText(std::move(note)); }
 
 void PagedListBase::ShowPage(int page) {
   pool().ReleaseAllLink();

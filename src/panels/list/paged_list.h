@@ -11,7 +11,8 @@ namespace dovra {
 class PagingSetScript;
 namespace ui {
 class ScrollView;
-}
+class Text;
+}  // namespace ui
 
 // The half of PagedList that does not depend on the kind of row.
 class PagedListBase : public Object {
@@ -25,6 +26,8 @@ class PagedListBase : public Object {
   void ShowSamePage(int count);
   // Shows nothing, not even the note for an empty list.
   void Clear();
+  // What the list says while it is empty.
+  void SetEmptyNote(std::string note);
 
   int page() const;
   // The first row on screen, null while the page is empty.
@@ -47,6 +50,7 @@ class PagedListBase : public Object {
   int count_ = 0;
   Ref<ui::ScrollView> scroll_;
   Ref<Node> emptyNote_;
+  Ref<ui::Text> emptyText_;
   Ref<PagingSetScript> pagingSet_;
 };
 
