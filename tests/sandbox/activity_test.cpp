@@ -34,11 +34,11 @@ Json Strengthen(int base, int support = 0) {
           {"recipe_id", 1},
           {"support_mst_item_id", support}};
 }
-Json TakeApart(std::vector<int> bases) {
+Json TakeApart(std::vector<int> bases, int support = 0) {
   return {{"base_user_furniture_ids", bases},
           {"mst_item_id", kTakeApart},
           {"recipe_id", 1},
-          {"support_mst_item_id", 0}};
+          {"support_mst_item_id", support}};
 }
 Json End(int job_id) { return {{"make_id", job_id}}; }
 
@@ -216,6 +216,8 @@ TEST_F(ActivityTest, ANewPlayerFinishesTheSecondTutorialPairWithWhatItGives) {
   EXPECT_EQ(check().at(3)["status"], 2);
 
   accept(4);
+  ExpectRefused("/make/make_item_start", Make(kBlueprint, 1, {}, kHourglass),
+                "アイテムが足りません");
   const int job = StartJob("/make/make_item_start", Make(kBlueprint, 1));
   EXPECT_EQ(Held(kIron) + Held(kWax) + Held(kBlueprint), 0);
   now += 60;
@@ -277,6 +279,7 @@ TEST_F(ActivityTest, AJobIsRefusedForWhatTheClientDisables) {
       {"/make/make_item_start", Make(kBlueprint, 3), "素材が足りません"},
       {"/make/make_item_start", Make(kBlueprint, 3, {placed_candlestick}), "その家具は使えません"},
       {"/make/make_item_start", Make(kBlueprint, 3, {free_gate}), "素材が足りません"},
+      {"/make/make_item_start", Make(kBlueprint, 3, {4444}), "その家具は使えません"},
       {"/make/make_item_start", Make(kBlueprint, 3, {free_candlestick, free_candlestick}),
        "その家具は使えません"},
       {"/make/make_item_start", Make(kBlueprint, 1, {}, kHammer), "対応していません"},
@@ -286,6 +289,8 @@ TEST_F(ActivityTest, AJobIsRefusedForWhatTheClientDisables) {
       {"/make/strengthen_item_start", Strengthen(free_candlestick, kGloves), "対応していません"},
       {"/make/disintegrate_item_start", TakeApart({}), "素材が足りません"},
       {"/make/disintegrate_item_start", TakeApart({free_gate}), "素材が足りません"},
+      {"/make/disintegrate_item_start", TakeApart({free_candlestick}, kGloves), "対応していません"},
+      {"/make/disintegrate_item_start", TakeApart({free_candlestick}, kHammer), "対応していません"},
   };
   for (const auto& [path, request, reason] : kCases) ExpectRefused(path, request, reason);
 
