@@ -253,11 +253,13 @@ TEST_F(ActivityTest, AJobTakesWhatTheClientTakesAndEndsOnce) {
   EXPECT_EQ(Held(kSoup), 10 + 2);
   ExpectRefused("/make/make_item_end", End(4444), "見つかりません");
 
-  // A take-apart asks for its piece alone.
+  // A take-apart asks for its piece alone, and to hold the crystal, which it leaves.
   server->ForceOutcomes(true);
   const int piece = FreePieces(kCandlestick).at(0);
+  const int crystals = Held(kCrystal);
   const int apart = StartJob("/make/disintegrate_item_start", TakeApart({piece}));
   EXPECT_EQ(Held(kTakeApart), 10 - 1);
+  EXPECT_EQ(Held(kCrystal), crystals);
   EXPECT_EQ(FreePieces(kCandlestick).size(), 1u);
   now += kHour;
   EXPECT_EQ(Stacks(client.Call("/make/make_item_end", End(apart))),
