@@ -215,6 +215,7 @@ TEST_F(ActivityTest, ANewPlayerFinishesTheSecondTutorialPairWithWhatItGives) {
   client.Call("/monster/exploration_end", Home(id));
   EXPECT_EQ(check().at(3)["status"], 2);
 
+  ExpectRefused("/make/make_item_start", Make(kSoupRecipe, 2), "レシピアイテムが足りません");
   accept(4);
   ExpectRefused("/make/make_item_start", Make(kBlueprint, 1, {}, kHourglass),
                 "アイテムが足りません");
@@ -288,6 +289,7 @@ TEST_F(ActivityTest, AJobIsRefusedForWhatTheClientDisables) {
       {"/make/make_item_start", Make(kBlueprint, 1, {}, kBread), "使えません"},
       {"/make/strengthen_item_start", Strengthen(0), "ひとつ"},
       {"/make/strengthen_item_start", Strengthen(placed_candlestick), "その家具は使えません"},
+      {"/make/strengthen_item_start", Strengthen(free_gate), "素材が足りません"},
       {"/make/strengthen_item_start", Strengthen(free_candlestick, kGloves), "対応していません"},
       {"/make/disintegrate_item_start", TakeApart({}), "素材が足りません"},
       {"/make/disintegrate_item_start", TakeApart({free_gate}), "素材が足りません"},
