@@ -1,3 +1,5 @@
+#include "sandbox/game/game.h"
+#include "sandbox/game/refusal.h"
 #include "sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -338,6 +340,51 @@ TEST_F(ActivityTest, AFailedJobGivesBackWhatIsLeft) {
   EXPECT_EQ(strong["item_data"]["furnitureItemData"][0]["mst_furniture_item_id"], kCandlestick);
   EXPECT_EQ(strong["item_data"]["furnitureItemData"][0]["level"], 1);
   EXPECT_EQ(FreePieces(kCandlestick).size(), 1u);  // the new one, at level 1
+}
+
+}  // namespace
+}  // namespace sandbox
+
+namespace sandbox {
+namespace {
+
+// The workshop will not make a recipe whose master data lacks a group that it names: the screen
+// shows nothing to use, so a request for it is a forged one.
+TEST(WorkshopRulesTest, ARecipeWithoutItsMaterialGroupIsRefused) {
+  constexpr int kPlan = 10, kCandle = 20;
+  Master master;
+  master.items = {{.id = kPlan, .subcategory = 13, .effect_group = kPlan}};
+  master.item_effects = {
+      {.group_id = kPlan, .value = 1, .function = ItemFunction::kStrengthenRecipe},
+      {.group_id = kPlan, .value = 1, .function = ItemFunction::kMakeRecipe}};
+  const MstRecipe recipe{.id = 1,
+                         .target_type = TargetType::kFurniture,
+                         .mst_target_id = kCandle,
+                         .target_level = 1,
+                         .target_num = 1,
+                         .minutes = 1,
+                         .base_group = 1,
+                         .material_group = 2};
+  master.strengthen_recipes = {recipe};
+  master.make_recipes = {recipe};
+  master.base_materials = {{.group_id = 1,
+                            .target_type = TargetType::kFurniture,
+                            .mst_target_id = kCandle,
+                            .target_num = 1}};
+  World world;
+  world.rooms.resize(1);
+  world.items.stacks = {{.mst_item_id = kPlan, .num = 2}};
+  world.items.furniture = {{.id = 7, .mst_furniture_item_id = kCandle}};
+  const Game game{master, world, Date{1775044800}};
+
+  for (const RecipeType type : {RecipeType::kStrengthen, RecipeType::kMake}) {
+    const JobOrder order{
+        .type = type,
+        .recipe_item_id = kPlan,
+        .recipe_id = 1,
+        .bases = type == RecipeType::kStrengthen ? std::vector{7} : std::vector<int>{}};
+    EXPECT_THROW(StartJob(game, order), Refusal) << static_cast<int>(type);
+  }
 }
 
 }  // namespace
