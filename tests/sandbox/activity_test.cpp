@@ -11,7 +11,7 @@ constexpr int kGloves = 1600100, kHammer = 1600200;  // the making lock, the bas
 constexpr int kTwig = 1400000, kIron = 1400100, kWax = 1400200, kCrystal = 1400300;
 constexpr int kCandlestick = 40001;
 constexpr int kBlueprint = 1300000, kSoupRecipe = 1300100, kTakeApart = 2200000;
-constexpr int kSoup = 500400, kBone = 500300;
+constexpr int kSoup = 500400, kBone = 500300, kPudding = 500500;
 
 Json Explore(int monster_id, int place_id, int mode, int item_id = 0) {
   return {{"user_monster_id", monster_id},
@@ -168,10 +168,21 @@ TEST_F(ActivityTest, AnOutingIsRefusedForWhatTheClientDisables) {
   now += 11 * kHour + 1;
   ExpectRefused("/monster/exploration_start", Explore(ready, kLake, kShort), "今の時間は");
   now += 9 * kHour;
+  client.Call("/monster/meal", Meal(ready, kBread));  // hungry by now
   client.Call("/monster/exploration_start", Explore(ready, kLake, kShort));
   now = kWednesdayNoon + 365 * kDay;
   ExpectRefused("/monster/exploration_start", Explore(MonsterId(3), kLake, kShort), "期間");
+  client.Call("/monster/meal", Meal(MonsterId(3), kPudding));
   client.Call("/monster/exploration_start", Explore(MonsterId(3), kForest, kShort));
+}
+
+TEST_F(ActivityTest, AHungryOrSulkyMonsterStaysHome) {
+  Become(Preset::kSettled);
+  const int id = MonsterId(1);
+  now += 30 * kHour;
+  ExpectRefused("/monster/exploration_start", Explore(id, kForest, kShort), "空腹のため");
+  client.Call("/monster/meal", Meal(id, kBread));
+  ExpectRefused("/monster/exploration_start", Explore(id, kForest, kShort), "ごきげんななめ");
 }
 
 TEST_F(ActivityTest, ALongOutingLeavesAMonsterTired) {
