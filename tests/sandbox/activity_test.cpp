@@ -3,7 +3,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int kForest = 1, kCave = 2, kLake = 3, kBackGarden = 99999;
+constexpr int kForest = 1, kCave = 2, kLake = 3, kMeadow = 4, kBackGarden = 99999;
 constexpr int kShort = 1, kNormal = 2, kLong = 3;
 constexpr int kShoes = 700000;                       // 70 % of the time remains
 constexpr int kHourglass = 1600000;                  // saves 30 % of the time
@@ -157,6 +157,8 @@ TEST_F(ActivityTest, AnOutingIsRefusedForWhatTheClientDisables) {
   client.Call("/monster/set_summon", Many({MonsterId(6), MonsterId(13)}));
   ExpectRefused("/monster/exploration_start", Explore(MonsterId(6), kCave, kShort),
                 "探索値が高すぎます");
+  ExpectRefused("/monster/exploration_start", Explore(MonsterId(6), kMeadow, kShort),
+                "ランクが高すぎます");
   ExpectRefused("/monster/exploration_start", Explore(MonsterId(13), kForest, kShort), "けが");
 
   // The cave asks to hold a bone.
@@ -183,6 +185,15 @@ TEST_F(ActivityTest, AHungryOrSulkyMonsterStaysHome) {
   ExpectRefused("/monster/exploration_start", Explore(id, kForest, kShort), "空腹のため");
   client.Call("/monster/meal", Meal(id, kBread));
   ExpectRefused("/monster/exploration_start", Explore(id, kForest, kShort), "ごきげんななめ");
+}
+
+TEST_F(ActivityTest, ASupportItemMustBeHeld) {
+  Become(Preset::kSettled);
+  for (const int index : {1, 2, 4}) {
+    client.Call("/monster/exploration_start", Explore(MonsterId(index), kForest, kShort, kShoes));
+  }
+  ExpectRefused("/monster/exploration_start", Explore(MonsterId(3), kForest, kShort, kShoes),
+                "アイテムが足りません");
 }
 
 TEST_F(ActivityTest, ALongOutingLeavesAMonsterTired) {
