@@ -5,7 +5,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int kForest = 1, kCave = 2, kLake = 3, kBackGarden = 99999;
+constexpr int kForest = 1, kCave = 2, kLake = 3, kMeadow = 4, kBackGarden = 99999;
 constexpr int kShort = 1, kNormal = 2, kLong = 3;
 constexpr int kShoes = 700000;                       // 70 % of the time remains
 constexpr int kHourglass = 1600000;                  // saves 30 % of the time
@@ -13,7 +13,7 @@ constexpr int kGloves = 1600100, kHammer = 1600200;  // the making lock, the bas
 constexpr int kTwig = 1400000, kIron = 1400100, kWax = 1400200, kCrystal = 1400300;
 constexpr int kCandlestick = 40001;
 constexpr int kBlueprint = 1300000, kSoupRecipe = 1300100, kTakeApart = 2200000;
-constexpr int kSoup = 500400, kBone = 500300;
+constexpr int kSoup = 500400, kBone = 500300, kPudding = 500500;
 
 Json Explore(int monster_id, int place_id, int mode, int item_id = 0) {
   return {{"user_monster_id", monster_id},
@@ -159,6 +159,8 @@ TEST_F(ActivityTest, AnOutingIsRefusedForWhatTheClientDisables) {
   client.Call("/monster/set_summon", Many({MonsterId(6), MonsterId(13)}));
   ExpectRefused("/monster/exploration_start", Explore(MonsterId(6), kCave, kShort),
                 "探索値が高すぎます");
+  ExpectRefused("/monster/exploration_start", Explore(MonsterId(6), kMeadow, kShort),
+                "ランクが高すぎます");
   ExpectRefused("/monster/exploration_start", Explore(MonsterId(13), kForest, kShort), "けが");
 
   // The cave asks to hold a bone.
@@ -170,10 +172,30 @@ TEST_F(ActivityTest, AnOutingIsRefusedForWhatTheClientDisables) {
   now += 11 * kHour + 1;
   ExpectRefused("/monster/exploration_start", Explore(ready, kLake, kShort), "今の時間は");
   now += 9 * kHour;
+  client.Call("/monster/meal", Meal(ready, kBread));  // hungry by now
   client.Call("/monster/exploration_start", Explore(ready, kLake, kShort));
   now = kWednesdayNoon + 365 * kDay;
   ExpectRefused("/monster/exploration_start", Explore(MonsterId(3), kLake, kShort), "期間");
+  client.Call("/monster/meal", Meal(MonsterId(3), kPudding));
   client.Call("/monster/exploration_start", Explore(MonsterId(3), kForest, kShort));
+}
+
+TEST_F(ActivityTest, AHungryOrSulkyMonsterStaysHome) {
+  Become(Preset::kSettled);
+  const int id = MonsterId(1);
+  now += 30 * kHour;
+  ExpectRefused("/monster/exploration_start", Explore(id, kForest, kShort), "空腹のため");
+  client.Call("/monster/meal", Meal(id, kBread));
+  ExpectRefused("/monster/exploration_start", Explore(id, kForest, kShort), "ごきげんななめ");
+}
+
+TEST_F(ActivityTest, ASupportItemMustBeHeld) {
+  Become(Preset::kSettled);
+  for (const int index : {1, 2, 4}) {
+    client.Call("/monster/exploration_start", Explore(MonsterId(index), kForest, kShort, kShoes));
+  }
+  ExpectRefused("/monster/exploration_start", Explore(MonsterId(3), kForest, kShort, kShoes),
+                "アイテムが足りません");
 }
 
 TEST_F(ActivityTest, ALongOutingLeavesAMonsterTired) {
