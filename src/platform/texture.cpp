@@ -50,14 +50,22 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool
                                 width_, height_);
     if (!handle_) LogError("No texture of {0} x {1}: {2}", width_, height_, SDL_GetError());
   }
+  bool covers_drawn = false;
   for (; handle_ && uploaded_patches_ < patches_.size(); ++uploaded_patches_) {
-    const Patch& patch = patches_[uploaded_patches_];
+    Patch& patch = patches_[uploaded_patches_];
     const Bitmap bitmap = job ? std::exchange(job, {})->Take() : patch.source();
+    patch.width = bitmap.width;
+    patch.height = bitmap.height;
     const SDL_Rect area{patch.x, patch.y, bitmap.width, bitmap.height};
+    for (size_t earlier = 0; earlier < uploaded && !covers_drawn; ++earlier) {
+      const Patch& drawn = patches_[earlier];
+      const SDL_Rect drawn_area{drawn.x, drawn.y, drawn.width, drawn.height};
+      covers_drawn = SDL_HasIntersection(&area, &drawn_area);
+    }
     SDL_UpdateTexture(handle_, &area, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
     ++uploads;
   }
-  if (is_new || uploaded != uploaded_patches_ || shown_version_ == 0) shown_version_ = ++versions;
+  if (is_new || covers_drawn || shown_version_ == 0) shown_version_ = ++versions;
   return handle_;
 }
 

@@ -40,7 +40,8 @@ class Texture {
   SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool exact);
 
   // Names what the last Upload gave, so that a window can tell a changed picture from the same one.
-  // No two textures, nor two states of one, share a number.
+  // No two textures, nor two states of one, share a number. A bitmap put where none was before
+  // changes nothing that was drawn, so it keeps the number.
   uint64_t shown_version() const { return shown_version_; }
 
   // How many bitmaps have been uploaded so far; a still frame must add none.
@@ -51,6 +52,8 @@ class Texture {
     int x;
     int y;
     Source source;
+    int width = 0;  // once uploaded
+    int height = 0;
   };
 
   bool CanDrawAtOnce() const;

@@ -97,6 +97,34 @@ void AddSquare(DrawList& list, Vec2 at, float side, Pixel color) {
                           .index_count = 6});
 }
 
+// A texture that shares its pages, as the atlases do: a bitmap put beside the others changes
+// none of what was drawn, and one put over them does.
+TEST(Window, ABitmapAddedToATextureRedrawsWhatShowsItOnlyIfItCoversOneDrawn) {
+  constexpr Pixel kRed{255, 0, 0, 255};
+  constexpr Pixel kBlue{0, 0, 255, 255};
+  const auto page = std::make_shared<Texture>(4, 2);
+  page->Put(0, 0, [] { return Bitmap(2, 2, kGreen); });
+  DrawList list = Cover(page, kCanvasRect);
+  for (Vertex& vertex : list.vertices) vertex.uv = {0.25f, 0.5f};
+  Window opened({.headless = true, .size = {568, 320}});
+  opened.Present(list);
+
+  page->Put(2, 0, [=] { return Bitmap(2, 2, kRed); });
+  AddSquare(list, {0, 0}, 40, {255, 255, 255, 255});
+  list.batches.back().texture = page;
+  for (int i = 3; i < 7; ++i) list.vertices[i].uv = {0.75f, 0.5f};
+  opened.Present(list);
+  EXPECT_LT(opened.stats().pixels, 568 * 320 / 10);
+  EXPECT_EQ(opened.Shown().at(294, 150), kRed);
+  EXPECT_EQ(opened.Shown().at(200, 100), kGreen);
+
+  page->Put(0, 0, [=] { return Bitmap(2, 2, kBlue); });
+  opened.Present(list);
+  EXPECT_GE(opened.stats().pixels, 568 * 320);
+  EXPECT_EQ(opened.Shown().at(294, 150), kRed);
+  EXPECT_EQ(opened.Shown().at(200, 100), kBlue);
+}
+
 TEST(Window, DrawsAgainOnlyWhatChangedAndShowsEveryChange) {
   constexpr Pixel kRed{255, 0, 0, 255};
   constexpr Pixel kBlue{0, 0, 255, 128};
