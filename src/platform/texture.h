@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/bitmap_job.h"
+#include "platform/geometry.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -44,6 +45,10 @@ class Texture {
   // changes nothing that was drawn, so it keeps the number.
   uint64_t shown_version() const { return shown_version_; }
 
+  // Whether all that filtering reads to draw the part `uv` (its corners in either order) is
+  // opaque, as far as the last Upload knows.
+  bool IsOpaque(const Rect& uv) const;
+
   // How many bitmaps have been uploaded so far; a still frame must add none.
   static long upload_count();
 
@@ -54,6 +59,7 @@ class Texture {
     Source source;
     int width = 0;  // once uploaded
     int height = 0;
+    Rect opaque;  // in pixels of the texture, where filtering reads only opaque ones
   };
 
   bool CanDrawAtOnce() const;

@@ -125,6 +125,59 @@ TEST(Window, ABitmapAddedToATextureRedrawsWhatShowsItOnlyIfItCoversOneDrawn) {
   EXPECT_EQ(opened.Shown().at(200, 100), kBlue);
 }
 
+// What moves under an opaque picture is neither drawn nor redrawn until the picture leaves it.
+TEST(Window, AnOpaquePictureHidesWhatMovesUnderItUntilItMovesAway) {
+  constexpr Pixel kRed{255, 0, 0, 255};
+  const auto picture = [](uint8_t alpha) {
+    const auto texture = std::make_shared<Texture>(16, 16);
+    texture->Put(0, 0, [=] { return Bitmap(16, 16, {0, 0, 255, alpha}); });
+    return texture;
+  };
+  const auto opaque = picture(255);
+  const auto clear = picture(200);
+  const auto frame = [&](Vec2 red, Vec2 over, const std::shared_ptr<Texture>& texture) {
+    DrawList list;
+    AddSquare(list, red, 20, kRed);
+    AddSquare(list, over, 100, {255, 255, 255, 255});
+    list.batches.back().texture = texture;
+    const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i) list.vertices[4 + i].uv = uvs[i];
+    return list;
+  };
+  struct Step {
+    const char* change;
+    DrawList list;
+    bool drawn;  // anything at all
+  };
+  const std::vector<Step> steps = {
+      {"first", frame({10, 10}, {0, 0}, opaque), true},
+      {"moved under", frame({50, 50}, {0, 0}, opaque), false},
+      {"uncovered", frame({50, 50}, {200, 0}, opaque), true},
+      {"covered again", frame({210, 10}, {200, 0}, opaque), true},
+      {"moved under a clear one", frame({250, 50}, {200, 0}, clear), true},
+  };
+  std::vector<Bitmap> expected;
+  {
+    Window drawn_whole({.headless = true, .size = {568, 320}});
+    for (const Step& step : steps) expected.push_back(Screenshot(step.list));
+  }
+  Window opened({.headless = true, .size = {568, 320}});
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i].change);
+    opened.Present(steps[i].list);
+    EXPECT_EQ(opened.stats().areas > 0, steps[i].drawn);
+    const Bitmap shown = opened.Shown();
+    int wrong = 0;
+    for (size_t p = 0; p + 1 < shown.pixels.size(); ++p) {
+      wrong += !(shown.pixels[p] == expected[i].pixels[p]);
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+  // Drawn over its old place, the red square is left out where the picture hides it.
+  opened.Present(frame({50, 50}, {0, 0}, opaque));
+  EXPECT_GT(opened.stats().hidden, 0);
+}
+
 TEST(Window, DrawsAgainOnlyWhatChangedAndShowsEveryChange) {
   constexpr Pixel kRed{255, 0, 0, 255};
   constexpr Pixel kBlue{0, 0, 255, 128};
