@@ -108,20 +108,23 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool
   return handle_;
 }
 
-bool Texture::IsOpaque(const Rect& uv) const {
+Rect Texture::OpaquePart(const Rect& uv) const {
   const Vec2 size{float(width_), float(height_)};
   const Rect part{{std::min(uv.min.x, uv.max.x) * size.x, std::min(uv.min.y, uv.max.y) * size.y},
                   {std::max(uv.min.x, uv.max.x) * size.x, std::max(uv.min.y, uv.max.y) * size.y}};
   // The last bitmap put there decides.
   for (size_t i = std::min(uploaded_patches_, patches_.size()); i-- > 0;) {
     const Patch& patch = patches_[i];
-    const bool touches = part.max.x > patch.x && part.min.x < patch.x + patch.width &&
-                         part.max.y > patch.y && part.min.y < patch.y + patch.height;
-    if (!touches) continue;
-    return part.min.x >= patch.opaque.min.x && part.min.y >= patch.opaque.min.y &&
-           part.max.x <= patch.opaque.max.x && part.max.y <= patch.opaque.max.y;
+    const Rect area{{float(patch.x), float(patch.y)},
+                    {float(patch.x + patch.width), float(patch.y + patch.height)}};
+    if (area.Intersect(part).empty()) continue;
+    if (!(area.Intersect(part) == part)) return {};
+    const Rect opaque = part.Intersect(patch.opaque);
+    if (opaque.empty()) return {};
+    return {{opaque.min.x / size.x, opaque.min.y / size.y},
+            {opaque.max.x / size.x, opaque.max.y / size.y}};
   }
-  return false;
+  return {};
 }
 
 long Texture::upload_count() { return uploads; }

@@ -45,9 +45,9 @@ class Texture {
   // changes nothing that was drawn, so it keeps the number.
   uint64_t shown_version() const { return shown_version_; }
 
-  // Whether all that filtering reads to draw the part `uv` (its corners in either order) is
-  // opaque, as far as the last Upload knows.
-  bool IsOpaque(const Rect& uv) const;
+  // The largest part of `uv` (its corners in either order) where all that filtering reads is
+  // opaque, as far as the last Upload knows; empty when there is none.
+  Rect OpaquePart(const Rect& uv) const;
 
   // How many bitmaps have been uploaded so far; a still frame must add none.
   static long upload_count();

@@ -232,13 +232,19 @@ std::vector<Rect> Hides(const DrawList& list, float margin) {
         const bool same_v = v->position.y == a.position.y ? v->uv.y == a.uv.y : v->uv.y == c.uv.y;
         upright = upright && on_x && on_y && same_u && same_v && v->color[3] == 255;
       }
-      const bool opaque = upright && a.position.x != c.position.x && a.position.y != c.position.y &&
-                          (!batch.texture || batch.texture->IsOpaque({a.uv, c.uv}));
-      if (!opaque) continue;
-      Rect area{{std::min(a.position.x, c.position.x) + margin,
-                 std::min(a.position.y, c.position.y) + margin},
-                {std::max(a.position.x, c.position.x) - margin,
-                 std::max(a.position.y, c.position.y) - margin}};
+      if (!upright || a.position.x == c.position.x || a.position.y == c.position.y) continue;
+      if (batch.texture && (a.uv.x == c.uv.x || a.uv.y == c.uv.y)) continue;
+      // The opaque part of the texture, where it lies on the canvas.
+      const Rect part = batch.texture ? batch.texture->OpaquePart({a.uv, c.uv}) : Rect{a.uv, c.uv};
+      if (batch.texture && part.empty()) continue;
+      const auto place = [&](Vec2 uv) -> Vec2 {
+        return {a.position.x + (uv.x - a.uv.x) / (c.uv.x - a.uv.x) * (c.position.x - a.position.x),
+                a.position.y + (uv.y - a.uv.y) / (c.uv.y - a.uv.y) * (c.position.y - a.position.y)};
+      };
+      const Vec2 from = batch.texture ? place(part.min) : a.position;
+      const Vec2 to = batch.texture ? place(part.max) : c.position;
+      Rect area{{std::min(from.x, to.x) + margin, std::min(from.y, to.y) + margin},
+                {std::max(from.x, to.x) - margin, std::max(from.y, to.y) - margin}};
       area = area.Intersect(batch.clip).Intersect(kCanvasRect);
       if (area.empty()) continue;
       const size_t triangle = first + index / 3;

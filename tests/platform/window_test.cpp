@@ -84,6 +84,15 @@ TEST(Window, AFrameDoesNotWaitForATextureWithAStandInButAScreenshotDoes) {
   EXPECT_EQ(Screenshot(Cover(fine, kCanvasRect)).at(284, 160), kGreen);
 }
 
+// What a window that draws each step's list whole shows.
+template <typename Steps>
+std::vector<Bitmap> DrawnWhole(const Steps& steps) {
+  Window drawn_whole({.headless = true, .size = {568, 320}});
+  std::vector<Bitmap> shown;
+  for (const auto& step : steps) shown.push_back(Screenshot(step.list));
+  return shown;
+}
+
 // A plain square of `side` canvas units with its bottom left corner at `at`.
 void AddSquare(DrawList& list, Vec2 at, float side, Pixel color) {
   const int first = static_cast<int>(list.vertices.size());
@@ -128,9 +137,16 @@ TEST(Window, ABitmapAddedToATextureRedrawsWhatShowsItOnlyIfItCoversOneDrawn) {
 // What moves under an opaque picture is neither drawn nor redrawn until the picture leaves it.
 TEST(Window, AnOpaquePictureHidesWhatMovesUnderItUntilItMovesAway) {
   constexpr Pixel kRed{255, 0, 0, 255};
+  // Blue, with a clear edge around it.
   const auto picture = [](uint8_t alpha) {
     const auto texture = std::make_shared<Texture>(16, 16);
-    texture->Put(0, 0, [=] { return Bitmap(16, 16, {0, 0, 255, alpha}); });
+    texture->Put(0, 0, [=] {
+      Bitmap bitmap(16, 16);
+      for (int y = 2; y < 14; ++y) {
+        for (int x = 2; x < 14; ++x) bitmap.at(x, y) = {0, 0, 255, alpha};
+      }
+      return bitmap;
+    });
     return texture;
   };
   const auto opaque = picture(255);
@@ -150,17 +166,14 @@ TEST(Window, AnOpaquePictureHidesWhatMovesUnderItUntilItMovesAway) {
     bool drawn;  // anything at all
   };
   const std::vector<Step> steps = {
-      {"first", frame({10, 10}, {0, 0}, opaque), true},
+      {"first", frame({30, 30}, {0, 0}, opaque), true},
       {"moved under", frame({50, 50}, {0, 0}, opaque), false},
       {"uncovered", frame({50, 50}, {200, 0}, opaque), true},
-      {"covered again", frame({210, 10}, {200, 0}, opaque), true},
+      {"covered again", frame({250, 50}, {200, 0}, opaque), true},
+      {"moved under its clear edge", frame({201, 1}, {200, 0}, opaque), true},
       {"moved under a clear one", frame({250, 50}, {200, 0}, clear), true},
   };
-  std::vector<Bitmap> expected;
-  {
-    Window drawn_whole({.headless = true, .size = {568, 320}});
-    for (const Step& step : steps) expected.push_back(Screenshot(step.list));
-  }
+  const std::vector<Bitmap> expected = DrawnWhole(steps);
   Window opened({.headless = true, .size = {568, 320}});
   for (size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE(steps[i].change);
@@ -204,11 +217,7 @@ TEST(Window, DrawsAgainOnlyWhatChangedAndShowsEveryChange) {
       {"unclipped", Cover(green, kCanvasRect), true},
       {"repainted", Cover(red, kCanvasRect), true},
   };
-  std::vector<Bitmap> expected;
-  {
-    Window drawn_whole({.headless = true, .size = {568, 320}});
-    for (const Step& step : steps) expected.push_back(Screenshot(step.list));
-  }
+  const std::vector<Bitmap> expected = DrawnWhole(steps);
 
   Window opened({.headless = true, .size = {568, 320}});
   for (size_t i = 0; i < steps.size(); ++i) {
