@@ -13,7 +13,8 @@ namespace dovra {
 // Runs frames of the current world and shows them. `own_ms` is the game's own processor time of a
 // frame, without the graphics device, and `device_ms` that of all threads while it is shown;
 // `batches` those of a frame's draw list, and `drawn_batches` and `drawn_pixels` what the device
-// was given on average, since still areas are not drawn again.
+// was given on average, since still areas are not drawn again; `hidden_batches` those left out of
+// an area where an opaque shape hides them.
 inline void MeasureFrames(benchmark::State& state) {
   platform::DrawList list;
   const auto build = [&] {
@@ -36,6 +37,7 @@ inline void MeasureFrames(benchmark::State& state) {
   double areas = 0;
   double copied = 0;
   double still_pixels = 0;
+  double hidden = 0;
   for (auto _ : state) {
     own += CpuSecondsOf(build);
     device += CpuSecondsOf(present, CLOCK_PROCESS_CPUTIME_ID);
@@ -45,6 +47,7 @@ inline void MeasureFrames(benchmark::State& state) {
     areas += platform::window()->stats().areas;
     copied += platform::window()->stats().copied;
     still_pixels += platform::window()->stats().base_pixels;
+    hidden += platform::window()->stats().hidden;
   }
   const double frames = state.iterations();
   state.counters["own_ms"] = own * 1000 / frames;
@@ -55,6 +58,7 @@ inline void MeasureFrames(benchmark::State& state) {
   state.counters["areas"] = areas / frames;
   state.counters["copied_areas"] = copied / frames;
   state.counters["still_pixels"] = still_pixels / frames;
+  state.counters["hidden_batches"] = hidden / frames;
   state.counters["text_layouts"] = TextLayout::made_count() - layouts;
   state.counters["uploads"] = platform::Texture::upload_count() - uploads;
 }

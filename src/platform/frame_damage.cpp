@@ -1,6 +1,7 @@
 #include "platform/frame_damage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -74,7 +75,8 @@ void AddArea(std::vector<Rect>& areas, const Rect& area) {
 
 }  // namespace
 
-std::vector<Rect> FrameDamage::Compare(const DrawList& list, std::vector<uint64_t> textures) {
+std::vector<Rect> FrameDamage::Compare(const DrawList& list, std::vector<uint64_t> textures,
+                                       const std::vector<Rect>& hides) {
   const std::vector<Triangle> before = TrianglesOf(last_, last_textures_);
   const std::vector<Triangle> now = TrianglesOf(list, textures);
 
@@ -84,28 +86,52 @@ std::vector<Rect> FrameDamage::Compare(const DrawList& list, std::vector<uint64_
   std::unordered_map<uint64_t, size_t> next;
   std::vector<bool> kept(before.size());
   std::vector<int> ages(now.size());
-  std::vector<Rect> areas;
-  size_t taken = 0;  // one past the last that was taken
+  std::vector<size_t> was(now.size(), SIZE_MAX);  // the triangle's place in the last frame
+  size_t taken = 0;                               // one past the last that was taken
   for (size_t at = 0; at < now.size(); ++at) {
     const Triangle& triangle = now[at];
     const uint64_t hash = triangle.Hash();
     const auto found = by_hash.find(hash);
-    bool matched = false;
-    if (found != by_hash.end()) {
-      size_t& cursor = next[hash];
-      const std::vector<size_t>& candidates = found->second;
-      while (cursor < candidates.size() && candidates[cursor] < taken) ++cursor;
-      if (cursor < candidates.size() && before[candidates[cursor]] == triangle) {
-        kept[candidates[cursor]] = true;
-        ages[at] = std::min(last_ages_[candidates[cursor]] + 1, kStillFrames);
-        taken = candidates[cursor++] + 1;
-        matched = true;
-      }
+    if (found == by_hash.end()) continue;
+    size_t& cursor = next[hash];
+    const std::vector<size_t>& candidates = found->second;
+    while (cursor < candidates.size() && candidates[cursor] < taken) ++cursor;
+    if (cursor < candidates.size() && before[candidates[cursor]] == triangle) {
+      kept[candidates[cursor]] = true;
+      ages[at] = std::min(last_ages_[candidates[cursor]] + 1, kStillFrames);
+      was[at] = candidates[cursor];
+      taken = candidates[cursor++] + 1;
     }
-    if (!matched) AddArea(areas, triangle.Bounds());
+  }
+
+  // Opaque quads that stayed the same, with their places in both frames.
+  struct Cover {
+    Rect area;
+    size_t now;
+    size_t before;
+  };
+  std::vector<Cover> covers;
+  if (hides.size() == now.size()) {
+    for (size_t at = 0; at + 1 < now.size(); ++at) {
+      if (hides[at].empty() || !(hides[at] == hides[at + 1])) continue;
+      if (was[at] != SIZE_MAX && was[at + 1] != SIZE_MAX)
+        covers.push_back({hides[at], at, was[at]});
+      ++at;
+    }
+  }
+  const auto hidden = [&](const Rect& area, size_t place, size_t Cover::* in) {
+    return std::ranges::any_of(covers, [&](const Cover& cover) {
+      return cover.*in > place && cover.area.Intersect(area) == area;
+    });
+  };
+  std::vector<Rect> areas;
+  for (size_t at = 0; at < now.size(); ++at) {
+    const Rect area = now[at].Bounds();
+    if (was[at] == SIZE_MAX && !hidden(area, at, &Cover::now)) AddArea(areas, area);
   }
   for (size_t i = 0; i < before.size(); ++i) {
-    if (!kept[i]) AddArea(areas, before[i].Bounds());
+    const Rect area = before[i].Bounds();
+    if (!kept[i] && !hidden(area, i, &Cover::before)) AddArea(areas, area);
   }
 
   still_.resize(now.size());

@@ -12,9 +12,12 @@ namespace dovra::platform {
 class FrameDamage {
  public:
   // `textures` holds, for each batch, what its texture shows (Texture::shown_version), 0 for plain
-  // colour. Gives the canvas areas that differ from the last frame given, and then remembers this
-  // one.
-  std::vector<Rect> Compare(const DrawList& list, std::vector<uint64_t> textures);
+  // colour. `hides` may hold, for each triangle, what its opaque quad hides of all drawn before it
+  // (the same for the quad's two triangles, which come one after the other), or an empty area.
+  // Gives the canvas areas that differ from the last frame given, leaving out those that an
+  // unchanged quad hides in both, and then remembers this one.
+  std::vector<Rect> Compare(const DrawList& list, std::vector<uint64_t> textures,
+                            const std::vector<Rect>& hides = {});
 
   // For each triangle of the last frame given, batch by batch: whether it stayed the same for a
   // second.

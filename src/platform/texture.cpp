@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "platform/log.h"
@@ -11,6 +13,33 @@ namespace {
 
 long uploads = 0;
 uint64_t versions = 0;
+
+// The largest rectangle of opaque pixels.
+Rect LargestOpaque(const Bitmap& bitmap) {
+  std::vector<int> heights(bitmap.width + 1);  // of opaque columns ending at the row
+  std::vector<int> rising;
+  int best_x = 0, best_y = 0, best_width = 0, best_height = 0;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      heights[x] = bitmap.at(x, y).a == 255 ? heights[x] + 1 : 0;
+    }
+    rising.clear();
+    for (int x = 0; x <= bitmap.width; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int height = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if ((x - left) * height > best_width * best_height) {
+          std::tie(best_x, best_y, best_width, best_height) =
+              std::tuple(left, y + 1 - height, x - left, height);
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  return {{float(best_x), float(best_y)},
+          {float(best_x + best_width), float(best_y + best_height)}};
+}
 
 }  // namespace
 
@@ -50,15 +79,52 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool
                                 width_, height_);
     if (!handle_) LogError("No texture of {0} x {1}: {2}", width_, height_, SDL_GetError());
   }
+  bool covers_drawn = false;
   for (; handle_ && uploaded_patches_ < patches_.size(); ++uploaded_patches_) {
-    const Patch& patch = patches_[uploaded_patches_];
+    Patch& patch = patches_[uploaded_patches_];
     const Bitmap bitmap = job ? std::exchange(job, {})->Take() : patch.source();
+    patch.width = bitmap.width;
+    patch.height = bitmap.height;
+    patch.opaque = LargestOpaque(bitmap);
+    patch.opaque.min += Vec2{float(patch.x), float(patch.y)};
+    patch.opaque.max += Vec2{float(patch.x), float(patch.y)};
+    // Filtering mixes an edge with the pixels beside it, but at the texture's edges with itself.
+    if (!patch.opaque.empty()) {
+      patch.opaque.min.x += patch.opaque.min.x > 0;
+      patch.opaque.min.y += patch.opaque.min.y > 0;
+      patch.opaque.max.x -= patch.opaque.max.x < width_;
+      patch.opaque.max.y -= patch.opaque.max.y < height_;
+    }
     const SDL_Rect area{patch.x, patch.y, bitmap.width, bitmap.height};
+    for (size_t earlier = 0; earlier < uploaded && !covers_drawn; ++earlier) {
+      const Patch& drawn = patches_[earlier];
+      const SDL_Rect drawn_area{drawn.x, drawn.y, drawn.width, drawn.height};
+      covers_drawn = SDL_HasIntersection(&area, &drawn_area);
+    }
     SDL_UpdateTexture(handle_, &area, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
     ++uploads;
   }
-  if (is_new || uploaded != uploaded_patches_ || shown_version_ == 0) shown_version_ = ++versions;
+  if (is_new || covers_drawn || shown_version_ == 0) shown_version_ = ++versions;
   return handle_;
+}
+
+Rect Texture::OpaquePart(const Rect& uv) const {
+  const Vec2 size{float(width_), float(height_)};
+  const Rect part{{std::min(uv.min.x, uv.max.x) * size.x, std::min(uv.min.y, uv.max.y) * size.y},
+                  {std::max(uv.min.x, uv.max.x) * size.x, std::max(uv.min.y, uv.max.y) * size.y}};
+  // The last bitmap put there decides.
+  for (size_t i = std::min(uploaded_patches_, patches_.size()); i-- > 0;) {
+    const Patch& patch = patches_[i];
+    const Rect area{{float(patch.x), float(patch.y)},
+                    {float(patch.x + patch.width), float(patch.y + patch.height)}};
+    if (area.Intersect(part).empty()) continue;
+    if (!(area.Intersect(part) == part)) return {};
+    const Rect opaque = part.Intersect(patch.opaque);
+    if (opaque.empty()) return {};
+    return {{opaque.min.x / size.x, opaque.min.y / size.y},
+            {opaque.max.x / size.x, opaque.max.y / size.y}};
+  }
+  return {};
 }
 
 long Texture::upload_count() { return uploads; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/bitmap_job.h"
+#include "platform/geometry.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -40,8 +41,13 @@ class Texture {
   SDL_Texture* Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool exact);
 
   // Names what the last Upload gave, so that a window can tell a changed picture from the same one.
-  // No two textures, nor two states of one, share a number.
+  // No two textures, nor two states of one, share a number. A bitmap put where none was before
+  // changes nothing that was drawn, so it keeps the number.
   uint64_t shown_version() const { return shown_version_; }
+
+  // The largest part of `uv` (its corners in either order) where all that filtering reads is
+  // opaque, as far as the last Upload knows; empty when there is none.
+  Rect OpaquePart(const Rect& uv) const;
 
   // How many bitmaps have been uploaded so far; a still frame must add none.
   static long upload_count();
@@ -51,6 +57,9 @@ class Texture {
     int x;
     int y;
     Source source;
+    int width = 0;  // once uploaded
+    int height = 0;
+    Rect opaque;  // in pixels of the texture, where filtering reads only opaque ones
   };
 
   bool CanDrawAtOnce() const;

@@ -206,6 +206,55 @@ std::pair<DrawList, DrawList> SplitStill(const DrawList& list, const std::vector
   return split;
 }
 
+// For each triangle, what its quad hides of all drawn before it, less `margin` at each edge; empty
+// for a triangle that is not half of an opaque, upright quad.
+std::vector<Rect> Hides(const DrawList& list, float margin) {
+  std::vector<Rect> hides;
+  for (const Batch& batch : list.batches) {
+    const size_t first = hides.size();
+    hides.resize(first + batch.index_count / 3);
+    if (batch.blend != Blend::Normal) continue;
+    for (int index = 0; index + 6 <= batch.index_count; index += 3) {
+      const int* const corners = &list.indices[batch.first_index + index];
+      // A quad is drawn as (a, b, c) and (a, c, d).
+      if (corners[3] != corners[0] || corners[4] != corners[2]) continue;
+      const Vertex* vertex[4];
+      for (int i = 0; i < 4; ++i) {
+        vertex[i] = &list.vertices[batch.first_vertex + corners[i < 3 ? i : 5]];
+      }
+      const Vertex& a = *vertex[0];
+      const Vertex& c = *vertex[2];
+      bool upright = true;
+      for (const Vertex* v : vertex) {
+        const bool on_x = v->position.x == a.position.x || v->position.x == c.position.x;
+        const bool on_y = v->position.y == a.position.y || v->position.y == c.position.y;
+        const bool same_u = v->position.x == a.position.x ? v->uv.x == a.uv.x : v->uv.x == c.uv.x;
+        const bool same_v = v->position.y == a.position.y ? v->uv.y == a.uv.y : v->uv.y == c.uv.y;
+        upright = upright && on_x && on_y && same_u && same_v && v->color[3] == 255;
+      }
+      if (!upright || a.position.x == c.position.x || a.position.y == c.position.y) continue;
+      if (batch.texture && (a.uv.x == c.uv.x || a.uv.y == c.uv.y)) continue;
+      // The opaque part of the texture, where it lies on the canvas.
+      const Rect part = batch.texture ? batch.texture->OpaquePart({a.uv, c.uv}) : Rect{a.uv, c.uv};
+      if (batch.texture && part.empty()) continue;
+      const auto place = [&](Vec2 uv) -> Vec2 {
+        return {a.position.x + (uv.x - a.uv.x) / (c.uv.x - a.uv.x) * (c.position.x - a.position.x),
+                a.position.y + (uv.y - a.uv.y) / (c.uv.y - a.uv.y) * (c.position.y - a.position.y)};
+      };
+      const Vec2 from = batch.texture ? place(part.min) : a.position;
+      const Vec2 to = batch.texture ? place(part.max) : c.position;
+      Rect area{{std::min(from.x, to.x) + margin, std::min(from.y, to.y) + margin},
+                {std::max(from.x, to.x) - margin, std::max(from.y, to.y) - margin}};
+      area = area.Intersect(batch.clip).Intersect(kCanvasRect);
+      if (area.empty()) continue;
+      const size_t triangle = first + index / 3;
+      hides[triangle] = hides[triangle + 1] = area;
+      index += 3;
+    }
+  }
+  return hides;
+}
+
 // The colour of the last pixel of a frame, which tells which frame the back buffer holds when
 // drawing begins: drivers may keep it as it was shown, give one from longer ago, or a blank one.
 // It differs from the letterbox by so little that nobody sees it.
@@ -221,9 +270,11 @@ struct Window::Impl {
   // Gives, for each batch, the device's texture and what it shows.
   std::vector<uint64_t> Upload(const DrawList& list, bool exact);
   void Render(const DrawList& list, bool exact);
-  // Draws the list only within the areas, in pixels, over a copy of `base` if it is given.
+  // Draws the list only within the areas, in pixels, over a copy of `base` if it is given. A batch
+  // is left out of an area where a later one of `covers` (batch, pixels) hides it.
   void RenderAreas(const DrawList& list, const std::vector<SDL_Texture*>& batch_textures,
-                   const std::vector<SDL_Rect>& areas, SDL_Texture* base = nullptr);
+                   const std::vector<SDL_Rect>& areas, SDL_Texture* base = nullptr,
+                   const std::vector<std::pair<size_t, SDL_Rect>>& covers = {});
   // Brings `base` up to date with the triangles that are kept apart, which are drawn under all
   // others. Gives false when there can be no base.
   bool UpdateBase(const DrawList& kept, const std::vector<uint64_t>& versions);
@@ -304,7 +355,8 @@ void Window::Impl::Render(const DrawList& list, bool exact) {
 
 void Window::Impl::RenderAreas(const DrawList& list,
                                const std::vector<SDL_Texture*>& batch_textures,
-                               const std::vector<SDL_Rect>& areas, SDL_Texture* base) {
+                               const std::vector<SDL_Rect>& areas, SDL_Texture* base,
+                               const std::vector<std::pair<size_t, SDL_Rect>>& covers) {
   SDL_Renderer* const device = renderer.get();
   const Viewport viewport = InPixels();
   positions.clear();
@@ -334,6 +386,7 @@ void Window::Impl::RenderAreas(const DrawList& list,
   stats.batches = 0;
   stats.pixels = 0;
   stats.copied = 0;
+  stats.hidden = 0;
   for (const SDL_Rect& area : areas) {
     stats.pixels += Area(area);
     SDL_RenderSetClipRect(device, &area);
@@ -350,6 +403,15 @@ void Window::Impl::RenderAreas(const DrawList& list,
       const Batch& batch = list.batches[i];
       SDL_Rect clip;
       if (!SDL_IntersectRect(&shown[i], &area, &clip) || batch.index_count == 0) continue;
+      const bool hidden = std::ranges::any_of(covers, [&](const auto& cover) {
+        SDL_Rect under;
+        return cover.first > i && SDL_IntersectRect(&cover.second, &clip, &under) &&
+               SDL_RectEquals(&under, &clip);
+      });
+      if (hidden) {
+        ++stats.hidden;
+        continue;
+      }
       const auto blend = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
       SDL_Texture* const texture = batch_textures[i];
       if (batch.texture) {
@@ -422,12 +484,23 @@ void Window::Impl::Show(const DrawList& list) {
   Open();
   const Vec2 size = InPixels().area;
   const std::vector<uint64_t> versions = Upload(list, /*exact=*/false);
-  std::vector<Rect> changes = damage.Compare(list, versions);
+  const Viewport viewport = InPixels();
+  // Enough for the pixels that filtering and the rounding of areas add around a shape.
+  const std::vector<Rect> hides = Hides(list, 3 / viewport.scale);
+  std::vector<Rect> changes = damage.Compare(list, versions, hides);
   if (changes.empty() && !exposed && size == shown_size) {
     stats = {};
     return;
   }
-  const Viewport viewport = InPixels();
+  std::vector<std::pair<size_t, SDL_Rect>> covers;
+  for (size_t batch = 0, triangle = 0; batch < list.batches.size(); ++batch) {
+    for (int index = 0; index < list.batches[batch].index_count; index += 3, ++triangle) {
+      if (hides[triangle].empty() || (triangle > 0 && hides[triangle] == hides[triangle - 1])) {
+        continue;
+      }
+      covers.emplace_back(batch, ToPixels(viewport, hides[triangle]));
+    }
+  }
   std::vector<SDL_Rect> areas;
   for (const Rect& change : changes) areas.push_back(CoveringPixels(viewport, change));
   Simplify(areas);
@@ -445,9 +518,9 @@ void Window::Impl::Show(const DrawList& list) {
   }
   const auto [kept, rest] = SplitStill(list, damage.still());
   if (UpdateBase(kept, versions)) {
-    RenderAreas(rest, textures, redrawn, base.get());
+    RenderAreas(rest, textures, redrawn, base.get(), covers);
   } else {
-    RenderAreas(list, textures, redrawn);
+    RenderAreas(list, textures, redrawn, nullptr, covers);
   }
 
   ++frames_shown;

@@ -16,6 +16,7 @@ struct DrawStats {
   int batches = 0;       // drawn, counted once in each area
   long pixels = 0;       // in those areas
   int copied = 0;        // areas copied from what stays still, with only what moves drawn over
+  int hidden = 0;        // batches left out of an area where an opaque shape over them hides them
   int base_batches = 0;  // drawn again into what stays still
   long base_pixels = 0;
 };

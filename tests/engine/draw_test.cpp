@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <tuple>
 
+#include "engine/draw/raster_atlas.h"
 #include "engine/draw/sprite.h"
 #include "platform/texture.h"
+#include "platform/window.h"
 
 namespace dovra {
 namespace {
@@ -14,10 +18,24 @@ Sprite Square(int side) {
       "square", "<svg width=" + number + " height=" + number + R"( data-border="8 8 8 8"/>)");
 }
 
-std::shared_ptr<platform::Texture> TextureAt(const Sprite& sprite, float scale, float window = 1) {
+// A raster, whether it has a texture of its own or a place on a shared page.
+struct Raster {
+  std::shared_ptr<platform::Texture> texture;
+  Rect uv;
+
+  int width() const { return std::lround(texture->width() * uv.size().x); }
+  auto operator<=>(const Raster& other) const {
+    return std::tuple(texture.get(), uv.min.x, uv.min.y) <=>
+           std::tuple(other.texture.get(), other.uv.min.x, other.uv.min.y);
+  }
+  const Raster* operator->() const { return this; }
+};
+
+Raster TextureAt(const Sprite& sprite, float scale, float window = 1) {
   platform::DrawList list;
   sprite.Draw({&list, window, Affine::From({}, 0, {scale, scale})}, {{}, sprite.size()});
-  return list.batches.at(0).texture;
+  const platform::Vertex* corners = &list.vertices.at(0);
+  return {list.batches.at(0).texture, {corners[0].uv, corners[2].uv}};
 }
 
 TEST(Painter, MergesWhatCanShareABatchAndDropsWhatIsClippedAway) {
@@ -81,7 +99,7 @@ TEST(Sprite, StaysSharpThroughAZoomWithFewRasters) {
   const Sprite sprite = Square(100);
   EXPECT_EQ(TextureAt(sprite, 1, 1.5f)->width(), 150);
 
-  std::set<std::shared_ptr<platform::Texture>> rasters;
+  std::set<Raster> rasters;
   for (float scale = 0.3f; scale < 4; scale += 0.01f) {
     const auto texture = TextureAt(sprite, scale, 1.5f);
     EXPECT_GT(texture->width(), 150 * scale * 0.88f);
@@ -93,10 +111,11 @@ TEST(Sprite, StaysSharpThroughAZoomWithFewRasters) {
 }
 
 TEST(Sprite, DropsTheRastersThatWereDrawnLongestAgo) {
-  const Sprite stale = Square(64);
-  const Sprite fresh = Square(64);
-  const std::weak_ptr stale_texture = TextureAt(stale, 1);
-  const std::weak_ptr fresh_texture = TextureAt(fresh, 1);
+  // Large enough for a texture of its own.
+  const Sprite stale = Square(128);
+  const Sprite fresh = Square(128);
+  const std::weak_ptr stale_texture = TextureAt(stale, 1).texture;
+  const std::weak_ptr fresh_texture = TextureAt(fresh, 1).texture;
   std::vector<Sprite> large;
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(TextureAt(large.emplace_back(Square(2000)), 50)->width(), 4000);
@@ -104,15 +123,70 @@ TEST(Sprite, DropsTheRastersThatWereDrawnLongestAgo) {
   }
   EXPECT_TRUE(stale_texture.expired());
   EXPECT_FALSE(fresh_texture.expired());
-  EXPECT_EQ(TextureAt(stale, 1)->width(), 64);
+  EXPECT_EQ(TextureAt(stale, 1)->width(), 128);
 }
 
 TEST(Sprite, SlicedCornersKeepTheirSizeUntilTheyDoNotFit) {
   for (const auto [height, corner] : {std::pair{50.f, 8.f}, {8.f, 4.f}}) {
     platform::DrawList list;
-    Square(32).DrawSliced({&list}, {{0, 0}, {200, height}});
+    // Rastered large enough for a texture of its own.
+    Square(32).DrawSliced({&list, 8}, {{0, 0}, {200, height}});
     EXPECT_EQ(list.vertices.at(2).position, (Vec2{corner, height - corner}));
     EXPECT_EQ(list.vertices.at(2).uv, (Vec2{0.25f, 0.25f}));
+  }
+}
+
+// Filtering must find each raster's own edge, never a neighbour's or the gap between them, and a
+// page that fills up begins another.
+TEST(RasterAtlas, ARasterOnASharedPageLooksAsInATextureOfItsOwn) {
+  platform::Window window({.headless = true});
+  const auto pattern = [](int number) {
+    return [=] {
+      platform::Bitmap bitmap(100, 100);
+      for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+          bitmap.at(x, y) = {uint8_t(x * 2 + number * 40), uint8_t(y * 2), uint8_t(number * 90),
+                             uint8_t(x < 50 ? 255 : 128 + y)};
+        }
+      }
+      return bitmap;
+    };
+  };
+  RasterAtlas atlas;
+  EXPECT_FALSE(atlas.Add(RasterAtlas::kMaxSide + 1, 10, pattern(0)));
+  std::vector<PlacedRaster> placed;
+  for (int i = 0; i < 100; ++i) placed.push_back(atlas.Add(100, 100, pattern(i % 5)).value());
+  std::set<platform::Texture*> pages;
+  for (size_t i = 0; i < placed.size(); ++i) {
+    pages.insert(placed[i].texture.get());
+    for (size_t j = 0; j < i; ++j) {
+      const bool same_page = placed[i].texture == placed[j].texture;
+      EXPECT_TRUE(!same_page || placed[i].uv.Intersect(placed[j].uv).empty()) << i << " " << j;
+    }
+  }
+  EXPECT_EQ(pages.size(), 2u);
+
+  // The first and last of the first page, and the first of the next, stretched and shrunk.
+  for (const int i : {0, 89, 90, 99}) {
+    SCOPED_TRACE(i);
+    const auto own = std::make_shared<platform::Texture>(100, 100);
+    own->Put(0, 0, pattern(i % 5));
+    std::vector<platform::Bitmap> shown;
+    for (const PlacedRaster& raster : {placed[i], PlacedRaster{own}}) {
+      platform::DrawList list;
+      const Painter painter{&list, window.pixels_per_unit()};
+      painter.Quad(raster.texture, {{-300.3f, -100.6f}, {-129.1f, 70.4f}}, raster.uv);
+      painter.Quad(raster.texture, {{100.5f, 20.2f}, {161.7f, 81.1f}}, raster.uv);
+      window.Present(list);
+      shown.push_back(window.Shown());
+    }
+    int wrong = 0;
+    for (size_t p = 0; p + 1 < shown[0].pixels.size(); ++p) {
+      const platform::Pixel a = shown[0].pixels[p];
+      const platform::Pixel b = shown[1].pixels[p];
+      wrong += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+    }
+    EXPECT_EQ(wrong, 0);
   }
 }
 

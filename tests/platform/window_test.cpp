@@ -84,6 +84,15 @@ TEST(Window, AFrameDoesNotWaitForATextureWithAStandInButAScreenshotDoes) {
   EXPECT_EQ(Screenshot(Cover(fine, kCanvasRect)).at(284, 160), kGreen);
 }
 
+// What a window that draws each step's list whole shows.
+template <typename Steps>
+std::vector<Bitmap> DrawnWhole(const Steps& steps) {
+  Window drawn_whole({.headless = true, .size = {568, 320}});
+  std::vector<Bitmap> shown;
+  for (const auto& step : steps) shown.push_back(Screenshot(step.list));
+  return shown;
+}
+
 // A plain square of `side` canvas units with its bottom left corner at `at`.
 void AddSquare(DrawList& list, Vec2 at, float side, Pixel color) {
   const int first = static_cast<int>(list.vertices.size());
@@ -95,6 +104,91 @@ void AddSquare(DrawList& list, Vec2 at, float side, Pixel color) {
                           .vertex_count = 4,
                           .first_index = static_cast<int>(list.indices.size()) - 6,
                           .index_count = 6});
+}
+
+// A texture that shares its pages, as the atlases do: a bitmap put beside the others changes
+// none of what was drawn, and one put over them does.
+TEST(Window, ABitmapAddedToATextureRedrawsWhatShowsItOnlyIfItCoversOneDrawn) {
+  constexpr Pixel kRed{255, 0, 0, 255};
+  constexpr Pixel kBlue{0, 0, 255, 255};
+  const auto page = std::make_shared<Texture>(4, 2);
+  page->Put(0, 0, [] { return Bitmap(2, 2, kGreen); });
+  DrawList list = Cover(page, kCanvasRect);
+  for (Vertex& vertex : list.vertices) vertex.uv = {0.25f, 0.5f};
+  Window opened({.headless = true, .size = {568, 320}});
+  opened.Present(list);
+
+  page->Put(2, 0, [=] { return Bitmap(2, 2, kRed); });
+  AddSquare(list, {0, 0}, 40, {255, 255, 255, 255});
+  list.batches.back().texture = page;
+  for (int i = 3; i < 7; ++i) list.vertices[i].uv = {0.75f, 0.5f};
+  opened.Present(list);
+  EXPECT_LT(opened.stats().pixels, 568 * 320 / 10);
+  EXPECT_EQ(opened.Shown().at(294, 150), kRed);
+  EXPECT_EQ(opened.Shown().at(200, 100), kGreen);
+
+  page->Put(0, 0, [=] { return Bitmap(2, 2, kBlue); });
+  opened.Present(list);
+  EXPECT_GE(opened.stats().pixels, 568 * 320);
+  EXPECT_EQ(opened.Shown().at(294, 150), kRed);
+  EXPECT_EQ(opened.Shown().at(200, 100), kBlue);
+}
+
+// What moves under an opaque picture is neither drawn nor redrawn until the picture leaves it.
+TEST(Window, AnOpaquePictureHidesWhatMovesUnderItUntilItMovesAway) {
+  constexpr Pixel kRed{255, 0, 0, 255};
+  // Blue, with a clear edge around it.
+  const auto picture = [](uint8_t alpha) {
+    const auto texture = std::make_shared<Texture>(16, 16);
+    texture->Put(0, 0, [=] {
+      Bitmap bitmap(16, 16);
+      for (int y = 2; y < 14; ++y) {
+        for (int x = 2; x < 14; ++x) bitmap.at(x, y) = {0, 0, 255, alpha};
+      }
+      return bitmap;
+    });
+    return texture;
+  };
+  const auto opaque = picture(255);
+  const auto clear = picture(200);
+  const auto frame = [&](Vec2 red, Vec2 over, const std::shared_ptr<Texture>& texture) {
+    DrawList list;
+    AddSquare(list, red, 20, kRed);
+    AddSquare(list, over, 100, {255, 255, 255, 255});
+    list.batches.back().texture = texture;
+    const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i) list.vertices[4 + i].uv = uvs[i];
+    return list;
+  };
+  struct Step {
+    const char* change;
+    DrawList list;
+    bool drawn;  // anything at all
+  };
+  const std::vector<Step> steps = {
+      {"first", frame({30, 30}, {0, 0}, opaque), true},
+      {"moved under", frame({50, 50}, {0, 0}, opaque), false},
+      {"uncovered", frame({50, 50}, {200, 0}, opaque), true},
+      {"covered again", frame({250, 50}, {200, 0}, opaque), true},
+      {"moved under its clear edge", frame({201, 1}, {200, 0}, opaque), true},
+      {"moved under a clear one", frame({250, 50}, {200, 0}, clear), true},
+  };
+  const std::vector<Bitmap> expected = DrawnWhole(steps);
+  Window opened({.headless = true, .size = {568, 320}});
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(steps[i].change);
+    opened.Present(steps[i].list);
+    EXPECT_EQ(opened.stats().areas > 0, steps[i].drawn);
+    const Bitmap shown = opened.Shown();
+    int wrong = 0;
+    for (size_t p = 0; p + 1 < shown.pixels.size(); ++p) {
+      wrong += !(shown.pixels[p] == expected[i].pixels[p]);
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+  // Drawn over its old place, the red square is left out where the picture hides it.
+  opened.Present(frame({50, 50}, {0, 0}, opaque));
+  EXPECT_GT(opened.stats().hidden, 0);
 }
 
 TEST(Window, DrawsAgainOnlyWhatChangedAndShowsEveryChange) {
@@ -123,11 +217,7 @@ TEST(Window, DrawsAgainOnlyWhatChangedAndShowsEveryChange) {
       {"unclipped", Cover(green, kCanvasRect), true},
       {"repainted", Cover(red, kCanvasRect), true},
   };
-  std::vector<Bitmap> expected;
-  {
-    Window drawn_whole({.headless = true, .size = {568, 320}});
-    for (const Step& step : steps) expected.push_back(Screenshot(step.list));
-  }
+  const std::vector<Bitmap> expected = DrawnWhole(steps);
 
   Window opened({.headless = true, .size = {568, 320}});
   for (size_t i = 0; i < steps.size(); ++i) {

@@ -11,7 +11,9 @@ namespace dovra {
 struct RasterSet::Raster {
   float scale;  // pixels to a unit of the picture
   Look look;
-  std::shared_ptr<platform::Texture> texture;  // none once dropped
+  PlacedRaster placed;  // no texture once dropped
+  int width;
+  int height;
   uint64_t last_use;
   std::chrono::steady_clock::time_point last_drawn;
 };
@@ -42,12 +44,12 @@ void ForgetUnused(std::chrono::steady_clock::time_point now) {
   last_look = now;
   for (const auto& each : AllRasters()) {
     const auto raster = each.lock();
-    if (raster && now - raster->last_drawn > kForgetAfter) raster->texture = nullptr;
+    if (raster && now - raster->last_drawn > kForgetAfter) raster->placed.texture = nullptr;
   }
 }
 
 size_t PixelCount(const RasterSet::Raster& raster) {
-  return raster.texture ? size_t(raster.texture->width()) * raster.texture->height() : 0;
+  return raster.placed.texture ? size_t(raster.width) * raster.height : 0;
 }
 
 void AddToBudget(const std::shared_ptr<RasterSet::Raster>& added) {
@@ -61,25 +63,38 @@ void AddToBudget(const std::shared_ptr<RasterSet::Raster>& added) {
     for (; total > kBudgetPixels; all.pop_back()) {
       const auto oldest = all.back().lock();
       total -= PixelCount(*oldest);
-      oldest->texture = nullptr;
+      oldest->placed.texture = nullptr;
     }
   }
   all.push_back(added);
 }
 
-std::shared_ptr<platform::Texture> MakeTexture(std::shared_ptr<const platform::Picture> picture,
-                                               Rect region, float scale, RasterSet::Look look) {
+// Those made within the frame share pages; the others have a texture of their own, since they are
+// made on another thread.
+std::shared_ptr<RasterSet::Raster> MakeRaster(std::shared_ptr<const platform::Picture> picture,
+                                              Rect region, float scale, RasterSet::Look look) {
+  static RasterAtlas atlas;
   const int width = std::max(1L, std::lround(region.size().x * scale));
   const int height = std::max(1L, std::lround(region.size().y * scale));
-  auto texture = std::make_shared<platform::Texture>(width, height);
-  texture->Put(0, 0, [=] {
+  platform::Texture::Source source = [=] {
     platform::Bitmap bitmap = picture->Raster(region, width, height);
     if (look == RasterSet::Look::Silhouette) {
       for (platform::Pixel& pixel : bitmap.pixels) pixel = {255, 255, 255, pixel.a};
     }
     return bitmap;
-  });
-  return texture;
+  };
+  auto raster = std::make_shared<RasterSet::Raster>(scale, look);
+  raster->width = width;
+  raster->height = height;
+  std::optional<PlacedRaster> shared;
+  if (size_t(width) * height <= kQuickPixels) shared = atlas.Add(width, height, source);
+  if (shared) {
+    raster->placed = std::move(*shared);
+  } else {
+    raster->placed.texture = std::make_shared<platform::Texture>(width, height);
+    raster->placed.texture->Put(0, 0, std::move(source));
+  }
+  return raster;
 }
 
 // Rastering a room's floor takes many frames, which would freeze a zoom. Until it is done, the
@@ -90,17 +105,18 @@ std::shared_ptr<platform::Texture> StandInFor(
   if (PixelCount(added) <= kQuickPixels) return nullptr;
   const RasterSet::Raster* latest = nullptr;
   for (const auto& raster : rasters) {
-    if (raster->look == added.look && (!latest || raster->last_use > latest->last_use)) {
+    // One on a shared page would stand in with the whole page.
+    const bool own = raster->placed.uv == PlacedRaster{}.uv;
+    if (raster->look == added.look && own && (!latest || raster->last_use > latest->last_use)) {
       latest = raster.get();
     }
   }
-  return latest ? latest->texture : nullptr;
+  return latest ? latest->placed.texture : nullptr;
 }
 
 }  // namespace
 
-const std::shared_ptr<platform::Texture>& RasterSet::For(const Painter& painter, Vec2 size,
-                                                         Look look) {
+const PlacedRaster& RasterSet::For(const Painter& painter, Vec2 size, Look look) {
   const Vec2 own = region_.size();
   const float side = std::max(own.x, own.y);
   const float largest = picture_->scalable() ? platform::Picture::kMaxSide / side : 1;
@@ -110,7 +126,7 @@ const std::shared_ptr<platform::Texture>& RasterSet::For(const Painter& painter,
 
   const auto now = std::chrono::steady_clock::now();
   ForgetUnused(now);
-  std::erase_if(rasters_, [](const auto& raster) { return !raster->texture; });
+  std::erase_if(rasters_, [](const auto& raster) { return !raster->placed.texture; });
   Raster* best = nullptr;
   for (const auto& raster : rasters_) {
     if (raster->look == look && raster->scale * kMaxStretch >= wanted &&
@@ -122,15 +138,15 @@ const std::shared_ptr<platform::Texture>& RasterSet::For(const Painter& painter,
     // Counting octaves from the window's scale gives a sprite at its own size a pixel for a pixel.
     const float octave = std::ceil(std::log2(wanted / kMaxStretch / painter.pixels_per_unit));
     const float scale = std::fmin(painter.pixels_per_unit * std::exp2(octave), largest);
-    auto added = std::make_shared<Raster>(scale, look, MakeTexture(picture_, region_, scale, look));
-    added->texture->SetStandIn(StandInFor(*added, rasters_));
+    auto added = MakeRaster(picture_, region_, scale, look);
+    added->placed.texture->SetStandIn(StandInFor(*added, rasters_));
     rasters_.push_back(std::move(added));
     AddToBudget(rasters_.back());
     best = rasters_.back().get();
   }
   best->last_use = ++use_count;
   best->last_drawn = now;
-  return best->texture;
+  return best->placed;
 }
 
 }  // namespace dovra

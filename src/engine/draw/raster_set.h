@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/draw/painter.h"
+#include "engine/draw/raster_atlas.h"
 
 namespace dovra {
 
@@ -23,8 +24,8 @@ class RasterSet {
   const std::shared_ptr<const platform::Picture>& picture() const { return picture_; }
   const Rect& region() const { return region_; }
 
-  // A texture that looks sharp when the painter draws the whole region at `size`.
-  const std::shared_ptr<platform::Texture>& For(const Painter& painter, Vec2 size, Look look);
+  // A raster that looks sharp when the painter draws the whole region at `size`.
+  const PlacedRaster& For(const Painter& painter, Vec2 size, Look look);
 
   struct Raster;
 

@@ -19,8 +19,6 @@ struct Sprite::Data {
 
 namespace {
 
-constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
-
 bool Shows(const Painter& painter, const Rect& rect, Color color) {
   return color.a * painter.tint.a > 0 &&
          !painter.transform.Bounds(rect).Intersect(painter.clip).empty();
@@ -77,8 +75,8 @@ Insets Sprite::border() const { return data_ ? data_->border : Insets{}; }
 
 void Sprite::Draw(const Painter& painter, const Rect& rect, Color color) const {
   if (!data_ || !Shows(painter, rect, color)) return;
-  painter.Quad(data_->rasters.For(painter, rect.size(), RasterSet::Look::Colored), rect,
-               kWholeTexture, color);
+  const PlacedRaster& raster = data_->rasters.For(painter, rect.size(), RasterSet::Look::Colored);
+  painter.Quad(raster.texture, rect, raster.uv, color);
 }
 
 void Sprite::DrawSliced(const Painter& painter, const Rect& rect, Color color) const {
@@ -93,12 +91,16 @@ void Sprite::DrawSliced(const Painter& painter, const Rect& rect, Color color) c
                      rect.max.x};
   const float y[] = {rect.max.y, rect.max.y - edge.top * fit, rect.min.y + edge.bottom * fit,
                      rect.min.y};
-  const float u[] = {0, edge.left / own.x, 1 - edge.right / own.x, 1};
-  const float v[] = {0, edge.top / own.y, 1 - edge.bottom / own.y, 1};
-  const auto& texture = data_->rasters.For(painter, own * fit, RasterSet::Look::Colored);
+  const PlacedRaster& raster = data_->rasters.For(painter, own * fit, RasterSet::Look::Colored);
+  const Rect& uv = raster.uv;
+  const auto across = [&](float from, float to, float part) { return from + (to - from) * part; };
+  const float u[] = {uv.min.x, across(uv.min.x, uv.max.x, edge.left / own.x),
+                     across(uv.min.x, uv.max.x, 1 - edge.right / own.x), uv.max.x};
+  const float v[] = {uv.min.y, across(uv.min.y, uv.max.y, edge.top / own.y),
+                     across(uv.min.y, uv.max.y, 1 - edge.bottom / own.y), uv.max.y};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      painter.Quad(texture, {{x[column], y[row + 1]}, {x[column + 1], y[row]}},
+      painter.Quad(raster.texture, {{x[column], y[row + 1]}, {x[column + 1], y[row]}},
                    {{u[column], v[row]}, {u[column + 1], v[row + 1]}}, color);
     }
   }
@@ -108,8 +110,9 @@ void Sprite::DrawGlow(const Painter& painter, const Rect& rect, Color color) con
   if (!data_ || !Shows(painter, rect, color) || std::max({color.r, color.g, color.b}) <= 0) return;
   Painter light = painter;
   light.blend = platform::Blend::Add;
-  light.Quad(data_->rasters.For(painter, rect.size(), RasterSet::Look::Silhouette), rect,
-             kWholeTexture, color);
+  const PlacedRaster& raster =
+      data_->rasters.For(painter, rect.size(), RasterSet::Look::Silhouette);
+  light.Quad(raster.texture, rect, raster.uv, color);
 }
 
 }  // namespace dovra
