@@ -3,6 +3,7 @@
 #include "home/care/monster_menu.h"
 #include "home/main/main_menu.h"
 #include "home/main/main_scene.h"
+#include "home/main/progress_panel.h"
 #include "home/main/tutorial_step.h"
 #include "room/room_scene.h"
 #include "story/visual_novel_manager.h"
@@ -54,7 +55,12 @@ void MainScene::SetTutorialView() {
   const TutorialStep step;
   if (!mainMenu_->isOpend() && (step.LeadsToBoard() || step.accepted == kSummon ||
                                 step.accepted == kLayout || step.Asks(kWorkshop))) {
-    TutorialManager::ShowTutorialTap(mainMenuButton_);
+    // The open progress panel covers the menu button.
+    if (progressPanel_ && progressPanel_->isOpened()) {
+      TutorialManager::ShowTutorialTap(progressPanel_->node().Find("closeButton"));
+    } else {
+      TutorialManager::ShowTutorialTap(mainMenuButton_);
+    }
   }
 
   tutorialCoroutine_.Stop();
