@@ -11,6 +11,7 @@ namespace {
 constexpr int kTutorialPlace = 99999;
 constexpr int kExplorationQuest = 3;
 constexpr int kEndedKept = 20;
+constexpr int kSulkyMood = 10;  // and below
 
 // What each place yields: one of each for a short outing, two for a normal one, three for a long.
 struct Finding {
@@ -104,6 +105,9 @@ const Outing& StartExploration(Game game, Monster& monster, int mode, int place_
   RequireFit(game, monster, *place);
 
   SettleGauges(game, monster);
+  // The care bar's own checks, on the gauges as they are now.
+  Require(monster.satiety > 0, "空腹のためおでかけできません。");
+  Require(monster.mood > kSulkyMood, "ごきげんななめのためおでかけできません。");
   const int stamina = place->stamina[mode - 1];
   const int zec = place->zec[mode - 1];
   Require(monster.stamina >= stamina, "スタミナが足りません。");

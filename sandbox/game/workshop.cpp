@@ -47,6 +47,15 @@ std::vector<Slot> Slots(const Master& master, RecipeType type, const MstRecipe& 
   return slots;
 }
 
+// Every group that the type reads must be in the master data, or the screen has nothing to use.
+bool HasItsGroups(const Master& master, RecipeType type, const MstRecipe& recipe) {
+  const bool bases = !Group(master.base_materials, recipe.base_group).empty();
+  const bool materials = !Group(master.materials, recipe.material_group).empty();
+  if (type == RecipeType::kDisintegrate) return bases;
+  if (type == RecipeType::kStrengthen) return bases && materials;
+  return materials;
+}
+
 ItemFunction RecipeFunction(RecipeType type) {
   if (type == RecipeType::kStrengthen) return ItemFunction::kStrengthenRecipe;
   if (type == RecipeType::kDisintegrate) return ItemFunction::kDisintegrateRecipe;
@@ -125,8 +134,8 @@ const Job& StartJob(Game game, const JobOrder& order) {
           "そのレシピアイテムでは、そのレシピは使えません。");
   const MstRecipe* recipe = Find(master.Recipes(order.type), &MstRecipe::id, order.recipe_id);
   Require(recipe, "そのレシピは見つかりません。");
+  Require(HasItsGroups(master, order.type, *recipe), "そのレシピは作れません。");
   const std::vector<Slot> slots = Slots(master, order.type, *recipe);
-  Require(!slots.empty(), "そのレシピは作れません。");
   Require(std::ssize(world.jobs) < Lines(world), "工房の空きがありません。");
   if (order.type == RecipeType::kStrengthen) {
     Require(order.bases.size() == 1, "強化する家具をひとつ選んでください。");

@@ -143,6 +143,22 @@ TEST_F(WorkshopTest, ASupportItemThatTheRecipeRejectsIsRefusedOrDropped) {
   EXPECT_TRUE(CanTap("開始する"));
 }
 
+// The confirmation lists what the job takes: a take-apart only asks to hold its crystal.
+TEST_F(WorkshopTest, ATakeApartTellsAndTakesNoneOfItsStackMaterials) {
+  constexpr int kCrystal = 1400300;
+  const int crystals = store().GetStackItemPossesionNum(kCrystal);
+  OpenPanel();
+  ChooseRecipeItem(kCandleTakeApart);
+  Tap("【分解】くろがね");
+  EXPECT_TRUE(Shows("魔力の結晶") && CanTap("開始する"));
+  Play("tap 開始する\n wait アイテム分解を開始します。");
+  EXPECT_TRUE(Shows("燭台の解体図  10 → 9") && Shows("ゆらめく燭台  2 → 1"));
+  EXPECT_FALSE(Shows("魔力の結晶  "));
+  Tap("@dialogOk");
+  Dismiss("悪魔工房が稼働を開始しました。");
+  EXPECT_EQ(store().GetStackItemPossesionNum(kCrystal), crystals);
+}
+
 // A start that used the last recipe item must not leave its recipes to choose from.
 TEST_F(WorkshopTest, ARecipeItemThatIsUsedUpLeavesNothingToStart) {
   constexpr int kBlueprint = 1300000;

@@ -1,9 +1,11 @@
+#include "sandbox/game/game.h"
+#include "sandbox/game/refusal.h"
 #include "sandbox/sandbox_test.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int kForest = 1, kCave = 2, kLake = 3, kBackGarden = 99999;
+constexpr int kForest = 1, kCave = 2, kLake = 3, kMeadow = 4, kBackGarden = 99999;
 constexpr int kShort = 1, kNormal = 2, kLong = 3;
 constexpr int kShoes = 700000;                       // 70 % of the time remains
 constexpr int kHourglass = 1600000;                  // saves 30 % of the time
@@ -11,7 +13,7 @@ constexpr int kGloves = 1600100, kHammer = 1600200;  // the making lock, the bas
 constexpr int kTwig = 1400000, kIron = 1400100, kWax = 1400200, kCrystal = 1400300;
 constexpr int kCandlestick = 40001;
 constexpr int kBlueprint = 1300000, kSoupRecipe = 1300100, kTakeApart = 2200000;
-constexpr int kSoup = 500400, kBone = 500300;
+constexpr int kSoup = 500400, kBone = 500300, kPudding = 500500;
 
 Json Explore(int monster_id, int place_id, int mode, int item_id = 0) {
   return {{"user_monster_id", monster_id},
@@ -34,11 +36,11 @@ Json Strengthen(int base, int support = 0) {
           {"recipe_id", 1},
           {"support_mst_item_id", support}};
 }
-Json TakeApart(std::vector<int> bases) {
+Json TakeApart(std::vector<int> bases, int support = 0) {
   return {{"base_user_furniture_ids", bases},
           {"mst_item_id", kTakeApart},
           {"recipe_id", 1},
-          {"support_mst_item_id", 0}};
+          {"support_mst_item_id", support}};
 }
 Json End(int job_id) { return {{"make_id", job_id}}; }
 
@@ -157,6 +159,8 @@ TEST_F(ActivityTest, AnOutingIsRefusedForWhatTheClientDisables) {
   client.Call("/monster/set_summon", Many({MonsterId(6), MonsterId(13)}));
   ExpectRefused("/monster/exploration_start", Explore(MonsterId(6), kCave, kShort),
                 "探索値が高すぎます");
+  ExpectRefused("/monster/exploration_start", Explore(MonsterId(6), kMeadow, kShort),
+                "ランクが高すぎます");
   ExpectRefused("/monster/exploration_start", Explore(MonsterId(13), kForest, kShort), "けが");
 
   // The cave asks to hold a bone.
@@ -168,10 +172,30 @@ TEST_F(ActivityTest, AnOutingIsRefusedForWhatTheClientDisables) {
   now += 11 * kHour + 1;
   ExpectRefused("/monster/exploration_start", Explore(ready, kLake, kShort), "今の時間は");
   now += 9 * kHour;
+  client.Call("/monster/meal", Meal(ready, kBread));  // hungry by now
   client.Call("/monster/exploration_start", Explore(ready, kLake, kShort));
   now = kWednesdayNoon + 365 * kDay;
   ExpectRefused("/monster/exploration_start", Explore(MonsterId(3), kLake, kShort), "期間");
+  client.Call("/monster/meal", Meal(MonsterId(3), kPudding));
   client.Call("/monster/exploration_start", Explore(MonsterId(3), kForest, kShort));
+}
+
+TEST_F(ActivityTest, AHungryOrSulkyMonsterStaysHome) {
+  Become(Preset::kSettled);
+  const int id = MonsterId(1);
+  now += 30 * kHour;
+  ExpectRefused("/monster/exploration_start", Explore(id, kForest, kShort), "空腹のため");
+  client.Call("/monster/meal", Meal(id, kBread));
+  ExpectRefused("/monster/exploration_start", Explore(id, kForest, kShort), "ごきげんななめ");
+}
+
+TEST_F(ActivityTest, ASupportItemMustBeHeld) {
+  Become(Preset::kSettled);
+  for (const int index : {1, 2, 4}) {
+    client.Call("/monster/exploration_start", Explore(MonsterId(index), kForest, kShort, kShoes));
+  }
+  ExpectRefused("/monster/exploration_start", Explore(MonsterId(3), kForest, kShort, kShoes),
+                "アイテムが足りません");
 }
 
 TEST_F(ActivityTest, ALongOutingLeavesAMonsterTired) {
@@ -215,7 +239,10 @@ TEST_F(ActivityTest, ANewPlayerFinishesTheSecondTutorialPairWithWhatItGives) {
   client.Call("/monster/exploration_end", Home(id));
   EXPECT_EQ(check().at(3)["status"], 2);
 
+  ExpectRefused("/make/make_item_start", Make(kSoupRecipe, 2), "レシピアイテムが足りません");
   accept(4);
+  ExpectRefused("/make/make_item_start", Make(kBlueprint, 1, {}, kHourglass),
+                "アイテムが足りません");
   const int job = StartJob("/make/make_item_start", Make(kBlueprint, 1));
   EXPECT_EQ(Held(kIron) + Held(kWax) + Held(kBlueprint), 0);
   now += 60;
@@ -251,11 +278,13 @@ TEST_F(ActivityTest, AJobTakesWhatTheClientTakesAndEndsOnce) {
   EXPECT_EQ(Held(kSoup), 10 + 2);
   ExpectRefused("/make/make_item_end", End(4444), "見つかりません");
 
-  // A take-apart asks for its piece alone.
+  // A take-apart asks for its piece alone, and to hold the crystal, which it leaves.
   server->ForceOutcomes(true);
   const int piece = FreePieces(kCandlestick).at(0);
+  const int crystals = Held(kCrystal);
   const int apart = StartJob("/make/disintegrate_item_start", TakeApart({piece}));
   EXPECT_EQ(Held(kTakeApart), 10 - 1);
+  EXPECT_EQ(Held(kCrystal), crystals);
   EXPECT_EQ(FreePieces(kCandlestick).size(), 1u);
   now += kHour;
   EXPECT_EQ(Stacks(client.Call("/make/make_item_end", End(apart))),
@@ -277,15 +306,19 @@ TEST_F(ActivityTest, AJobIsRefusedForWhatTheClientDisables) {
       {"/make/make_item_start", Make(kBlueprint, 3), "素材が足りません"},
       {"/make/make_item_start", Make(kBlueprint, 3, {placed_candlestick}), "その家具は使えません"},
       {"/make/make_item_start", Make(kBlueprint, 3, {free_gate}), "素材が足りません"},
+      {"/make/make_item_start", Make(kBlueprint, 3, {4444}), "その家具は使えません"},
       {"/make/make_item_start", Make(kBlueprint, 3, {free_candlestick, free_candlestick}),
        "その家具は使えません"},
       {"/make/make_item_start", Make(kBlueprint, 1, {}, kHammer), "対応していません"},
       {"/make/make_item_start", Make(kBlueprint, 1, {}, kBread), "使えません"},
       {"/make/strengthen_item_start", Strengthen(0), "ひとつ"},
       {"/make/strengthen_item_start", Strengthen(placed_candlestick), "その家具は使えません"},
+      {"/make/strengthen_item_start", Strengthen(free_gate), "素材が足りません"},
       {"/make/strengthen_item_start", Strengthen(free_candlestick, kGloves), "対応していません"},
       {"/make/disintegrate_item_start", TakeApart({}), "素材が足りません"},
       {"/make/disintegrate_item_start", TakeApart({free_gate}), "素材が足りません"},
+      {"/make/disintegrate_item_start", TakeApart({free_candlestick}, kGloves), "対応していません"},
+      {"/make/disintegrate_item_start", TakeApart({free_candlestick}, kHammer), "対応していません"},
   };
   for (const auto& [path, request, reason] : kCases) ExpectRefused(path, request, reason);
 
@@ -329,6 +362,51 @@ TEST_F(ActivityTest, AFailedJobGivesBackWhatIsLeft) {
   EXPECT_EQ(strong["item_data"]["furnitureItemData"][0]["mst_furniture_item_id"], kCandlestick);
   EXPECT_EQ(strong["item_data"]["furnitureItemData"][0]["level"], 1);
   EXPECT_EQ(FreePieces(kCandlestick).size(), 1u);  // the new one, at level 1
+}
+
+}  // namespace
+}  // namespace sandbox
+
+namespace sandbox {
+namespace {
+
+// The workshop will not make a recipe whose master data lacks a group that it names: the screen
+// shows nothing to use, so a request for it is a forged one.
+TEST(WorkshopRulesTest, ARecipeWithoutItsMaterialGroupIsRefused) {
+  constexpr int kPlan = 10, kCandle = 20;
+  Master master;
+  master.items = {{.id = kPlan, .subcategory = 13, .effect_group = kPlan}};
+  master.item_effects = {
+      {.group_id = kPlan, .value = 1, .function = ItemFunction::kStrengthenRecipe},
+      {.group_id = kPlan, .value = 1, .function = ItemFunction::kMakeRecipe}};
+  const MstRecipe recipe{.id = 1,
+                         .target_type = TargetType::kFurniture,
+                         .mst_target_id = kCandle,
+                         .target_level = 1,
+                         .target_num = 1,
+                         .minutes = 1,
+                         .base_group = 1,
+                         .material_group = 2};
+  master.strengthen_recipes = {recipe};
+  master.make_recipes = {recipe};
+  master.base_materials = {{.group_id = 1,
+                            .target_type = TargetType::kFurniture,
+                            .mst_target_id = kCandle,
+                            .target_num = 1}};
+  World world;
+  world.rooms.resize(1);
+  world.items.stacks = {{.mst_item_id = kPlan, .num = 2}};
+  world.items.furniture = {{.id = 7, .mst_furniture_item_id = kCandle}};
+  const Game game{master, world, Date{1775044800}};
+
+  for (const RecipeType type : {RecipeType::kStrengthen, RecipeType::kMake}) {
+    const JobOrder order{
+        .type = type,
+        .recipe_item_id = kPlan,
+        .recipe_id = 1,
+        .bases = type == RecipeType::kStrengthen ? std::vector{7} : std::vector<int>{}};
+    EXPECT_THROW(StartJob(game, order), Refusal) << static_cast<int>(type);
+  }
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ MakeDataManager& Jobs() { return *MakeDataManager::instance(); }
 bool InTutorial() { return !TutorialManager::EndTutorial(); }
 
 // What a job takes from the player's stock: the recipe item, the materials and the support item.
-std::vector<Cost> JobCosts(int recipe_item_id, const Materials& materials, int support_item_id) {
+// A take-apart only asks to hold its stack materials.
+std::vector<Cost> JobCosts(RecipeType type, int recipe_item_id, const Materials& materials,
+                           int support_item_id) {
   std::vector<Cost> costs;
   const auto add = [&costs](const ItemPossessionData& row, int used) {
     const int held = row.PossessionFreeNum();
@@ -42,6 +44,8 @@ std::vector<Cost> JobCosts(int recipe_item_id, const Materials& materials, int s
     }
   }
   for (const auto& material : materials) {
+    if (type == RecipeType::Disintegrate && material->target_type == ConstSetting::ItemType::Stack)
+      continue;
     const auto row = Store().GetItemPossessionData(material->target_type, material->mst_target_id,
                                                    material->target_level);
     if (row) add(*row, material->target_num);
@@ -221,7 +225,7 @@ Task WorkShopScene::StartMakeItem() {
   if (!co_await ConfirmCost("確認",
                             Format("アイテム{0}を開始します。\n\nよろしいですか？",
                                    ConstSetting::RecipeTypeStrings[type]),
-                            JobCosts(item_id, materials, support_id))) {
+                            JobCosts(type, item_id, materials, support_id))) {
     co_return;
   }
   if (Refuse(type != RecipeType::Make && type != RecipeType::Strengthen &&
