@@ -86,7 +86,7 @@ struct Quit {
   std::string data_dir;
   std::string moment;
   int cleared;
-  DateTime time;  // the clock goes on from there, or a job would end later than it does
+  DateTime time;  // a copy keeps no clock, and one started anew would make a job last longer
 };
 
 // Whatever happens between two changes of the stored state is one moment to quit at, so the data
