@@ -28,14 +28,21 @@ constexpr int kFramesBetweenTaps = 24;  // longer than any slide
 // points.
 class Novice : public drive::Session {
  public:
-  explicit Novice(const std::string& data_dir) : Session({.data_dir = data_dir}) {}
+  Novice(const std::string& data_dir, std::optional<DateTime> start = std::nullopt)
+      : Session({.data_dir = data_dir, .start = start}) {}
 
   // Calls `each_frame` when the server has answered and the client has not read the answer yet, and
   // again when it has.
   void PlayUntil(
       const std::function<bool()>& done, const std::function<void()>& each_frame = [] {}) {
-    for (int frame = 0; !done(); ++frame) {
-      ASSERT_LT(frame, kPatienceFrames) << "stuck at\n" << Tree();
+    std::string status = GlobalData::GetTutorialStatus();
+    for (int frame = 0, idle = 0; !done(); ++frame, ++idle) {
+      // The patience is for one step of the tutorial, which may wait for a job.
+      if (status != GlobalData::GetTutorialStatus()) {
+        status = GlobalData::GetTutorialStatus();
+        idle = 0;
+      }
+      ASSERT_LT(idle, kPatienceFrames) << "stuck at " << status << "\n" << Tree();
       platform::device().http().WaitForTransfers(5);
       each_frame();
       Step();
@@ -69,10 +76,17 @@ class Novice : public drive::Session {
   }
 };
 
+// The fourth quest is reported, and the marker points at the fifth on the board.
+bool FifthOffered(const Novice& novice) {
+  return Tutorial::CurrentClearQuestID() == 4 && novice.Shows("入門5:部屋をかざろう") &&
+         Novice::SeesMarker();
+}
+
 struct Quit {
   std::string data_dir;
   std::string moment;
   int cleared;
+  DateTime time;  // a copy keeps no clock, and one started anew would make a job last longer
 };
 
 // Whatever happens between two changes of the stored state is one moment to quit at, so the data
@@ -83,7 +97,7 @@ std::vector<Quit> PlayAndCopyEveryState(const std::string& folder) {
   std::filesystem::create_directory(data_dir);
   Novice novice(data_dir);
   novice.PlayUntil(
-      [] { return Tutorial::CurrentAcceptQuestID() == 3; },
+      [&] { return FifthOffered(novice); },
       [&] {
         const auto calls = novice.server().calls();
         if (calls.empty()) return;
@@ -93,7 +107,7 @@ std::vector<Quit> PlayAndCopyEveryState(const std::string& folder) {
         if (!quits.empty() && quits.back().moment == moment) return;
         const std::string copy = Format("{0}/{1}", folder, quits.size());
         std::filesystem::copy(data_dir, copy, std::filesystem::copy_options::recursive);
-        quits.push_back({copy, moment, Tutorial::CurrentClearQuestID()});
+        quits.push_back({copy, moment, Tutorial::CurrentClearQuestID(), platform::Now()});
       });
   return quits;
 }
@@ -101,17 +115,19 @@ std::vector<Quit> PlayAndCopyEveryState(const std::string& folder) {
 TEST(TutorialRestartTest, APlayerWhoQuitsAtAnyMomentIsLedOnToTheNextQuest) {
   const TempFolder folder;
   const std::vector<Quit> quits = PlayAndCopyEveryState(folder.path());
-  ASSERT_EQ(quits.back().cleared, 2);
+  ASSERT_EQ(quits.back().cleared, 4);
 
   for (const Quit& quit : quits) {
     SCOPED_TRACE(quit.moment);
-    Novice novice(quit.data_dir);
-    const int next = std::min(quit.cleared + 2, 3);
+    Novice novice(quit.data_dir, quit.time);
+    // The one after the next is accepted; from the fourth on, the fifth is offered.
+    const int next = quit.cleared + 2;
     novice.PlayUntil([&] {
+      if (next >= 5) return FifthOffered(novice);
       return Tutorial::CurrentAcceptQuestID() == next && novice.CanTap("@mainMenuButton");
     });
-    EXPECT_EQ(Tutorial::CurrentClearQuestID(), next - 1);
-    // The third quest sends a monster out, and the marker points to it.
+    EXPECT_EQ(Tutorial::CurrentClearQuestID(), std::min(next - 1, 4));
+    // Each quest's first step has a marker: the summons, the meal, the outing, the workshop.
     EXPECT_TRUE(Novice::SeesMarker());
   }
 }

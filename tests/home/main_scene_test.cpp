@@ -176,6 +176,19 @@ TEST_F(MainSceneTest, AJobThatTheDeviceDidNotHearOfCountsForTheTutorial) {
   EXPECT_EQ(TutorialManager::CurrentQuestProgressID(), 1);
 }
 
+// The settled player's outing and job are still running, so the tutorial waits for them.
+TEST_F(MainSceneTest, AnOutingOrJobStillRunningKeepsTheTutorialWaiting) {
+  for (const int quest : {3, 4}) {
+    SCOPED_TRACE(quest);
+    GlobalData::SaveTutorialStatus(WriteJson(TutorialData{quest - 1, quest, 1, true, false}));
+    Restart();
+    Play("include steps/start.drive");
+    Screen("MainScene");
+    Run(1);
+    EXPECT_EQ(TutorialManager::CurrentQuestProgressID(), 1);
+  }
+}
+
 class NewcomerTest : public MainSceneTest {
  protected:
   NewcomerTest() : MainSceneTest(sandbox::Preset::kNewcomer) {}
@@ -221,6 +234,32 @@ TEST_F(NewcomerTest, TheMarkerLeadsThroughTheFirstTwoLessons) {
   Play("tap @mealButton\ntap @itemRow\ntap @useButton\nwait よい食べっぷり");
   ExpectMarkerOn("releaseButton");
   Tap("@releaseButton");
+  ExpectMarkerOn("mainMenuButton");
+}
+
+// A player who quit while the reply to an end was on its way finds the outing or the job gone:
+// what it brought is in the store, and the quest is achieved.
+TEST_F(NewcomerTest, AnOutingOrJobThatEndedUnheardAchievesItsQuest) {
+  for (const int quest : {3, 4}) {
+    SCOPED_TRACE(quest);
+    GlobalData::SaveTutorialStatus(WriteJson(TutorialData{quest - 1, quest, 1, true, false}));
+    Restart();
+    Play("include steps/start.drive");
+    Screen("MainScene");
+    Run(1);
+    EXPECT_EQ(TutorialManager::CurrentQuestProgressID(), TutorialManager::QuestProgressAchieveID);
+  }
+}
+
+// The open progress panel covers the menu button, so the marker points at its close button.
+TEST_F(NewcomerTest, TheMarkerLeadsOutOfTheProgressPanel) {
+  GlobalData::SaveTutorialStatus(WriteJson(TutorialData{2, 3, 99, true, false}));
+  Restart();
+  Play("include steps/start.drive");
+  ExpectMarkerOn("mainMenuButton");
+  Tap("@progressIcon");
+  ExpectMarkerOn("closeButton");
+  Tap("@closeButton");
   ExpectMarkerOn("mainMenuButton");
 }
 

@@ -3,6 +3,7 @@
 #include "home/care/monster_menu.h"
 #include "home/main/main_menu.h"
 #include "home/main/main_scene.h"
+#include "home/main/progress_panel.h"
 #include "home/main/tutorial_step.h"
 #include "room/room_scene.h"
 #include "story/visual_novel_manager.h"
@@ -17,16 +18,22 @@ Task MainScene::LoadTutorialStory() {
 }
 
 void MainScene::ResumeTutorial() {
+  using enum TutorialStep::Lesson;
+  const Ref<DovraDataManager> store = DovraDataManager::instance();
   // The game was left between the summons and its message, and there may be nobody else to summon.
-  if (TutorialStep().Asks(TutorialStep::kSummon) &&
-      DovraDataManager::instance()->GetMonsterUseCount() > 0) {
+  if (TutorialStep().Asks(kSummon) && store->GetMonsterUseCount() > 0) {
     TutorialManager::QuestProgress(true);
   }
   // Or between the first workshop job's start and its message: the recipe item is gone, so the
   // job is the one to wait for.
-  if (TutorialStep().Asks(TutorialStep::kWorkshop) &&
-      !DovraDataManager::instance()->MakingData().empty()) {
+  if (TutorialStep().Asks(kWorkshop) && !store->MakingData().empty()) {
     TutorialManager::QuestProgress(false);
+  }
+  // Or after the server ended the outing or the job and before the device heard of it: nothing is
+  // left to wait for, and what it brought is in the store.
+  if ((TutorialStep().Awaits(kGoOut) && store->ExplorationData().empty()) ||
+      (TutorialStep().Awaits(kWorkshop) && store->MakingData().empty())) {
+    TutorialManager::QuestProgress(true);
   }
 
   const std::string label = TutorialManager::GetScenarioLabel();
@@ -48,7 +55,12 @@ void MainScene::SetTutorialView() {
   const TutorialStep step;
   if (!mainMenu_->isOpend() && (step.LeadsToBoard() || step.accepted == kSummon ||
                                 step.accepted == kLayout || step.Asks(kWorkshop))) {
-    TutorialManager::ShowTutorialTap(mainMenuButton_);
+    // The open progress panel covers the menu button.
+    if (progressPanel_ && progressPanel_->isOpened()) {
+      TutorialManager::ShowTutorialTap(progressPanel_->node().Find("closeButton"));
+    } else {
+      TutorialManager::ShowTutorialTap(mainMenuButton_);
+    }
   }
 
   tutorialCoroutine_.Stop();

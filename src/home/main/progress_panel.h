@@ -4,6 +4,7 @@
 
 #include "engine/task.h"
 #include "panels/side_panel_base.h"
+#include "story/tutorial_manager.h"
 
 namespace dovra {
 
@@ -22,6 +23,22 @@ class ProgressPanel : public SidePanelBase {
   // Finishes the ended countdowns one at a time, never while a dialog is open. It never ends by
   // itself; its runner is the screen that hosts the panel.
   virtual Task ExecuteTimer() = 0;
+
+ protected:
+  // The tutorial's marker points past the open panel, at its close button.
+  void OpenComplete() override {
+    SidePanelBase::OpenComplete();
+    ReviewTutorial();
+  }
+  void CloseComplete() override {
+    SidePanelBase::CloseComplete();
+    ReviewTutorial();
+  }
+
+ private:
+  static void ReviewTutorial() {
+    if (!TutorialManager::EndTutorial()) TutorialManager::QuestReview();
+  }
 };
 
 }  // namespace dovra

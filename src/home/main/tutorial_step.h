@@ -19,6 +19,8 @@ struct TutorialStep {
   bool Asks(Lesson lesson) const { return accepted == lesson && progress == 0; }
   // Neither an outing nor a workshop job is being waited for.
   bool idle() const { return progress == 0 || achieved(); }
+  // Begun, and waiting for its outing or job to end.
+  bool Awaits(Lesson lesson) const { return accepted == lesson && !idle(); }
 };
 
 }  // namespace dovra
