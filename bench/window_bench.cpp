@@ -94,8 +94,11 @@ struct Client {
     setenv("SDL_AUDIODRIVER", "none", 1);
     setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
     const std::string data = folder / "dovra";
+    // Made now, as ./play does: a folder from a day before would greet the player at home with
+    // the outing's and the workshop's dialogs over the day's news, and the bench would measure
+    // those, not the home.
     Run(kBin + "/dovra-drive --player " + player + " --data-dir " + data +
-        " --start '2026-06-10 12:00:00' /dev/null");
+        " --start \"$(date '+%F %T')\" /dev/null");
     sandbox.emplace(std::vector<std::string>{kBin + "/dovra-sandbox", "--data-dir",
                                              data + "/sandbox", "--port", "0"},
                     folder / "sandbox.log");
