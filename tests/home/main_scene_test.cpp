@@ -25,6 +25,16 @@ class MainSceneTest : public HomeTest {
  protected:
   using HomeTest::HomeTest;
 
+  // Comes home again with the tutorial at that point, and gives the quest's progress then.
+  int ProgressAfterRestart(TutorialData status) {
+    GlobalData::SaveTutorialStatus(WriteJson(status));
+    Restart();
+    Play("include steps/start.drive");
+    Screen("MainScene");
+    Run(1);
+    return TutorialManager::CurrentQuestProgressID();
+  }
+
   static std::vector<std::string> Hud() {
     std::vector<std::string> shown;
     for (const auto& child : Named("mainUICanvas").children()) {
@@ -168,24 +178,14 @@ TEST_F(MainSceneTest, TheMonsterOnDutyIsAwayDuringTheEncroachmentHours) {
 // recipe item to make another.
 TEST_F(MainSceneTest, AJobThatTheDeviceDidNotHearOfCountsForTheTutorial) {
   ASSERT_FALSE(store().MakingData().empty());
-  GlobalData::SaveTutorialStatus(WriteJson(TutorialData{3, 4, 0, true, false}));
-  Restart();
-  Play("include steps/start.drive");
-  Screen("MainScene");
-  Run(1);
-  EXPECT_EQ(TutorialManager::CurrentQuestProgressID(), 1);
+  EXPECT_EQ(ProgressAfterRestart({3, 4, 0, true, false}), 1);
 }
 
 // The settled player's outing and job are still running, so the tutorial waits for them.
 TEST_F(MainSceneTest, AnOutingOrJobStillRunningKeepsTheTutorialWaiting) {
   for (const int quest : {3, 4}) {
     SCOPED_TRACE(quest);
-    GlobalData::SaveTutorialStatus(WriteJson(TutorialData{quest - 1, quest, 1, true, false}));
-    Restart();
-    Play("include steps/start.drive");
-    Screen("MainScene");
-    Run(1);
-    EXPECT_EQ(TutorialManager::CurrentQuestProgressID(), 1);
+    EXPECT_EQ(ProgressAfterRestart({quest - 1, quest, 1, true, false}), 1);
   }
 }
 
@@ -242,12 +242,8 @@ TEST_F(NewcomerTest, TheMarkerLeadsThroughTheFirstTwoLessons) {
 TEST_F(NewcomerTest, AnOutingOrJobThatEndedUnheardAchievesItsQuest) {
   for (const int quest : {3, 4}) {
     SCOPED_TRACE(quest);
-    GlobalData::SaveTutorialStatus(WriteJson(TutorialData{quest - 1, quest, 1, true, false}));
-    Restart();
-    Play("include steps/start.drive");
-    Screen("MainScene");
-    Run(1);
-    EXPECT_EQ(TutorialManager::CurrentQuestProgressID(), TutorialManager::QuestProgressAchieveID);
+    EXPECT_EQ(ProgressAfterRestart({quest - 1, quest, 1, true, false}),
+              TutorialManager::QuestProgressAchieveID);
   }
 }
 
