@@ -74,6 +74,8 @@ void GenericPanelManager::CloseMonsterListPanel() {
   instance()->monsterListPanel_->OnClick_ClosePanel();
 }
 
+void GenericPanelManager::OpenRoomFunctionPanel(RoomAction) {}
+
 void GenericPanelManager::OpenMonsterPreviewPanel(int mst_species_id, Action open_complete,
                                                   Action close_before) {
   instance()->monsterPreviewPanel_->SetView(mst_species_id, std::move(open_complete),

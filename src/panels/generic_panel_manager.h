@@ -5,6 +5,7 @@
 
 #include "core/local_mono_manager.h"
 #include "panels/item/generic_item_panel.h"
+#include "net/trn/room.h"
 #include "panels/monster/generic_monster_list_panel.h"
 
 namespace dovra {
@@ -17,6 +18,7 @@ class GenericPanelManager : public LocalMonoManager<GenericPanelManager> {
  public:
   using ItemAction = GenericItemPanel::UseAction;
   using MonsterAction = GenericMonsterListPanel::SelectAction;
+  using RoomAction = Callback<void(std::shared_ptr<trn::RoomData>)>;
 
   explicit GenericPanelManager(GenericItemPanel::SpeciesQuery house_species = {})
       : house_species_(std::move(house_species)) {}
@@ -42,6 +44,10 @@ class GenericPanelManager : public LocalMonoManager<GenericPanelManager> {
                                    MonsterAction action, bool other_flg = false);
   static void OpenSummonMonsterListPanel(GenericMonsterListPanel::SummonAction action);
   static void CloseMonsterListPanel();
+
+  // The nest panel: the map of the house, its extension and its room functions. The action takes
+  // the player to the room chosen on the map.
+  static void OpenRoomFunctionPanel(RoomAction move_action);
 
   static void OpenMonsterPreviewPanel(int mst_species_id, Action open_complete = {},
                                       Action close_before = {});
