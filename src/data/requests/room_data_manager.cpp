@@ -1,7 +1,5 @@
 #include "data/requests/room_data_manager.h"
 
-#include <cmath>
-
 #include "content/master/master_data.h"
 #include "data/requests/call.h"
 #include "data/saturate.h"
@@ -11,9 +9,6 @@
 
 namespace dovra {
 namespace {
-
-// Halves go to the even neighbour.
-int Round(float value) { return SaturateToInt(std::nearbyint(value)); }
 
 trn::RoomData& OwnRoom(int room_id) {
   const auto room = Store().GetRoomData(room_id);
@@ -45,8 +40,8 @@ CommunicationBiginStatus RoomDataManager::Send_RoomChangeLayout(
 
 CommunicationBiginStatus RoomDataManager::Send_RoomEnhances(int mst_item_id, Vec3 position,
                                                             ViewStep view_callback) {
-  const post::RoomEnhances request{mst_item_id, Round(position.x), Round(position.y),
-                                   Round(position.z)};
+  const post::RoomEnhances request{mst_item_id, RoundToEven(position.x), RoundToEven(position.y),
+                                   RoundToEven(position.z)};
   return Call(this, API::RoomEnhances, request)
       .Send(view_callback, [=](const response::RoomEnhances& reply) {
         Expect(Store().AddNewRoomData(Single(reply.room_data)), "the room is held already");

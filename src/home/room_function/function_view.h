@@ -1,8 +1,15 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "engine/task.h"
 #include "engine/ui/widget.h"
 
 namespace dovra {
+
+class RoomFunctionInfoView;
+class RoomFunctionListView;
 
 // The nest panel's tab of room functions: their list, one function's detail, and its boosts.
 class FunctionView : public Component {
@@ -11,10 +18,26 @@ class FunctionView : public Component {
 
   // The panel's tab strip and back button, which this tab hides and shows.
   void SetPanelParts(Ref<Node> tab_group, Ref<Node> back_button);
+  // Shows the list, built anew.
   void SetView();
+  // Back to the list, as it was.
   void OnClick_BackFunctionInfo();
 
+  Ref<RoomFunctionListView> listView() const { return roomFunctionListView_; }
+  Ref<RoomFunctionInfoView> infoView() const { return roomFunctionInfoView_; }
+
  private:
+  void OnClick_ViewFunctionInfo(int mst_function_id);
+  void OnClick_UsetItem(int mst_item_id, int mst_item_function_id);
+  Task RoomBoost(int mst_item_id, int mst_item_function_id);
+  // The name of the breaker when it has no power to give, and also when the house's record of it
+  // is missing, which no boost could mend; nothing when it may be activated.
+  static std::optional<std::string> UnpoweredBreaker();
+  void ResultRoomBoost();
+  void ShowParts(bool info);
+
+  Ref<RoomFunctionListView> roomFunctionListView_;
+  Ref<RoomFunctionInfoView> roomFunctionInfoView_;
   Ref<Node> tabGrupes_;
   Ref<Node> backButton_;
 };
