@@ -106,7 +106,7 @@ TEST_F(RoomFunctionTest, AFunctionShowsItsPartsItsFurnitureAndItsBoostItems) {
   EXPECT_THAT(Texts(), IsSupersetOf<std::vector<std::string>>(
                            {"スタミナ回復", "12％", "わらのベッド +2", "家具機能", "1日 10％",
                             "所持数3/60", "やすらぎのお香"}));
-  // No boost runs, and the item with two effects of the function gives a blank row.
+  // No boost runs, and the item with two effects of the function is not offered.
   EXPECT_THAT(EffectRows(info()), ElementsAre("家具機能"));
   EXPECT_FALSE(info().Refreshing() || Shows("残り") || Shows("ふしぎなお香"));
 

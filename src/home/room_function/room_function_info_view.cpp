@@ -255,14 +255,16 @@ void RoomFunctionInfoView::GetItemData(int mst_item_function_id) {
   roomBoostItemList_ = store->GetItemPossessionDataForFunction(mst_item_function_id);
   currentItemFunctionID_ = mst_item_function_id;
   roomBoostListManager_.ReleaseAllLink();
-  noItemView_->SetActive(roomBoostItemList_.empty());
-  if (roomBoostItemList_.empty()) return;
   const int cap = store->GetItemCapacity();
+  bool listed = false;
   for (const ItemPossessionData& item : roomBoostItemList_) {
     const Ref<RoomBoostItemListItem> row = roomBoostListManager_.GetEmptyChildTail();
     row->SetView(item, currentItemFunctionID_, cap, currentUnit_);
-    row->node().SetActive(true);
+    // An item whose effects do not fit would be an empty card.
+    row->node().SetActive(row->MstItemID() != 0);
+    listed = listed || row->MstItemID() != 0;
   }
+  noItemView_->SetActive(!listed);
   itemListScrollRect_->SetPosition(0);
 }
 
