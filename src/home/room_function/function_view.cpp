@@ -58,7 +58,7 @@ void FunctionView::OnClick_UsetItem(int mst_item_id, int mst_item_function_id) {
 }
 
 Task FunctionView::RoomBoost(int mst_item_id, int mst_item_function_id) {
-  // A row of an item whose effects do not fit is blank, so these end without a word.
+  // Only items whose effects fit are offered; should the master data disagree, nothing happens.
   const auto item = MasterData::GetStackItemData(mst_item_id);
   if (!item) co_return;
   const auto effects = MasterData::GetStackItemEffects(item->mst_item_effect_group_id);
