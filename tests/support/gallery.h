@@ -143,7 +143,19 @@ struct Gallery : Component {
                              SteppedSlider({"なし", "1秒", "3秒", "5秒"}, Note<float>("seconds"))
                                  .Into(FIELD(selector_)))
                           .Spacing(0),
-                      Button("演出を見る", Bind(this, &Gallery::OnClick_Flourish)))
+                      Row(Button("演出を見る", Bind(this, &Gallery::OnClick_Flourish)),
+                          Plate(ZoomArea(Area(Icon("monster", 56).At(kCenter),
+                                              Label("ひろげてね", kLightSmall).At(kCenter, 0, -38)),
+                                         {.scale = 1,
+                                          .pinch_range = {0.5f, 3},
+                                          .settled_range = {0.75f, 2},
+                                          .settle_seconds = 0.2f})
+                                    .Configure<ui::ZoomView>([](ui::ZoomView& zoom) {
+                                      zoom.SetBounds({{-60, -20}, {60, 20}});
+                                    })
+                                    .Into(FIELD(zoom_))
+                                    .Fill())
+                              .Size(240, 100)))
                    .Grow())
         .Across(Placing::Start)
         .Spacing(24);
@@ -187,6 +199,7 @@ struct Gallery : Component {
   Ref<ui::InputField> name_;
   Ref<ui::InputField> memo_;
   Ref<ui::ScrollView> list_;
+  Ref<ui::ZoomView> zoom_;
   Ref<ui::Slider> slider_;
   Ref<Node> firstPage_;
   Ref<Node> secondPage_;

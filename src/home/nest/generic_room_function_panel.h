@@ -32,6 +32,8 @@ class GenericRoomFunctionPanel : public RoomFunctionPanelBase {
   void OnClick_MoveRoom();
   void OnClick_ExtendRoom();
   void OnClick_ClosePanel();
+  // The extension's result step: the room that the store took at `position` joins the house.
+  void ResultRoomEnhances(Vec3 position);
 
   RoomView& roomView() const { return *roomView_; }
   NPCInfoView& amoiView() const { return *amoiView_; }
@@ -42,7 +44,6 @@ class GenericRoomFunctionPanel : public RoomFunctionPanelBase {
 
   void SelectTab(ViewType type);
   Task ExtendRoom();
-  void ResultRoomEnhances(Vec3 position);
 
   Ref<RoomView> roomView_;
   Ref<FunctionView> functionView_;

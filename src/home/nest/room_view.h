@@ -68,6 +68,8 @@ class RoomView : public Component {
   void OnClick_SelectNewRoom(SimpleSelectedButton& tgt);
   void OnClick_MoveFloor(bool up_flg);
   void OnClick_SearchMonster();
+  // The monster picked in the search.
+  void SelectSearchMonster(std::shared_ptr<trn::MonsterData> monster);
 
   // For tests and the panel.
   static std::string Key(float x, float y, float z);
@@ -79,6 +81,10 @@ class RoomView : public Component {
   std::shared_ptr<RoomListObject> selectRoom() const { return selectRoom_; }
   ui::ZoomView& zoom() const { return *contentTarget_; }
   bool drawing() const { return drawing_.running(); }
+  const ListManager<SimpleSelectedButton>& roomGrids() const { return roomGrids_; }
+  const ListManager<SimpleSelectedButton>& newGrids() const { return newGrids_; }
+  const ListManager<SimpleSelectedButton>& plainGrids() const { return plainGrids_; }
+  Node& nowRoomArrow() const { return *nowRoomArrow_; }
 
  private:
   void Init();
@@ -88,7 +94,6 @@ class RoomView : public Component {
   void ResetGrid();
   Ref<SimpleSelectedButton> SetRoomGrid(const RoomListObject& cell);
   void ViewRoomInfo();
-  void SelectSearchMonster(std::shared_ptr<trn::MonsterData> monster);
   std::string MasterName(const trn::RoomData& room) const;
 
   Widget CellTemplate(const std::string& art, Action on_click);
