@@ -58,8 +58,8 @@ Widget RoomView::Layout() {
   }));
 
   const ui::ZoomView::Settings zoom{.scale = 0.6f,
-                                    .pinch_range = {0.3f, 1.4f},
-                                    .settled_range = {0.4f, 1.0f},
+                                    .pinch_range = {0.35f, 1.4f},
+                                    .settled_range = {0.5f, 1.0f},
                                     .settle_seconds = 0.25f};
   Widget content = Area(Area().Into(FIELD(cells_)),
                         Art("art/nest/arrow").At(kCenter).Hidden().Into(FIELD(nowRoomArrow_)));
