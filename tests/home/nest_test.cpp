@@ -201,10 +201,12 @@ TEST_F(NestTest, TheExtensionWantsAChoiceAndAPermitAndCountsTheLastOneDown) {
 
   SetPermits(1);
   Tap("@extendButton");
+  Panel().OnClick_ExtendRoom();  // a second press while the first is asked about
   Wait(trn::RoomData::GetDefaultRoomName(place.x, place.y, place.z) + "の部屋を増築します。");
   EXPECT_TRUE(Shows("増築許可証 x1\r\n↓\r\n増築許可証 x0"));
   Tap("@dialogCancel");
   Run(0.5f);
+  EXPECT_FALSE(Shows("の部屋を増築します。")) << "one press, one question";
   EXPECT_EQ(server().CallCount("/room/enhances"), 0);
 
   Tap("@extendButton");

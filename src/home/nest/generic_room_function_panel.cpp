@@ -53,6 +53,9 @@ void GenericRoomFunctionPanel::OpenComplete() {
 
 void GenericRoomFunctionPanel::CloseComplete() {
   SubPanelBase::CloseComplete();
+  // A change of screen may close the panel while the builder speaks.
+  amoiView_->ClearComment();
+  amoiView_->node().SetActive(false);
   Sounds::PlayBGM(GlobalData::MainBGMKey());
 }
 
@@ -93,7 +96,10 @@ void GenericRoomFunctionPanel::OnClick_MoveRoom() {
   ClosePanel();
 }
 
-void GenericRoomFunctionPanel::OnClick_ExtendRoom() { StartAction(ExtendRoom()); }
+void GenericRoomFunctionPanel::OnClick_ExtendRoom() {
+  // A second press while the first is asked about would build on the same place again.
+  if (!extending_.running()) extending_ = StartAction(ExtendRoom());
+}
 
 Task GenericRoomFunctionPanel::ExtendRoom() {
   DovraDataManager& store = *DovraDataManager::instance();

@@ -52,6 +52,7 @@ class GenericRoomFunctionPanel : public RoomFunctionPanelBase {
   Ref<Node> backButton_;
   Ref<NPCInfoView> amoiView_;
   RoomAction moveAction_;
+  TaskHandle extending_;
 };
 
 }  // namespace dovra

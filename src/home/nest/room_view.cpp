@@ -65,6 +65,13 @@ void RoomView::Init() {
   isInit_ = true;
 }
 
+std::shared_ptr<RoomView::RoomListObject> RoomView::FindCell(Vec3 at) const {
+  const auto floor = roomList().find(Whole(at.z));
+  if (floor == roomList().end()) return nullptr;
+  const auto cell = floor->second.find(Key(at.x, at.y, at.z));
+  return cell == floor->second.end() ? nullptr : cell->second;
+}
+
 const RoomView::HouseCells& RoomView::roomList() const {
   return RoomScene::isOtherDataMode() ? otherRoomList_ : playerRoomList_;
 }
@@ -81,15 +88,8 @@ void RoomView::SetView(int type) {
   node().SetActive(true);
   currentType_ = type;
 
-  nowRoom_ = nullptr;
-  if (const auto shown = RoomManager::instance()->GetRoomData(0)) {
-    const Vec3 at = shown->TrnData()->position;
-    const auto floor = roomList().find(Whole(at.z));
-    if (floor != roomList().end()) {
-      const auto cell = floor->second.find(Key(at.x, at.y, at.z));
-      if (cell != floor->second.end()) nowRoom_ = cell->second;
-    }
-  }
+  const auto shown = RoomManager::instance()->GetRoomData(0);
+  nowRoom_ = shown ? FindCell(shown->TrnData()->position) : nullptr;
   // The floor last looked at may be one that this house lacks, such as after a visit.
   if (!roomList().contains(currentFloor_)) {
     currentFloor_ = nowRoom_ ? Whole(nowRoom_->RoomPosition().z) : 0;
@@ -286,10 +286,7 @@ void RoomView::OnClick_SelectRoom(SimpleSelectedButton& tgt) {
   if (selectGrid_) selectGrid_->SetSelectEnable(false);
   tgt.SetSelectEnable(true);
   selectGrid_ = tgt;
-  const Vec3 at = room->position;
-  const auto& floor = roomList().at(currentFloor_);
-  const auto cell = floor.find(Key(at.x, at.y, at.z));
-  selectRoom_ = cell == floor.end() ? nullptr : cell->second;
+  selectRoom_ = FindCell(room->position);
   moveButton_->SetInteractable(selectRoom_ != nullptr);
   ViewRoomInfo();
 }
@@ -333,13 +330,10 @@ void RoomView::SelectSearchMonster(std::shared_ptr<trn::MonsterData> monster) {
   const auto room =
       DovraDataManager::instance()->GetRoomData(room_id, RoomScene::isOtherDataMode());
   if (!room) return;
-  const Vec3 at = room->position;
-  currentFloor_ = Whole(at.z);
-  const auto floor = roomList().find(currentFloor_);
-  if (floor == roomList().end()) return;
-  const auto cell = floor->second.find(Key(at.x, at.y, at.z));
-  if (cell == floor->second.end()) return;
-  selectRoom_ = cell->second;
+  currentFloor_ = Whole(room->position.z);
+  const auto cell = FindCell(room->position);
+  if (!cell) return;
+  selectRoom_ = cell;
   moveButton_->SetInteractable(true);
   ViewRoomInfo();
   ViewFloorSet();

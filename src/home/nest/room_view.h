@@ -89,6 +89,8 @@ class RoomView : public Component {
  private:
   void Init();
   HouseCells& shownList();
+  // Null when the map has no cell there.
+  std::shared_ptr<RoomListObject> FindCell(Vec3 at) const;
   void ViewFloorSet();
   Task SetRoomView();
   void ResetGrid();
