@@ -110,6 +110,17 @@ struct Gallery : Component {
                             .Into(FIELD(countdown_)))
                      .Spacing(0)
                      .Grow())),
+        Plate(ZoomArea(Area(Icon("monster", 56).At(kCenter),
+                            Label("ひろげてね", kLightSmall).At(kCenter, 0, -38)),
+                       {.scale = 1,
+                        .pinch_range = {0.5f, 3},
+                        .settled_range = {0.75f, 2},
+                        .settle_seconds = 0.2f})
+                  .Configure<ui::ZoomView>(
+                      [](ui::ZoomView& zoom) { zoom.SetBounds({{-60, -20}, {60, 20}}); })
+                  .Into(FIELD(zoom_))
+                  .Fill())
+            .Height(110),
         setting("郵便が届いたときに、通知でお知らせする",
                 SteppedSlider({"オフ", "オン"}, Note<float>("switch"))
                     .Width(150)
@@ -143,19 +154,7 @@ struct Gallery : Component {
                              SteppedSlider({"なし", "1秒", "3秒", "5秒"}, Note<float>("seconds"))
                                  .Into(FIELD(selector_)))
                           .Spacing(0),
-                      Row(Button("演出を見る", Bind(this, &Gallery::OnClick_Flourish)),
-                          Plate(ZoomArea(Area(Icon("monster", 56).At(kCenter),
-                                              Label("ひろげてね", kLightSmall).At(kCenter, 0, -38)),
-                                         {.scale = 1,
-                                          .pinch_range = {0.5f, 3},
-                                          .settled_range = {0.75f, 2},
-                                          .settle_seconds = 0.2f})
-                                    .Configure<ui::ZoomView>([](ui::ZoomView& zoom) {
-                                      zoom.SetBounds({{-60, -20}, {60, 20}});
-                                    })
-                                    .Into(FIELD(zoom_))
-                                    .Fill())
-                              .Size(240, 100)))
+                      Button("演出を見る", Bind(this, &Gallery::OnClick_Flourish)))
                    .Grow())
         .Across(Placing::Start)
         .Spacing(24);
