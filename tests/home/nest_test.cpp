@@ -24,6 +24,8 @@ constexpr int kPermit = ConstSetting::StackItemID::RoomExpansion;
 
 class NestTest : public HomeTest {
  protected:
+  using HomeTest::HomeTest;
+
   static GenericRoomFunctionPanel& Panel() {
     return *GenericPanelManager::instance()
                 ->node()
@@ -293,6 +295,19 @@ TEST_F(NestTest, AHouseWithoutTheFloorLastLookedAtShowsTheFloorOfTheRoomOnScreen
   EXPECT_TRUE(Pressable("floorUpButton"));
   EXPECT_TRUE(Pressable("floorDownButton"));
   EXPECT_TRUE(CanTap("1階 1:0"));
+}
+
+class NestNewcomerTest : public NestTest {
+ protected:
+  NestNewcomerTest() : NestTest(sandbox::Preset::kNewcomer) {}
+};
+
+TEST_F(NestNewcomerTest, TheBreakerOpensThePanelDuringTheTutorialToo) {
+  Play("tap-until @mesButton @mainMenuButton");
+  Tap("@furniture40002");
+  Run(1);
+  EXPECT_TRUE(Panel().isOpened());
+  EXPECT_TRUE(Shows("1/30"));
 }
 
 }  // namespace
