@@ -24,6 +24,7 @@
 #include "engine/world.h"
 #include "home/main/main_scene.h"
 #include "home/make_player/make_player_scene.h"
+#include "home/nest/generic_room_function_panel.h"
 #include "home/title/title_scene.h"
 #include "net/communication_manager.h"
 #include "panels/generic_panel_manager.h"
@@ -61,7 +62,8 @@ void RegisterScenes(World& world) {
 
   AddScene<VisualNovelScene>(world, Scene::SceneNameVisualNovel);
   world.RegisterScene(Scene::SceneNameGenericPanels, [] {
-    return std::unique_ptr<Node>(Make<GenericPanelManager>(MonsterManager::GetMonsterSpeciesList));
+    return std::unique_ptr<Node>(Make<GenericPanelManager>(
+        MonsterManager::GetMonsterSpeciesList, [] { return Make<GenericRoomFunctionPanel>(); }));
   });
   AddScene<RoomScene>(world, Scene::SceneNameRoom);
 }

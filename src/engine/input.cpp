@@ -116,7 +116,11 @@ void Input::Handle(const platform::InputEvent& event) {
       if (pointer_.held) Release();
       break;
     case Type::Pinch:
-      if (!on_canvas || HitTest(event.position)) break;
+      if (!on_canvas) break;
+      if (const Ref<Node> hit = HitTest(event.position)) {
+        Send(NearestWith<PinchHandler>(hit), &PinchHandler::OnPinch, event.amount, event.position);
+        break;
+      }
       pointer_.pinch += event.amount;
       pointer_.pinch_center = event.position;
       break;

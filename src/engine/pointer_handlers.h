@@ -38,6 +38,13 @@ class WheelHandler {
   virtual void OnWheel(float notches) = 0;
 };
 
+// Two fingers over the node spread by `amount` canvas units, round `center`.
+class PinchHandler {
+ public:
+  virtual ~PinchHandler() = default;
+  virtual void OnPinch(float amount, Vec2 center) = 0;
+};
+
 // Takes the keyboard while it has the focus.
 class TextHandler {
  public:

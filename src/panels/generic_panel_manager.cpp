@@ -7,10 +7,13 @@
 namespace dovra {
 
 Widget GenericPanelManager::Layout() {
-  return skin::Screen(Layer::Panels,
-                      Make<GenericItemPanel>(house_species_).Into(FIELD(itemListPanel_)),
-                      Make<GenericMonsterListPanel>().Into(FIELD(monsterListPanel_)),
-                      Make<GenericMonsterPreviewPanel>().Into(FIELD(monsterPreviewPanel_)));
+  // The nest panel lies under the pickers, since its map opens the monster picker over itself.
+  return skin::Screen(
+      Layer::Panels,
+      room_function_panel_ ? room_function_panel_().Into(FIELD(roomFunctionPanel_)) : Widget(),
+      Make<GenericItemPanel>(house_species_).Into(FIELD(itemListPanel_)),
+      Make<GenericMonsterListPanel>().Into(FIELD(monsterListPanel_)),
+      Make<GenericMonsterPreviewPanel>().Into(FIELD(monsterPreviewPanel_)));
 }
 
 void GenericPanelManager::Initialize() {
@@ -21,9 +24,11 @@ void GenericPanelManager::Initialize() {
 Task GenericPanelManager::CloseAll() {
   CloseMonsterPreviewPanelExec();
   // One that is still opening, or gathering its list before that, does not take the request yet.
-  while (itemListPanel_->node().active() || monsterListPanel_->node().active()) {
+  const auto open = [](const auto& panel) { return panel && panel->node().active(); };
+  while (open(itemListPanel_) || open(monsterListPanel_) || open(roomFunctionPanel_)) {
     CloseItemListPanel();
     CloseMonsterListPanel();
+    CloseRoomFunctionPanel();
     co_await NextFrame();
   }
 }
@@ -74,7 +79,15 @@ void GenericPanelManager::CloseMonsterListPanel() {
   instance()->monsterListPanel_->OnClick_ClosePanel();
 }
 
-void GenericPanelManager::OpenRoomFunctionPanel(RoomAction) {}
+void GenericPanelManager::OpenRoomFunctionPanel(RoomAction move_action) {
+  if (const Ref<RoomFunctionPanelBase> panel = instance()->roomFunctionPanel_) {
+    panel->SetView(std::move(move_action));
+  }
+}
+
+void GenericPanelManager::CloseRoomFunctionPanel() {
+  if (const Ref<RoomFunctionPanelBase> panel = instance()->roomFunctionPanel_) panel->ClosePanel();
+}
 
 void GenericPanelManager::OpenMonsterPreviewPanel(int mst_species_id, Action open_complete,
                                                   Action close_before) {

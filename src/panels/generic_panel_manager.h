@@ -4,13 +4,22 @@
 #include <vector>
 
 #include "core/local_mono_manager.h"
-#include "panels/item/generic_item_panel.h"
 #include "net/trn/room.h"
+#include "panels/item/generic_item_panel.h"
 #include "panels/monster/generic_monster_list_panel.h"
+#include "panels/sub_panel_base.h"
 
 namespace dovra {
 
 class GenericMonsterPreviewPanel;
+
+// The nest panel. It is a screen's, so app/ hands the manager the way to make it.
+class RoomFunctionPanelBase : public SubPanelBase {
+ public:
+  using RoomAction = Callback<void(std::shared_ptr<trn::RoomData>)>;
+  // Opens on the map; the action takes the player to the room chosen there.
+  virtual void SetView(RoomAction move_action) = 0;
+};
 
 // The way to the panels that every screen after the title shares. A choice reaches the caller
 // through its action, and the picker stays open until the caller closes it or the screen changes.
@@ -18,10 +27,13 @@ class GenericPanelManager : public LocalMonoManager<GenericPanelManager> {
  public:
   using ItemAction = GenericItemPanel::UseAction;
   using MonsterAction = GenericMonsterListPanel::SelectAction;
-  using RoomAction = Callback<void(std::shared_ptr<trn::RoomData>)>;
+  using RoomAction = RoomFunctionPanelBase::RoomAction;
+  using RoomFunctionTemplate = Callback<Widget()>;
 
-  explicit GenericPanelManager(GenericItemPanel::SpeciesQuery house_species = {})
-      : house_species_(std::move(house_species)) {}
+  explicit GenericPanelManager(GenericItemPanel::SpeciesQuery house_species = {},
+                               RoomFunctionTemplate room_function_panel = {})
+      : house_species_(std::move(house_species)),
+        room_function_panel_(std::move(room_function_panel)) {}
   Widget Layout();
 
   // The item picker lists what the player holds. Without an action it is the inventory.
@@ -48,6 +60,7 @@ class GenericPanelManager : public LocalMonoManager<GenericPanelManager> {
   // The nest panel: the map of the house, its extension and its room functions. The action takes
   // the player to the room chosen on the map.
   static void OpenRoomFunctionPanel(RoomAction move_action);
+  static void CloseRoomFunctionPanel();
 
   static void OpenMonsterPreviewPanel(int mst_species_id, Action open_complete = {},
                                       Action close_before = {});
@@ -58,9 +71,11 @@ class GenericPanelManager : public LocalMonoManager<GenericPanelManager> {
   Task CloseAll();
 
   GenericItemPanel::SpeciesQuery house_species_;
+  RoomFunctionTemplate room_function_panel_;
   Ref<GenericItemPanel> itemListPanel_;
   Ref<GenericMonsterListPanel> monsterListPanel_;
   Ref<GenericMonsterPreviewPanel> monsterPreviewPanel_;
+  Ref<RoomFunctionPanelBase> roomFunctionPanel_;  // null without a template
 };
 
 }  // namespace dovra

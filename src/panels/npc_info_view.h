@@ -22,6 +22,8 @@ class NPCInfoView : public Component {
   Node& charView() const { return *charView_; }
 
   void AddComment(std::string message) { comments_.push_back(std::move(message)); }
+  // Forgets the messages that are still queued.
+  void ClearComment() { comments_.clear(); }
   // Opens on the queued messages; does nothing when there are none.
   void OpenNPCView();
   // Opens on this one alone.

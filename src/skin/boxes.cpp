@@ -14,6 +14,10 @@ Widget Scroll(Widget content, float max_height) {
   return widget;
 }
 
+Widget ZoomArea(Widget content, ui::ZoomView::Settings settings) {
+  return Area(std::move(content)).With<ui::ZoomView>(settings);
+}
+
 Widget SideScroll(Widget content) {
   return Area(std::move(content)).With<ui::ScrollView>(ui::ScrollView::Axis::Horizontal);
 }

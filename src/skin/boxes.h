@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widget.h"
+#include "engine/ui/zoom_view.h"
 #include "skin/theme.h"
 
 // Invisible containers. Each child argument is a Widget or a std::vector of them.
@@ -48,5 +49,7 @@ Widget Spacer();
 // Give it a size, let it grow, or name the height up to which it follows its content.
 Widget Scroll(Widget content, float max_height = 0);
 Widget SideScroll(Widget content);
+// Pans by drag and zooms by pinch or wheel, both ways, within the bounds that it is given.
+Widget ZoomArea(Widget content, ui::ZoomView::Settings settings);
 
 }  // namespace dovra::skin

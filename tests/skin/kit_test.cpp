@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/zoom_view.h"
 #include "platform/unicode.h"
 #include "support/engine_test.h"
 #include "support/gallery.h"
@@ -254,6 +255,34 @@ TEST_F(KitTest, ACountdownChangesWithTheWholeSecondsOfItsClockAndFiresOnceAtZero
   Step();
   EXPECT_EQ(zeros, 2);
   EXPECT_EQ(text(), "5") << "a stopped countdown leaves its text";
+}
+
+TEST_F(KitPageTest, AZoomAreaPinchesPastItsRangeSettlesBackAndPansWithinItsBounds) {
+  ui::ZoomView& zoom = *gallery_.zoom_;
+  const Vec2 at = CanvasTransform(zoom.node()).Apply(zoom.node().rect().center());
+  const auto pinch = [&](float spread) { Send({EventType::Pinch, at, spread}); };
+
+  pinch(2000);
+  EXPECT_FLOAT_EQ(zoom.scale(), 3) << "the pinch stops at its range";
+  pinch(-240);
+  EXPECT_LT(zoom.scale(), 3) << "and turns back at once";
+  Run(0.4f);
+  EXPECT_TRUE(zoom.settling());
+  Run(0.2f);
+  EXPECT_FLOAT_EQ(zoom.scale(), 2) << "letting go settles into the narrower range";
+
+  // The wheel is the desktop's pinch, with the same range, and the room behind hears none of it.
+  Send({EventType::Wheel, at, -100});
+  EXPECT_FLOAT_EQ(zoom.scale(), 0.5f);
+  EXPECT_EQ(world_.input().pointer().pinch, 0);
+  Run(1);
+  EXPECT_FLOAT_EQ(zoom.scale(), 0.75f);
+
+  Send({EventType::PointerDown, at});
+  for (int step = 1; step <= 10; ++step) Send({EventType::PointerMove, at + Vec2{40.f * step, 0}});
+  Send({EventType::PointerUp, at + Vec2{400, 0}});
+  EXPECT_EQ(zoom.position(), Vec2(60, 0)) << "a drag stops at the bounds";
+  EXPECT_THAT(gallery_.events, IsEmpty());
 }
 
 TEST_F(KitTest, ACoverKeepsTheKeysFromAFieldAndTheBarsRoundTheCanvasTakeNothing) {

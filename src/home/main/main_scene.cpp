@@ -16,6 +16,7 @@
 #include "home/main/progress_panel.h"
 #include "net/communication_manager.h"
 #include "net/protocol.h"
+#include "panels/generic_panel_manager.h"
 #include "room/room_scene.h"
 #include "room/scene_touch_manager.h"
 #include "story/tutorial_manager.h"
@@ -100,6 +101,13 @@ void MainScene::OpemMonsterMenu(Ref<MonsterObject> monster) {
 void MainScene::CloseMonsterMenu() {
   monsterMenu_->CloseMenu();
   OpenMainUI();
+}
+
+void MainScene::OnClick_OpenRoomFunctionPanel() {
+  GenericPanelManager::OpenRoomFunctionPanel(
+      Bind(this, [this](std::shared_ptr<trn::RoomData> room) {
+        if (room) MoveRoom(*room);
+      }));
 }
 
 void MainScene::MoveRoom(const trn::RoomData& room_data) {

@@ -30,6 +30,8 @@ class MainScene : public RoomHomeScreen {
 
   void OpemMonsterMenu(Ref<MonsterObject> monster) override;
   void CloseMonsterMenu() override;
+  // The nest panel, from the 部屋 medal or the breaker.
+  void OnClick_OpenRoomFunctionPanel() override;
 
   // For the main menu.
   static void OnClick_Shop();

@@ -37,7 +37,10 @@ Widget MainScene::Layout() {
   Widget hud = Area(
       Make<MainStatusFrame>().At(kTopLeft, 0, DEF_STATUS_OPEN_Y).Into(FIELD(playerStatus_)),
       along_foot(MedalButton("settings", "設定").Disabled(), 0).Into(FIELD(otherButton_)),
-      along_foot(MedalButton("move_room", "部屋").Disabled(), 1).Into(FIELD(moveRoomButton_)),
+      along_foot(
+          MedalButton("move_room", "部屋", Bind(this, &MainScene::OnClick_OpenRoomFunctionPanel)),
+          1)
+          .Into(FIELD(moveRoomButton_)),
       along_foot(LeadingTo(Scenes::SceneNameShop,
                            MedalButton("gacha", "ガチャ", Bind(this, &MainScene::OnClick_Gacha))),
                  2)
