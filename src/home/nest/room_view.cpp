@@ -356,8 +356,9 @@ void RoomView::ViewRoomInfo() {
     roomNameText_->SetText(fmt::format("{}\n{}", selectRoom_->RoomData->RoomName(),
                                        MasterName(*selectRoom_->RoomData)));
   } else if (const auto shown = RoomManager::instance()->GetRoomData(0)) {
+    // With nothing chosen the name is the one the player gave, empty when none was given.
     const trn::RoomData& room = *shown->TrnData();
-    roomNameText_->SetText(fmt::format("{}\n{}", room.RoomName(), MasterName(room)));
+    roomNameText_->SetText(fmt::format("{}\n{}", room.name, MasterName(room)));
   } else {
     roomNameText_->SetText("");
   }
