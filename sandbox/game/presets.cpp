@@ -99,6 +99,54 @@ void FurnishToTheBrim(Game game) {
     }
   }
   Furnish(game, spots);
+  Items gains;
+  GainFurniture(game, 40001, gains);
+}
+
+// A second room, upstairs, with a look of its own.
+void AddUpstairs(Game game) {
+  World& world = game.world;
+  world.rooms.push_back({.id = world.NewId(),
+                         .position = {0, 0, 1},
+                         .floor_mst_item_id = 2000200,
+                         .wall_mst_item_id = 1900200,
+                         .background_mst_item_id = 1800200});
+  Furnish(game,
+          {{40009, 0, 0, 0},
+           {40012, 3, 3, 0},
+           {40006, 4, 4, 0},
+           {40007, 3, 4, 0},
+           {40019, 7, 1, 0},
+           {40008, 6, 7, 3}},
+          world.rooms.back().id);
+}
+
+// Six rooms a floor, each with a few pieces, and the looks that they use; and a spent breaker.
+void BuildMansion(Game game) {
+  World& world = game.world;
+  for (int z = 0; z < 5; ++z) {
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        const bool is_built = std::ranges::any_of(world.rooms, [&](const Room& room) {
+          return room.position.x == x && room.position.y == y && room.position.z == z;
+        });
+        if (is_built) continue;
+        world.rooms.push_back({.id = world.NewId(),
+                               .position = {x, y, z},
+                               .floor_mst_item_id = 2000100,
+                               .wall_mst_item_id = 1900100,
+                               .background_mst_item_id = 1800100});
+        Furnish(game, {{40001, 0, 0, 0}, {40010, 4, 4, 0}, {40011, 8, 8, 0}},
+                world.rooms.back().id);
+        ++world.player.max_map;
+      }
+    }
+  }
+  Items gains;
+  GainFurniture(game, 40024, gains);  // a breaker without power
+  for (int look : {2000100, 1900100, 1800100}) {
+    GainItem(game, look, std::ssize(world.rooms) - HeldCount(world, look), gains);
+  }
 }
 
 void Settle(Game game) {
@@ -121,6 +169,7 @@ void Settle(Game game) {
     GainItem(game, item.id, std::ranges::count(kPlenty, item.subcategory) > 0 ? 10 : 3, gains);
   }
   StartActivities(game);
+  AddUpstairs(game);
 }
 
 }  // namespace
@@ -135,6 +184,7 @@ void ApplyPreset(Game game, Preset preset) {
     world.player.life = world.player.base_life;
   } else if (preset == Preset::kCrowded) {
     for (int i = 0; i < 10; ++i) world.monsters[i].summon = true;
+    world.rooms.resize(1);  // the one room is full, of monsters as of furniture
     FurnishToTheBrim(game);
   } else if (preset == Preset::kHoarder) {
     world.player.max_monsters = 200;
@@ -145,6 +195,8 @@ void ApplyPreset(Game game, Preset preset) {
     world.monsters = {world.monsters[1]};
     world.outings.clear();
     world.items.stacks.clear();
+  } else if (preset == Preset::kMansion) {
+    BuildMansion(game);
   }
 }
 

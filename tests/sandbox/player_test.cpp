@@ -1,5 +1,6 @@
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "sandbox/sandbox_test.h"
 
@@ -105,7 +106,7 @@ TEST_F(PlayerTest, PresetFurnitureStandsOnTheFloorWithoutOverlapping) {
   for (const Preset preset : {Preset::kNewcomer, Preset::kSettled, Preset::kCrowded}) {
     Become(preset);
     Json world = Load();
-    std::set<std::pair<int, int>> blocked;
+    std::set<std::tuple<int, int, int>> blocked;  // room, x, y
     for (Json& piece : world["item_data"]["furnitureItemData"]) {
       Json& shape = shape_of_item.at(piece["mst_furniture_item_id"]);
       Json& placement = piece["placement"];
@@ -115,7 +116,7 @@ TEST_F(PlayerTest, PresetFurnitureStandsOnTheFloorWithoutOverlapping) {
       for (int i = 0; i < width * depth; ++i) {
         const int x = placement["position"]["x"].get<int>() + i % width;
         const int y = placement["position"]["y"].get<int>() + i / width;
-        EXPECT_TRUE(x < 9 && y < 9 && blocked.insert({x, y}).second) << piece;
+        EXPECT_TRUE(x < 9 && y < 9 && blocked.insert({placement["room_id"], x, y}).second) << piece;
       }
     }
     if (preset == Preset::kCrowded) EXPECT_EQ(blocked.size(), 70u);

@@ -33,7 +33,8 @@ std::optional<Preset> PresetNamed(const std::string& name) {
                                              {"expired", Preset::kExpired},
                                              {"crowded", Preset::kCrowded},
                                              {"hoarder", Preset::kHoarder},
-                                             {"empty-handed", Preset::kEmptyHanded}});
+                                             {"empty-handed", Preset::kEmptyHanded},
+                                             {"mansion", Preset::kMansion}});
 }
 
 Session::Session(SessionOptions options)
