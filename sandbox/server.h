@@ -60,11 +60,12 @@ inline constexpr int kAlways = -1;
 // Every preset but the first is past the tutorial and has had today's login bonus.
 enum class Preset {
   kNewcomer,     // the character has just been made
-  kSettled,      // two furnished rooms, 14 monsters (5 summoned), money, every item, open quests
+  kSettled,      // a furnished room, 14 monsters (5 summoned), money, every item, open quests
   kExpired,      // settled, with no life left: reincarnation succeeds 7 times in 10
   kCrowded,      // settled, with 10 summoned monsters, 70 blocked cells and a candlestick stored
   kHoarder,      // settled, with 120 monsters
   kEmptyHanded,  // one summoned monster and no stack items
+  kUpstairs,     // settled, with a second furnished room on the floor above
   kMansion,      // settled, with a house of 30 rooms on five floors and a spent breaker stored
 };
 

@@ -169,7 +169,6 @@ void Settle(Game game) {
     GainItem(game, item.id, std::ranges::count(kPlenty, item.subcategory) > 0 ? 10 : 3, gains);
   }
   StartActivities(game);
-  AddUpstairs(game);
 }
 
 }  // namespace
@@ -184,7 +183,6 @@ void ApplyPreset(Game game, Preset preset) {
     world.player.life = world.player.base_life;
   } else if (preset == Preset::kCrowded) {
     for (int i = 0; i < 10; ++i) world.monsters[i].summon = true;
-    world.rooms.resize(1);  // the one room is full, of monsters as of furniture
     FurnishToTheBrim(game);
   } else if (preset == Preset::kHoarder) {
     world.player.max_monsters = 200;
@@ -195,7 +193,10 @@ void ApplyPreset(Game game, Preset preset) {
     world.monsters = {world.monsters[1]};
     world.outings.clear();
     world.items.stacks.clear();
+  } else if (preset == Preset::kUpstairs) {
+    AddUpstairs(game);
   } else if (preset == Preset::kMansion) {
+    AddUpstairs(game);
     BuildMansion(game);
   }
 }

@@ -103,7 +103,8 @@ TEST_F(PlayerTest, PresetFurnitureStandsOnTheFloorWithoutOverlapping) {
   for (Json& item : master["furnitureItemData"]) {
     shape_of_item[item["id"]] = shapes.at(item["mst_furniture_shape_id"]);
   }
-  for (const Preset preset : {Preset::kNewcomer, Preset::kSettled, Preset::kCrowded}) {
+  for (const Preset preset :
+       {Preset::kNewcomer, Preset::kSettled, Preset::kCrowded, Preset::kUpstairs}) {
     Become(preset);
     Json world = Load();
     std::set<std::tuple<int, int, int>> blocked;  // room, x, y

@@ -26,7 +26,7 @@ Json Layout(const std::vector<Json>& pieces, const std::vector<Json>& rooms = {}
 
 class RoomTest : public SandboxTest {
  protected:
-  explicit RoomTest(Preset preset = Preset::kSettled) {
+  explicit RoomTest(Preset preset = Preset::kUpstairs) {
     Become(preset);
     world = Load();
   }
@@ -244,7 +244,8 @@ TEST_F(RoomTest, RoomsTakeNamesAndMasters) {
   const int monster = MonsterId(3);
   reply = client.Call("/room/change_room_master", {{"room_id", room}, {"monster_id", monster}});
   EXPECT_EQ(reply["room_data"][0]["user_monster_id"], monster);
-  ExpectRefused("/room/change_room_master", {{"room_id", room}, {"monster_id", 99999}}, "");
+  ExpectRefused("/room/change_room_master", {{"room_id", room}, {"monster_id", 99999}},
+                "見つかりません");
   client.Call("/room/change_room_master", {{"room_id", room}, {"monster_id", 0}});
   const Json after = Load()["room_data"][1];
   EXPECT_EQ(after["name"], "ねむりの間");

@@ -34,6 +34,7 @@ std::optional<Preset> PresetNamed(const std::string& name) {
                                              {"crowded", Preset::kCrowded},
                                              {"hoarder", Preset::kHoarder},
                                              {"empty-handed", Preset::kEmptyHanded},
+                                             {"upstairs", Preset::kUpstairs},
                                              {"mansion", Preset::kMansion}});
 }
 
