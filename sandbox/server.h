@@ -62,9 +62,11 @@ enum class Preset {
   kNewcomer,     // the character has just been made
   kSettled,      // a furnished room, 14 monsters (5 summoned), money, every item, open quests
   kExpired,      // settled, with no life left: reincarnation succeeds 7 times in 10
-  kCrowded,      // settled, with 10 summoned monsters and 70 blocked cells
+  kCrowded,      // settled, with 10 summoned monsters, 70 blocked cells and a candlestick stored
   kHoarder,      // settled, with 120 monsters
   kEmptyHanded,  // one summoned monster and no stack items
+  kUpstairs,     // settled, with a second furnished room on the floor above
+  kMansion,      // settled, with a house of 30 rooms on five floors and a spent breaker stored
 };
 
 // What a device stores after registering and making its character.

@@ -1,5 +1,6 @@
 #include "sandbox/calls/call.h"
 
+#include <cmath>
 #include <map>
 
 #include "sandbox/game/json.h"
@@ -22,6 +23,14 @@ int ToInt(const Json& json) {
 
 int Arguments::Int(const char* key) const { return ToInt(Member(json_, key)); }
 
+int Arguments::Whole(const char* key) const {
+  const Json& number = Member(json_, key);
+  Require(number.is_number() && std::abs(number.get<double>()) < 1e6, kMalformed);
+  const double value = number.get<double>();
+  Require(value == std::trunc(value), kMalformed);
+  return static_cast<int>(value);
+}
+
 std::string Arguments::Text(const char* key) const {
   const Json& text = Member(json_, key);
   Require(text.is_string(), kMalformed);
@@ -40,6 +49,23 @@ std::vector<int> Arguments::List(const char* key) const {
   std::vector<int> ids;
   for (const Json& id : list) ids.push_back(ToInt(id));
   return ids;
+}
+
+Arguments Arguments::Object(const char* key) const {
+  const Json& object = Member(json_, key);
+  Require(object.is_object(), kMalformed);
+  return Arguments(object);
+}
+
+std::vector<Arguments> Arguments::Objects(const char* key) const {
+  const Json& list = Member(json_, key);
+  Require(list.is_array(), kMalformed);
+  std::vector<Arguments> objects;
+  for (const Json& object : list) {
+    Require(object.is_object(), kMalformed);
+    objects.emplace_back(object);
+  }
+  return objects;
 }
 
 Handler* FindHandler(const std::string& path) {
@@ -66,6 +92,12 @@ Handler* FindHandler(const std::string& path) {
       {"/quest/check", QuestCheck},
       {"/quest/accept", QuestAccept},
       {"/quest/cancel", QuestCancel},
+      {"/room/change_layout", RoomChangeLayout},
+      {"/room/change_name", RoomChangeName},
+      {"/room/change_room_master", RoomChangeRoomMaster},
+      {"/room/enhances", RoomEnhances},
+      {"/room/boost", RoomBoost},
+      {"/room/boost_end", RoomBoostEnd},
   };
   const auto found = kHandlers.find(path);
   return found == kHandlers.end() ? nullptr : found->second;

@@ -15,11 +15,16 @@ class Arguments {
   explicit Arguments(const nlohmann::json& json) : json_(json) {}
 
   int Int(const char* key) const;
+  // A number that the client keeps as a float but that must be whole, such as a cell.
+  int Whole(const char* key) const;
   std::string Text(const char* key) const;
   // At least one.
   std::vector<int> Ids(const char* key) const;
   // Perhaps none.
   std::vector<int> List(const char* key) const;
+  Arguments Object(const char* key) const;
+  // Perhaps none.
+  std::vector<Arguments> Objects(const char* key) const;
 
  private:
   const nlohmann::json& json_;
@@ -49,5 +54,8 @@ Handler ExplorationStart, ExplorationEnd, MakeItemStart, StrengthenItemStart, Di
 Handler MakeItemEnd;
 // --- quest_calls.cpp
 Handler QuestCheck, QuestAccept, QuestCancel;
+// --- room_calls.cpp
+Handler RoomChangeLayout, RoomEnhances, RoomBoost, RoomBoostEnd, RoomChangeName;
+Handler RoomChangeRoomMaster;
 
 }  // namespace sandbox

@@ -18,6 +18,9 @@ struct Game {
 
 // --- player.cpp
 
+// At most eight characters, not blank, and none that the client cannot show. `name` is valid
+// UTF-8, since it came out of JSON.
+bool IsFitName(const std::string& name);
 // Gives an account its character and what every new player starts with.
 void MakeCharacter(Game game, const std::string& name, int style_id);
 // Applies the time that has passed since the account's last call.
@@ -55,8 +58,8 @@ struct Spot {
   int y;
   int direction;
 };
-// Puts new pieces into the first room.
-void Furnish(Game game, const std::vector<Spot>& spots);
+// Puts new pieces into the room, by default the first.
+void Furnish(Game game, const std::vector<Spot>& spots, int room_id = 0);
 
 // All seven, in the order of their ids.
 std::vector<RoomFunction> RoomFunctions(Game game);
@@ -68,6 +71,27 @@ struct Rates {
   float mood_a_play;
 };
 Rates HouseRates(Game game);
+// The most that the ranks of the summoned monsters may add up to, with the running boosts.
+int MapCapacity(Game game);
+
+// --- layout.cpp
+
+Room& OwnRoom(Game game, int room_id);
+// Takes the changed pieces (room 0 puts one back into storage) and the rooms' new looks.
+void ChangeLayout(Game game, const std::vector<Furniture>& pieces, const std::vector<Room>& rooms);
+
+// --- rooms.cpp
+
+inline constexpr int kMaxRooms = 30;
+inline constexpr int kExtensionPermit = 1500000;
+
+const Room& ExtendHouse(Game game, int mst_item_id, RoomPosition at);
+void RenameRoom(Game game, int room_id, const std::string& name);
+// 0 for none.
+void SetRoomMaster(Game game, int room_id, int monster_id);
+void BoostRoom(Game game, int mst_item_id);
+// Ending one that has already ended is no error: the reply may have been lost.
+void EndBoost(Game game, int mst_room_function_id);
 
 // --- monsters.cpp
 

@@ -27,12 +27,12 @@ std::vector<RoomFunction> BareHouse(bool in_tutorial) {
 
 }  // namespace
 
-void Furnish(Game game, const std::vector<Spot>& spots) {
+void Furnish(Game game, const std::vector<Spot>& spots, int room_id) {
   Items gains;
+  if (room_id == 0) room_id = game.world.rooms.at(0).id;
   for (const Spot& spot : spots) {
     GainFurniture(game, spot.mst_furniture_id, gains);
-    game.world.items.furniture.back().placement = {
-        game.world.rooms.at(0).id, {spot.x, spot.y}, spot.direction};
+    game.world.items.furniture.back().placement = {room_id, {spot.x, spot.y}, spot.direction};
   }
 }
 
@@ -51,7 +51,21 @@ std::vector<RoomFunction> RoomFunctions(Game game) {
       }
     }
   }
+  // Boosts count until their end; the client asks to end them when its countdown runs out.
+  for (const Boost& boost : game.world.boosts) {
+    auto* function =
+        Find(functions, &RoomFunction::mst_room_function_id, boost.mst_room_function_id);
+    if (!function || boost.add_limit_date <= game.now) continue;
+    function->add_value = boost.add_value;
+    function->add_limit_date = boost.add_limit_date;
+  }
   return functions;
+}
+
+int MapCapacity(Game game) {
+  const std::vector<RoomFunction> functions = RoomFunctions(game);
+  return game.world.player.max_map + functions[kExtensionCapacity - 1].add_value +
+         functions[kBoostCapacity - 1].add_value;
 }
 
 Rates HouseRates(Game game) {

@@ -19,6 +19,9 @@ enum class ItemFunction {
   kMakeLock = 210,
   kStrengthenMaterialLock = 230,
   kStrengthenBaseLock = 231,
+  kBoostFirst = 300,  // 300 to 306 boost room functions 1 to 7
+  kActivateBreaker = 305,
+  kBoostLast = 306,
   kReincarnationChance = 400,
   kSummonMonster = 604,
 };
@@ -58,11 +61,68 @@ struct MstItemEffect {
 
 struct MstFurniture {
   int id = 0;
+  std::string name;
+  int subcategory = 0;
+  int shape = 0;
   int effect_group = 0;
 
   void Fields(auto& field) {
     field("id", id);
+    field("name", name);
+    field("mst_furniture_subcategory_id", subcategory);
+    field("mst_furniture_shape_id", shape);
     field("mst_furniture_effect_group_id", effect_group);
+  }
+};
+
+struct MstVector {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+
+  void Fields(auto& field) {
+    field("x", x);
+    field("y", y);
+    field("z", z);
+  }
+};
+
+// A part of a shape, offset from the piece's origin cell in direction 0.
+struct MstShapePart {
+  MstVector position;
+  MstVector size;
+  bool no_entry = false;
+  bool add_placement = false;  // other pieces may stand on it
+
+  void Fields(auto& field) {
+    field("position", position);
+    field("size", size);
+    field("noEntry", no_entry);
+    field("addPlacement", add_placement);
+  }
+};
+
+struct MstShape {
+  int id = 0;
+  MstVector size;
+  bool wall = false;
+  std::vector<MstShapePart> parts;
+
+  void Fields(auto& field) {
+    field("id", id);
+    field("size", size);
+    field("wall_flg", wall);
+    field("resources", parts);
+  }
+};
+
+struct MstFurnitureSubcategory {
+  int id = 0;
+  std::string name;
+
+  void Fields(auto& field) {
+    field("id", id);
+    field("name", name);
   }
 };
 
@@ -245,6 +305,8 @@ struct Master {
   std::vector<MstItemEffect> item_effects;
   std::vector<MstFurniture> furniture;
   std::vector<MstFurnitureEffect> furniture_effects;
+  std::vector<MstShape> shapes;
+  std::vector<MstFurnitureSubcategory> furniture_subcategories;
   std::vector<MstSpecies> species;
   std::vector<MstStyle> styles;
   std::vector<MstQuest> quests;
@@ -269,6 +331,8 @@ struct Master {
     field("itemEffectData", item_effects);
     field("furnitureItemData", furniture);
     field("furnitureEffectData", furniture_effects);
+    field("furnitureShapesData", shapes);
+    field("furnitureItemSubCategory", furniture_subcategories);
     field("monsterSpeciesData", species);
     field("styleData", styles);
     field("questData", quests);

@@ -17,7 +17,8 @@ void RequireAtHome(const World& world, const Monster& monster) {
   Require(!IsOut(world, monster.user_monster_id), "そのモンスターはおでかけ中です。");
 }
 
-void RequireSpaceFor(const World& world, const Monster& newcomer) {
+void RequireSpaceFor(Game game, const Monster& newcomer) {
+  const World& world = game.world;
   int count = 1;
   int ranks = newcomer.rank;
   for (const Monster& monster : world.monsters) {
@@ -25,7 +26,7 @@ void RequireSpaceFor(const World& world, const Monster& newcomer) {
     ++count;
     ranks += monster.rank;
   }
-  Require(ranks <= world.player.max_map, "mApが足りません。");
+  Require(ranks <= MapCapacity(game), "mApが足りません。");
   Require(count <= world.player.max_summons && count <= std::ssize(world.rooms) * kMonstersARoom,
           "これ以上、モンスターを使役できません。");
 }
@@ -127,7 +128,7 @@ void SetSummoned(Game game, Monster& monster, bool summoned) {
   if (monster.summon == summoned) return;
   Require(!IsOut(game.world, monster.user_monster_id), "そのモンスターはおでかけ中です。");
   if (summoned) {
-    RequireSpaceFor(game.world, monster);
+    RequireSpaceFor(game, monster);
     CountDeed(game, Mission::kSummon);
   }
   SettleGauges(game, monster);

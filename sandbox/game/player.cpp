@@ -10,26 +10,12 @@ namespace {
 
 constexpr int kBread = 500000;
 constexpr int kCandy = 500100;
-constexpr int kMaxNameLength = 8;
 
 // By title.
 constexpr std::array kChances = {10000, 9000, 7000, 5000, 2000, 500};
 constexpr std::array kCapacities = {3, 4, 5, 7, 11, 17};
 constexpr int kChanceForEachRank = 500;
-
-// `name` is valid UTF-8, since it came out of JSON.
-bool IsFitName(const std::string& name) {
-  int length = 0;
-  for (const unsigned char byte : name) {
-    const bool starts_emoji = byte >= 0xF0;
-    if (byte < ' ' || byte == '\\' || starts_emoji) return false;
-    if ((byte & 0xC0) != 0x80) ++length;
-  }
-  std::string_view rest = name;
-  while (rest.starts_with(" ") || rest.starts_with("　"))
-    rest.remove_prefix(rest[0] == ' ' ? 1 : 3);
-  return !rest.empty() && length <= kMaxNameLength;
-}
+constexpr int kMaxNameLength = 8;
 
 void GiveStartingHouse(Game game) {
   game.world.money.zec = 1000;
@@ -48,6 +34,19 @@ void GiveStartingHouse(Game game) {
 }
 
 }  // namespace
+
+bool IsFitName(const std::string& name) {
+  int length = 0;
+  for (const unsigned char byte : name) {
+    const bool starts_emoji = byte >= 0xF0;
+    if (byte < ' ' || byte == '\\' || starts_emoji) return false;
+    if ((byte & 0xC0) != 0x80) ++length;
+  }
+  std::string_view rest = name;
+  while (rest.starts_with(" ") || rest.starts_with("　"))
+    rest.remove_prefix(rest[0] == ' ' ? 1 : 3);
+  return !rest.empty() && length <= kMaxNameLength;
+}
 
 void MakeCharacter(Game game, const std::string& name, int style_id) {
   World& world = game.world;

@@ -99,6 +99,54 @@ void FurnishToTheBrim(Game game) {
     }
   }
   Furnish(game, spots);
+  Items gains;
+  GainFurniture(game, 40001, gains);
+}
+
+// A second room, upstairs, with a look of its own.
+void AddUpstairs(Game game) {
+  World& world = game.world;
+  world.rooms.push_back({.id = world.NewId(),
+                         .position = {0, 0, 1},
+                         .floor_mst_item_id = 2000200,
+                         .wall_mst_item_id = 1900200,
+                         .background_mst_item_id = 1800200});
+  Furnish(game,
+          {{40009, 0, 0, 0},
+           {40012, 3, 3, 0},
+           {40006, 4, 4, 0},
+           {40007, 3, 4, 0},
+           {40019, 7, 1, 0},
+           {40008, 6, 7, 3}},
+          world.rooms.back().id);
+}
+
+// Six rooms a floor, each with a few pieces, and the looks that they use; and a spent breaker.
+void BuildMansion(Game game) {
+  World& world = game.world;
+  for (int z = 0; z < 5; ++z) {
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        const bool is_built = std::ranges::any_of(world.rooms, [&](const Room& room) {
+          return room.position.x == x && room.position.y == y && room.position.z == z;
+        });
+        if (is_built) continue;
+        world.rooms.push_back({.id = world.NewId(),
+                               .position = {x, y, z},
+                               .floor_mst_item_id = 2000100,
+                               .wall_mst_item_id = 1900100,
+                               .background_mst_item_id = 1800100});
+        Furnish(game, {{40001, 0, 0, 0}, {40010, 4, 4, 0}, {40011, 8, 8, 0}},
+                world.rooms.back().id);
+        ++world.player.max_map;
+      }
+    }
+  }
+  Items gains;
+  GainFurniture(game, 40024, gains);  // a breaker without power
+  for (int look : {2000100, 1900100, 1800100}) {
+    GainItem(game, look, std::ssize(world.rooms) - HeldCount(world, look), gains);
+  }
 }
 
 void Settle(Game game) {
@@ -145,6 +193,11 @@ void ApplyPreset(Game game, Preset preset) {
     world.monsters = {world.monsters[1]};
     world.outings.clear();
     world.items.stacks.clear();
+  } else if (preset == Preset::kUpstairs) {
+    AddUpstairs(game);
+  } else if (preset == Preset::kMansion) {
+    AddUpstairs(game);
+    BuildMansion(game);
   }
 }
 

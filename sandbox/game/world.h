@@ -73,6 +73,19 @@ struct Ended {
   }
 };
 
+// A running boost of a room function.
+struct Boost {
+  int mst_room_function_id = 0;
+  int add_value = 0;
+  Date add_limit_date;
+
+  void Fields(auto& field) {
+    field("mst_room_function_id", mst_room_function_id);
+    field("add_value", add_value);
+    field("add_limit_date", add_limit_date);
+  }
+};
+
 // Everything that one account owns.
 struct World {
   Player player;
@@ -80,6 +93,7 @@ struct World {
   std::vector<Monster> monsters;
   Items items;
   std::vector<Room> rooms;
+  std::vector<Boost> boosts;
   std::vector<Quest> quests;
   std::vector<Outing> outings;
   std::vector<Job> jobs;
@@ -96,6 +110,7 @@ struct World {
     field("monsters", monsters);
     field("items", items);
     field("rooms", rooms);
+    field("boosts", boosts);
     field("quests", quests);
     field("outings", outings);
     field("jobs", jobs);

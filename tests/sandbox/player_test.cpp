@@ -1,5 +1,6 @@
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "sandbox/sandbox_test.h"
 
@@ -102,10 +103,11 @@ TEST_F(PlayerTest, PresetFurnitureStandsOnTheFloorWithoutOverlapping) {
   for (Json& item : master["furnitureItemData"]) {
     shape_of_item[item["id"]] = shapes.at(item["mst_furniture_shape_id"]);
   }
-  for (const Preset preset : {Preset::kNewcomer, Preset::kSettled, Preset::kCrowded}) {
+  for (const Preset preset :
+       {Preset::kNewcomer, Preset::kSettled, Preset::kCrowded, Preset::kUpstairs}) {
     Become(preset);
     Json world = Load();
-    std::set<std::pair<int, int>> blocked;
+    std::set<std::tuple<int, int, int>> blocked;  // room, x, y
     for (Json& piece : world["item_data"]["furnitureItemData"]) {
       Json& shape = shape_of_item.at(piece["mst_furniture_item_id"]);
       Json& placement = piece["placement"];
@@ -115,7 +117,7 @@ TEST_F(PlayerTest, PresetFurnitureStandsOnTheFloorWithoutOverlapping) {
       for (int i = 0; i < width * depth; ++i) {
         const int x = placement["position"]["x"].get<int>() + i % width;
         const int y = placement["position"]["y"].get<int>() + i / width;
-        EXPECT_TRUE(x < 9 && y < 9 && blocked.insert({x, y}).second) << piece;
+        EXPECT_TRUE(x < 9 && y < 9 && blocked.insert({placement["room_id"], x, y}).second) << piece;
       }
     }
     if (preset == Preset::kCrowded) EXPECT_EQ(blocked.size(), 70u);

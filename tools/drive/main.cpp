@@ -20,7 +20,7 @@ constexpr char kUsage[] = R"(Usage: dovra-drive [OPTION]... SCRIPT|-
 Plays the client from a script, without a window. The commands are in docs/testing.md.
 
   --player NAME   fills an empty data folder: new (the default), newcomer, settled, expired,
-                  crowded, hoarder or empty-handed
+                  crowded, hoarder, empty-handed, upstairs or mansion
   --data-dir DIR  keeps the device's and the sandbox's data between runs
   --server URL    the first API address, in place of a sandbox of its own
   --seed N        for the client's and the sandbox's dice (default 1)

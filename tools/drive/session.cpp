@@ -33,7 +33,9 @@ std::optional<Preset> PresetNamed(const std::string& name) {
                                              {"expired", Preset::kExpired},
                                              {"crowded", Preset::kCrowded},
                                              {"hoarder", Preset::kHoarder},
-                                             {"empty-handed", Preset::kEmptyHanded}});
+                                             {"empty-handed", Preset::kEmptyHanded},
+                                             {"upstairs", Preset::kUpstairs},
+                                             {"mansion", Preset::kMansion}});
 }
 
 Session::Session(SessionOptions options)
