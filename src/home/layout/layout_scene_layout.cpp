@@ -13,16 +13,17 @@ using namespace skin;
 // The room fills the middle; the editor keeps to the top edge, the right side and the foot.
 Widget LayoutScene::Layout() {
   using Self = LayoutScene;
-  Widget top = Row(Plate(Label("", kLightStrong).Into(FIELD(limitText_))).Padding(18, 8), Spacer(),
-                   CancelButton("やめる", Bind(this, &Self::OnClick_CancelLayoutFurniture))
-                       .Width(150)
-                       .Named("editCancelButton"),
-                   PrimaryButton("保存する", Bind(this, &Self::OnClick_SaveLayoutFurniture))
-                       .Width(180)
-                       .Into(FIELD(editOKButton_)))
-                   .Spacing(12)
-                   .FillWidth(16)
-                   .At(kTop, 0, -12);
+  // The room info panel comes down over the occupancy, and covers it whole.
+  Widget limit =
+      Plate(Label("", kLightStrong).Into(FIELD(limitText_))).Padding(18, 8).At(kTopLeft, 16, -12);
+  Widget commands = Row(CancelButton("やめる", Bind(this, &Self::OnClick_CancelLayoutFurniture))
+                            .Width(150)
+                            .Named("editCancelButton"),
+                        PrimaryButton("保存する", Bind(this, &Self::OnClick_SaveLayoutFurniture))
+                            .Width(180)
+                            .Into(FIELD(editOKButton_)))
+                        .Spacing(12)
+                        .At(kTopRight, -16, -12);
   Widget side =
       Column(MedalButton("edit", "部屋情報", Bind(this, &Self::OnClick_ToggleRoomInfoEditor))
                  .Into(FIELD(roomInfoEditButton_)),
@@ -45,7 +46,7 @@ Widget LayoutScene::Layout() {
   return Screen(
       Layer::Screen,
       Area(Make<EditRing>(this).Into(FIELD(editRing_))).Fill().Into(FIELD(canvasRect_)),
-      std::move(top), std::move(side),
+      std::move(limit), std::move(commands), std::move(side),
       Make<EditFurnitureList>(this, std::move(list_tab)).Into(FIELD(editFurnitureList_)),
       Make<RoomInfoEditor>(
           RoomInfoEditor::Actions{.rename = Bind(this, &Self::OnClick_EditRoomName),

@@ -22,10 +22,10 @@ Widget RoomInfoEditor::Layout() {
                           .Spacing(6)))
                  .Spacing(8))
       .Padding(20, 14)
-      .Width(520)
+      .Width(600)
       .With<ui::Group>()
       .Into(FIELD(canvasGroup_))
-      .At(kTop, 0, DEF_CLOSE_Y);
+      .At(kTopLeft, 12, DEF_CLOSE_Y);
 }
 
 }  // namespace dovra
