@@ -195,6 +195,7 @@ void EditFurnitureList::SetTutorialView() {
       break;
     }
   }
+  list_.ScrollToRow(target->node());
   TutorialManager::ShowTutorialPut(target->node());
 }
 

@@ -34,6 +34,8 @@ Ref<Node> PagedListBase::FirstRow() const {
   return rows.empty() ? nullptr : Ref<Node>(*rows.front());
 }
 
+void PagedListBase::ScrollToRow(const Node& row) const { scroll_->ShowChild(row); }
+
 void PagedListBase::ShowFirstPage(int count) {
   pagingSet_->ResetPage();
   ShowSamePage(count);

@@ -35,6 +35,8 @@ class PagedListBase : public Object {
   int page() const;
   // The first row on screen, null while the page is empty.
   Ref<Node> FirstRow() const;
+  // Scrolls the page until the row is in view.
+  void ScrollToRow(const Node& row) const;
 
   // After each page is built, with its first row.
   Signal<Ref<Node>> page_built;
