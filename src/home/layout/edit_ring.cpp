@@ -1,6 +1,7 @@
 #include "home/layout/edit_ring.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "home/layout/layout_scene.h"
 #include "room/room_scene.h"
 #include "room/scene_touch_manager.h"
@@ -14,7 +15,7 @@ int EditRing::NextDirection(FurnitureViewData::DirectionType type, int direction
 }
 
 void EditRing::Awake() {
-  progress_ = false;
+  SetProgress(false);
   Reset();
   node().SetActive(false);
 }
@@ -27,6 +28,11 @@ void EditRing::Reset() {
   opend_ = false;
 }
 
+void EditRing::SetProgress(bool progress) {
+  progress_ = progress;
+  group_->SetInteractable(!progress);
+}
+
 void EditRing::SetPos(Vec2 position) { node().SetAnchoredPosition(position); }
 
 void EditRing::OpenRingMenu(Ref<FurnitureObject> tgt) {
@@ -34,7 +40,7 @@ void EditRing::OpenRingMenu(Ref<FurnitureObject> tgt) {
   targetObject_ = std::move(tgt);
   buttonDelete_->SetInteractable(targetObject_ && targetObject_->ViewData()->CurrentRoomID > 0);
   Reset();
-  progress_ = true;
+  SetProgress(true);
   using namespace Tweener;
   constexpr float kPos = DEF_RING_BUTTON_POSS;
   const auto place = [](Ref<ui::Button> button, float x, float y) {
@@ -48,13 +54,13 @@ void EditRing::OpenRingMenu(Ref<FurnitureObject> tgt) {
 }
 
 void EditRing::Opened() {
-  progress_ = false;
+  SetProgress(false);
   opend_ = true;
 }
 
 void EditRing::CloseRingMenu() {
   if (progress_ || !opend_) return;
-  progress_ = true;
+  SetProgress(true);
   using namespace Tweener;
   const auto home = [](Ref<ui::Button> button) {
     return Tween(button, DEF_OPEN_RING_SEC, Ease::CubicEaseOut).TwAnchor(0, 0);
@@ -66,7 +72,7 @@ void EditRing::CloseRingMenu() {
 }
 
 void EditRing::Closed() {
-  progress_ = false;
+  SetProgress(false);
   opend_ = false;
   node().SetActive(false);
 }

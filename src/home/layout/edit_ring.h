@@ -9,7 +9,8 @@ class FurnitureObject;
 class LayoutScene;
 namespace ui {
 class Button;
-}
+class Group;
+}  // namespace ui
 
 // The four buttons that open round the piece being edited: OK, cancel, turn and delete. While it
 // opens or closes it ignores its buttons, and a second open or close.
@@ -34,6 +35,7 @@ class EditRing : public Component {
  private:
   void Awake() override;
   void Reset();
+  void SetProgress(bool progress);
   void Opened();
   void Closed();
 
@@ -46,6 +48,7 @@ class EditRing : public Component {
   Ref<LayoutScene> layoutScene_;
   Ref<ui::Button> buttonOK_, buttonCancel_, buttonTurn_, buttonDelete_;
   Ref<FurnitureObject> targetObject_;
+  Ref<ui::Group> group_;  // its buttons take no taps while it moves
   bool progress_ = false;
   bool opend_ = false;
 };

@@ -15,7 +15,9 @@ Widget EditRing::Layout() {
               button("refresh", &EditRing::OnClick_Turn).Into(FIELD(buttonTurn_)),
               button("trash", &EditRing::OnClick_Delete).Into(FIELD(buttonDelete_)))
       .Size(0, 0)
-      .At(kCenter);
+      .At(kCenter)
+      .With<ui::Group>()
+      .Into(FIELD(group_));
 }
 
 }  // namespace dovra
