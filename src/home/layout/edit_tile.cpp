@@ -10,13 +10,6 @@
 #include "skin/kit.h"
 
 namespace dovra {
-namespace {
-
-// One cell of the grid on screen: X = 48(x - y), Y = 24(x + y).
-constexpr float kCellX = 48, kCellY = 24;
-
-}  // namespace
-
 Widget EditTile::Layout() {
   return Widget("editTile")
       .With<IsoObject>(Vec3{1, 1, 0})
@@ -68,11 +61,13 @@ void EditTile::ShowFootprint(const std::string& name, Vec3 size, bool mirrored) 
   if (!sprite) return;
   spriteName_ = name;
   spriteRenderer_->SetSprite(sprite);
-  // The picture is drawn for a footprint that is longer along x, with the box's corner at the
-  // bottom; a mirror turns it the other way.
+  // The picture, at its own size, is drawn for a footprint that is longer along x, with the box's
+  // corner at its bottom; a mirror turns it the other way.
   const float x = std::max(size.x, size.y), y = std::min(size.x, size.y);
   Node& picture = spriteRenderer_->node();
-  picture.SetSizeDelta({kCellX * (x + y), kCellY * (x + y)});
+  LayoutHints& hints = picture.EditHints();
+  hints.fit_width = hints.fit_height = false;
+  picture.SetSizeDelta(sprite.size());
   picture.SetPivot({y / (x + y), 0});
   picture.SetScale({mirrored ? -1.f : 1.f, 1});
 }

@@ -25,6 +25,7 @@ class EditTile : public RoomEditMarker {
   static std::string SpriteName(bool ceiling_type, Vec2 footprint);
 
  private:
+  void Awake() override { Init(); }
   void Init();
   // Shows the picture of that name, if there is one, for a footprint of that size.
   void ShowFootprint(const std::string& name, Vec3 size, bool mirrored);

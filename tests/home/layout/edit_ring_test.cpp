@@ -75,6 +75,7 @@ TEST_F(EditRingTest, TheMarkerShowsTheFootprintTurnedTheWayThePieceIs) {
   Drag("@furniture40008", At({5, 3, 0}), 0.2f, 0.5f);
   Run(0.5f);
   EXPECT_EQ(MarkerSprite(), "room/CeilingTile_1_2");
+  EXPECT_EQ(Marker().children().front()->size(), (Vec2{144, 72})) << "three cells across";
   EXPECT_EQ(MarkerScale().x, -1) << "mirrored, as its x is the smaller";
   Tap("@buttonTurn");
   Run(0.5f);
