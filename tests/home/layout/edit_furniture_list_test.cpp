@@ -51,6 +51,9 @@ TEST_F(EditFurnitureListTest, TheRoomModeLeadsWithTheDefaultsOfTheChosenCategory
   Told("設置できる古城の石壁を所持していません。");
   Tap("壁無し");
   EXPECT_EQ(rooms().GetRoomData()->CurrentWallItemId, -1);
+  // What the save would send: one room, and no piece.
+  EXPECT_THAT(furniture().GetUpdateFurnituresData().pieces, IsEmpty());
+  EXPECT_EQ(rooms().GetUpdateRoomData().size(), 1u);
   EXPECT_THAT(Rows(), ElementsAre("デフォルト壁", "壁無し", "すみれ色の壁紙 2", "古城の石壁 1"));
   Tap("すみれ色の壁紙");
   EXPECT_THAT(Rows(), ElementsAre("デフォルト壁", "壁無し", "すみれ色の壁紙 1", "古城の石壁 1"));

@@ -34,6 +34,29 @@ TEST_F(LayoutSceneTest, TheSaveChecksComeInTheirOrder) {
   Told("ブレーカーが設置されていません。\r\n部屋には、最低一つのブレーカーが必要です。");
 }
 
+TEST_F(LayoutSceneTest, TheRoomInfoShowsTheDefaultNameAndOnlyAHeldMaster) {
+  Furnish();
+  AddMonster().name = "プニム";
+  AddRoom({1, 0, 1}).name = "おへや";
+  house_.room_data->at(0)->user_monster_id = 7;
+  house_.room_data->at(1)->user_monster_id = 1;
+  Edit();
+  RoomInfoEditor& info = editor().roomInfo();
+  EXPECT_EQ(info.roomName(), "1階 0:0");
+  EXPECT_EQ(info.roomMonster(), "なし");
+  editor().MoveRoom(store_->GetRoomData(2));
+  EXPECT_EQ(info.roomName(), "おへや");
+  EXPECT_EQ(info.roomMonster(), "プニム");
+
+  Tap("部屋情報");
+  Run(0.5f);
+  EXPECT_TRUE(info.isOpend());
+  Tap("部屋情報");
+  Run(0.5f);
+  EXPECT_FALSE(info.isOpend());
+  EXPECT_FALSE(CanTap("@roomNameButton")) << "out of sight";
+}
+
 struct Crowd {
   bool furnished;
   int blocked;  // cells of the second room
