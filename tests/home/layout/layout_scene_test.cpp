@@ -84,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(Limit, CrowdedRoomTest,
                          testing::Values(Crowd{false, 71, "ブレーカーが設置されていません。"},
                                          Crowd{true, 71,
                                                "1階 1:0の部屋は家具の配置限界を超えています。"},
-                                         Crowd{true, 70, "家具の配置に変更点はありません。"}));
+                                         Crowd{true, 70, "家具の配置に変更点はありません。"}),
+                         [](const testing::TestParamInfo<Crowd>& crowd) {
+                           return (crowd.param.furnished ? "Furnished" : "Bare") +
+                                  std::to_string(crowd.param.blocked);
+                         });
 
 }  // namespace
 }  // namespace dovra
