@@ -9,11 +9,6 @@
 
 namespace dovra {
 
-int EditRing::NextDirection(FurnitureViewData::DirectionType type, int direction) {
-  if (type == FurnitureViewData::DirectionType::Normal) return direction == 0 ? 3 : 0;
-  return (direction + 1) % 4;
-}
-
 void EditRing::Awake() {
   SetProgress(false);
   Reset();
@@ -101,8 +96,8 @@ void EditRing::OnClick_Delete() {
 
 void EditRing::OnClick_Turn() {
   if (progress_ || !targetObject_ || targetObject_->isWallType()) return;
-  targetObject_->SetDirection(
-      NextDirection(targetObject_->DirectionType(), targetObject_->Direction()), false);
+  FurnitureObject& piece = *targetObject_;
+  piece.SetDirection(piece.ViewData()->TurnedDirection(piece.Direction()), false);
 }
 
 }  // namespace dovra

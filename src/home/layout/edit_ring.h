@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/component.h"
-#include "room/furniture/furniture_view_data.h"
 
 namespace dovra {
 
@@ -28,9 +27,6 @@ class EditRing : public Component {
   void SetPos(Vec2 position);
   bool Opend() const { return opend_; }
   bool progress() const { return progress_; }
-
-  // The direction that a turn gives: a piece with one drawing shows it either way round.
-  static int NextDirection(FurnitureViewData::DirectionType type, int direction);
 
  private:
   void Awake() override;

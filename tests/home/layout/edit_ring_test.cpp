@@ -4,22 +4,6 @@
 namespace dovra {
 namespace {
 
-using Type = FurnitureViewData::DirectionType;
-
-TEST(EditRingTurn, ADrawingOfOneSideTogglesAndTheOthersGoRound) {
-  struct Turn {
-    Type type;
-    int from, to;
-  };
-  for (const Turn& turn :
-       {Turn{Type::Normal, 0, 3}, Turn{Type::Normal, 1, 0}, Turn{Type::Normal, 2, 0},
-        Turn{Type::Normal, 3, 0}, Turn{Type::Reversal, 0, 1}, Turn{Type::Reversal, 2, 3},
-        Turn{Type::Full, 1, 2}, Turn{Type::Full, 3, 0}}) {
-    EXPECT_EQ(EditRing::NextDirection(turn.type, turn.from), turn.to)
-        << static_cast<int>(turn.type) << " from " << turn.from;
-  }
-}
-
 TEST(EditTileSprite, IsNamedByItsFamilyAndTheSmallerSizeFirst) {
   EXPECT_EQ(EditTile::SpriteName(false, {3, 1}), "FloorTile_1_3");
   EXPECT_EQ(EditTile::SpriteName(false, {1, 3}), "FloorTile_1_3");
