@@ -68,5 +68,23 @@ TEST_F(EditRingTest, TheMarkerShowsTheFootprintTurnedTheWayThePieceIs) {
   EXPECT_EQ(MarkerScale().x, 1);
 }
 
+TEST_F(EditRingTest, AWallPieceDoesNotTurnAndItsMarkerFollowsTheWall) {
+  Furnish();
+  Put(kWindow, 8, 2);  // 1 x 2, on the wall where x > y
+  Edit();
+  Tap("@furniture40013");
+  Run(0.5f);
+  Tap("@buttonTurn");
+  EXPECT_EQ(room().CurrentFurnitureObject()->Direction(), 0);
+  const auto marker = [&] { return Marker().Get<IsoObject>()->size(); };
+  Drag("@furniture40013", At({8, 3, 1}), 0.2f, 0.5f);
+  EXPECT_EQ(marker().x, 1);
+  EXPECT_EQ(MarkerScale().x, -1);
+  Run(0.5f);
+  Drag("@furniture40013", At({3, 8, 1}), 0.2f, 0.5f);
+  EXPECT_EQ(marker().x, 2) << "turned to the other wall";
+  EXPECT_EQ(MarkerScale().x, 1);
+}
+
 }  // namespace
 }  // namespace dovra
