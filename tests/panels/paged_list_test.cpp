@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/long_press.h"
+#include "engine/ui/scroll_view.h"
 #include "skin/kit.h"
 #include "support/engine_test.h"
 #include "util/simple_buttons.h"
@@ -74,10 +75,13 @@ class LongPressTest : public EngineTest {
                      .With<ui::LongPress>(0.3f, Unowned([this] { ++fired_; }))
                      .Size(200, 40);
     press_ = row.node();
-    Load(skin::Scroll(skin::Column(std::move(row), skin::Spacer().Height(600))).Size(300, 200));
+    scroll_ =
+        Load(skin::Scroll(skin::Column(std::move(row), skin::Spacer().Height(600))).Size(300, 200))
+            .Get<ui::ScrollView>();
   }
 
   Ref<Node> press_;
+  Ref<ui::ScrollView> scroll_;
   int fired_ = 0;
 };
 
@@ -95,7 +99,13 @@ TEST_F(LongPressTest, FiresOnceWhenHeldLongEnoughAndAlsoWhenTheFingerWanders) {
   Send({platform::InputEvent::Type::PointerMove, at + Vec2{0, 40}});
   Run(0.4f);
   EXPECT_EQ(fired_, 3);
-  Send({platform::InputEvent::Type::PointerUp, at + Vec2{0, 40}});
+  const float scrolled = scroll_->position();
+  EXPECT_GT(scrolled, 0);
+  // From then on the finger drags nothing.
+  Send({platform::InputEvent::Type::PointerMove, at + Vec2{0, 120}});
+  Run(0.1f);
+  EXPECT_EQ(scroll_->position(), scrolled);
+  Send({platform::InputEvent::Type::PointerUp, at + Vec2{0, 120}});
 }
 
 }  // namespace

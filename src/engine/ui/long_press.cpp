@@ -17,6 +17,7 @@ void LongPress::Update() {
     isPress_ = false;
   } else if (FrameTime() >= actionTime_) {
     isPress_ = false;
+    world().input().EndDrag();
     if (on_long_press_) on_long_press_();
   }
 }

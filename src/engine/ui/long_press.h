@@ -8,7 +8,8 @@ namespace dovra::ui {
 
 // Fires once when its node has been pressed for `seconds` of the world's own time, which neither
 // the game clock nor a pause moves. Only the pointer going up ends the press: a drag that a scroll
-// view takes over does not, so a finger may wander while it waits.
+// view takes over does not, so a finger may wander while it waits. Once it fires, the rest of the
+// gesture drags nothing, so what it started may follow the pointer.
 class LongPress : public Component, public PressHandler {
  public:
   explicit LongPress(float seconds, Action on_long_press = {})
