@@ -22,6 +22,7 @@
 #include "data/requests/request_managers.h"
 #include "data/timer_manager.h"
 #include "engine/world.h"
+#include "home/layout/layout_scene.h"
 #include "home/main/main_scene.h"
 #include "home/make_player/make_player_scene.h"
 #include "home/nest/generic_room_function_panel.h"
@@ -57,6 +58,7 @@ void RegisterScenes(World& world) {
   AddScene<QuestSceneScript>(world, Scene::SceneNameQuest);
   AddScene<WorkShopScene>(world, Scene::SceneNameWorkshop);
   AddScene<MainScene>(world, Scene::SceneNameMain);
+  AddScene<LayoutScene>(world, Scene::SceneNameLayout);
   AddScene<BattleScene>(world, Scene::SceneNameBattle);
   ProgressPanel::Template = [] { return Make<ProsessRightPanel>(); };
 

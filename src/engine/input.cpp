@@ -170,6 +170,12 @@ void Input::Release() {
   dragging_ = false;
 }
 
+void Input::EndDrag() {
+  if (dragging_) Send(drag_target_, &DragHandler::OnEndDrag, Event());
+  drag_target_ = {};
+  dragging_ = false;
+}
+
 void Input::Wheel(float notches) {
   if (const Ref<Node> hit = HitTest(pointer_.position)) {
     Send(NearestWith<WheelHandler>(hit), &WheelHandler::OnWheel, notches);

@@ -32,6 +32,10 @@ class Input {
   // The node, from `hit` upward, that a press goes to.
   static Ref<Node> PressTarget(Ref<Node> hit);
 
+  // What the pointer does until it goes up belongs to no drag handler, and the one that dragged
+  // hears the end: a long press takes the gesture over.
+  void EndDrag();
+
   // `component` is a TextHandler, or null to take the focus away.
   void Focus(Ref<Component> component);
   Ref<Component> focus() const { return focus_; }

@@ -107,11 +107,12 @@ void Pilot::Hold(const std::string& target, float seconds) {
   Send({Kind::PointerUp, point});
 }
 
-void Pilot::Drag(const std::string& from, const std::string& to, float seconds) {
+void Pilot::Drag(const std::string& from, const std::string& to, float seconds, float hold) {
   const Vec2 start = WaitForTarget(from);
   const Vec2 end = WaitForTarget(to);
   const int frames = std::max(Frames(seconds), 1);
   Send({Kind::PointerDown, start});
+  if (hold > 0) Run(hold);
   for (int i = 1; i <= frames; ++i) Send({Kind::PointerMove, start + (end - start) * i / frames});
   Send({Kind::PointerUp, end});
 }

@@ -37,7 +37,9 @@ class Pilot {
   bool CanTap(const std::string& target) const;
   void Tap(const std::string& target) { Hold(target, 0); }
   void Hold(const std::string& target, float seconds = 1);
-  void Drag(const std::string& from, const std::string& to, float seconds = 0.4f);
+  // `hold`: seconds for which the pointer stays still first, as a long press that picks up.
+  void Drag(const std::string& from, const std::string& to, float seconds = 0.4f, float hold = 0);
+  void Carry(const std::string& from, const std::string& to) { Drag(from, to, 0.4f, 0.5f); }
   // Where the pointer last was.
   void Wheel(float notches);
   void Type(const std::string& text);

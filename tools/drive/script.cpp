@@ -162,6 +162,11 @@ const std::map<std::string, Command> kCommands = {
     {"tap-until", TapUntil},
     {"hold", [](Session& s, Arguments& a) { s.Hold(a.Rest()); }},
     {"drag", Drag},
+    {"carry",
+     [](Session& s, Arguments& a) {
+       const std::string from = a.Word();
+       s.Carry(from, a.Word());
+     }},
     {"wheel", [](Session& s, Arguments& a) { s.Wheel(a.Number()); }},
     {"type", [](Session& s, Arguments& a) { s.Type(a.Rest()); }},
     {"key", PressKey},

@@ -26,6 +26,24 @@ void ScrollView::SetPosition(float fraction) {
   ScrollTo(overflow_ * fraction);
 }
 
+void ScrollView::ShowChild(const Node& child) {
+  LayoutNow(node());
+  speed_ = 0;
+  const Affine to_view = CanvasTransform(node()).Inverse();
+  const Affine from_child = CanvasTransform(child);
+  const Vec2 a = to_view.Apply(from_child.Apply(child.rect().min));
+  const Vec2 b = to_view.Apply(from_child.Apply(child.rect().max));
+  const Rect view = node().rect();
+  // The offset moves the content up, or to the left.
+  const float sign = axis_ == 1 ? 1.f : -1.f;
+  const float low = std::min(a[axis_], b[axis_]), high = std::max(a[axis_], b[axis_]);
+  if (low < view.min[axis_]) {
+    ScrollTo(offset_ + sign * (view.min[axis_] - low));
+  } else if (high > view.max[axis_]) {
+    ScrollTo(offset_ - sign * (high - view.max[axis_]));
+  }
+}
+
 void ScrollView::ScrollTo(float offset) {
   offset_ = std::clamp(offset, 0.f, overflow_);
   const Rect rect = node().rect();

@@ -19,6 +19,8 @@ class ScrollView : public Graphic, public DragHandler, public WheelHandler {
   // 0 at the top or the left, 1 at the other end. Setting it ends any glide.
   float position() const { return overflow_ > 0 ? offset_ / overflow_ : 0; }
   void SetPosition(float fraction);
+  // Scrolls the least that brings a node of the content wholly into view.
+  void ShowChild(const Node& child);
   // Makes the view ask for its content's length, up to this much.
   void SetMaxLength(float length) { max_length_ = length; }
 

@@ -34,6 +34,8 @@ Ref<Node> PagedListBase::FirstRow() const {
   return rows.empty() ? nullptr : Ref<Node>(*rows.front());
 }
 
+void PagedListBase::ScrollToRow(const Node& row) const { scroll_->ShowChild(row); }
+
 void PagedListBase::ShowFirstPage(int count) {
   pagingSet_->ResetPage();
   ShowSamePage(count);
@@ -56,9 +58,10 @@ void PagedListBase::SetEmptyNote(std::string note) { emptyText_->SetText(std::mo
 
 void PagedListBase::ShowPage(int page) {
   pool().ReleaseAllLink();
+  for (int index = 0; index < leading_; ++index) AddLeadingRow(index);
   const int first = page * page_size_;
   for (int index = first; index < std::min(first + page_size_, count_); ++index) AddRow(index);
-  emptyNote_->SetActive(count_ == 0);
+  emptyNote_->SetActive(count_ == 0 && leading_ == 0);
   scroll_->SetPosition(0);
   page_built.Fire(FirstRow());
 }

@@ -28,10 +28,15 @@ class PagedListBase : public Object {
   void Clear();
   // What the list says while it is empty.
   void SetEmptyNote(std::string note);
+  // Rows that come first on every page, before the page's entries, filled by `fill_leading`. They
+  // count for no page. Takes effect at the next page that is shown.
+  void SetLeadingRows(int count) { leading_ = count; }
 
   int page() const;
   // The first row on screen, null while the page is empty.
   Ref<Node> FirstRow() const;
+  // Scrolls the page until the row is in view.
+  void ScrollToRow(const Node& row) const;
 
   // After each page is built, with its first row.
   Signal<Ref<Node>> page_built;
@@ -42,12 +47,14 @@ class PagedListBase : public Object {
   Widget Frame(int columns, std::string empty_note);
   virtual RowPool& pool() = 0;
   virtual void AddRow(int index) = 0;
+  virtual void AddLeadingRow(int index) = 0;
 
  private:
   void ShowPage(int page);
 
   int page_size_;
   int count_ = 0;
+  int leading_ = 0;
   Ref<ui::ScrollView> scroll_;
   Ref<Node> emptyNote_;
   Ref<ui::Text> emptyText_;
@@ -74,6 +81,8 @@ class PagedList : public PagedListBase {
     std::string empty_note;
     // Shows the entry with that index in a row.
     Callback<void(Row&, int)> fill;
+    // Shows the leading row with that index; see SetLeadingRows.
+    Callback<void(Row&, int)> fill_leading;
     // For rows that are a SimpleIdButton. It may show another page, or clear the list.
     Callback<void(Row&)> on_tap;
   };
@@ -83,6 +92,7 @@ class PagedList : public PagedListBase {
   // The rows in a hollow, which scrolls when they do not fit. Give it a height, or let it grow.
   Widget Rows(Options options) {
     fill_ = std::move(options.fill);
+    fill_leading_ = std::move(options.fill_leading);
     rows_.SetChildPrefab(Bind(this, [on_tap = options.on_tap] { return MakeRow(on_tap); }));
     return Frame(options.columns, std::move(options.empty_note));
   }
@@ -105,14 +115,17 @@ class PagedList : public PagedListBase {
   }
 
   RowPool& pool() override { return rows_; }
-  void AddRow(int index) override {
+  void AddRow(int index) override { Fill(fill_, index); }
+  void AddLeadingRow(int index) override { Fill(fill_leading_, index); }
+  void Fill(const Callback<void(Row&, int)>& fill, int index) {
     Row& row = *rows_.GetEmptyChildTail();
     row.node().SetActive(true);
-    fill_(row, index);
+    fill(row, index);
   }
 
   ListManager<Row> rows_;
   Callback<void(Row&, int)> fill_;
+  Callback<void(Row&, int)> fill_leading_;
 };
 
 }  // namespace dovra
