@@ -1,6 +1,10 @@
 #include "drive/random_play.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <set>
+#include <string>
 
 #include "drive/session.h"
 #include "drive/sight.h"
@@ -43,7 +47,13 @@ const std::vector<std::string> kPaths = {"/main/login",
                                          "/make/make_item_end",
                                          "/quest/check",
                                          "/quest/accept",
-                                         "/quest/cancel"};
+                                         "/quest/cancel",
+                                         "/room/change_layout",
+                                         "/room/change_name",
+                                         "/room/change_room_master",
+                                         "/room/enhances",
+                                         "/room/boost",
+                                         "/room/boost_end"};
 // Not silence, which costs real seconds.
 const std::vector<Fault> kFaults = {
     Fault::kCutOff,      Fault::kHttpStatus,     Fault::kNoContentType, Fault::kNotJson,
@@ -86,7 +96,11 @@ class RandomPlayer {
     // Often too short for an animation or a reply to end.
     session_.Step(Chance(40) ? random_.Range(0, 3) : random_.Range(3, 25));
     world().Draw(draw_list_, 1);
+    for (const auto& scene : world().scenes()) screens_.insert(scene->name());
   }
+
+  // Every scene that was loaded after some action, to tell how far the play went.
+  const std::set<std::string>& screens() const { return screens_; }
 
   void GetHome() {
     session_.server().ClearFaults();
@@ -140,6 +154,7 @@ class RandomPlayer {
   Session& session_;
   platform::Random random_;
   platform::DrawList draw_list_;
+  std::set<std::string> screens_;
 };
 
 }  // namespace
@@ -150,7 +165,8 @@ void PlayAtRandom(Session& session, int actions) {
     player.Act();
     if (done % kActionsBetweenChecks == 0 || done == actions) player.GetHome();
   }
-  fmt::print("{} random actions, {} calls\n", actions, session.server().calls().size());
+  fmt::print("{} random actions, {} calls; screens: {}\n", actions, session.server().calls().size(),
+             fmt::join(player.screens(), ", "));
 }
 
 }  // namespace dovra::drive
