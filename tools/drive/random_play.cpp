@@ -9,8 +9,11 @@
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "engine/input.h"
+#include "engine/type_name.h"
 #include "engine/view.h"
 #include "engine/world.h"
+#include "panels/sub_panel_base.h"
+#include "room/furniture/furniture_object.h"
 #include "room/monster/monster_object.h"
 
 namespace dovra::drive {
@@ -62,10 +65,22 @@ const std::vector<Fault> kFaults = {
 const std::vector<std::string> kWords = {"ぽち", "　", "<size=90>",
                                          "a\\b", "😀", "とてもとても長いなまえ"};
 
-void FindMonsters(const Node& node, std::vector<Vec2>& points) {
+// Where the room's monsters (or furniture pieces) stand on the canvas, `lift` above their feet.
+template <class T>
+void FindInRoom(const Node& node, float lift, std::vector<Vec2>& points) {
   if (!node.active()) return;
-  if (node.Find<MonsterObject>()) points.push_back(CanvasTransform(node).Apply({0, 60}));
-  for (const auto& child : node.children()) FindMonsters(*child, points);
+  if (node.Find<T>()) {
+    const Vec2 point = CanvasTransform(node).Apply({0, lift});
+    if (platform::kCanvasRect.Contains(point)) points.push_back(point);
+  }
+  for (const auto& child : node.children()) FindInRoom<T>(*child, lift, points);
+}
+
+template <class T>
+std::vector<Vec2> InRoom(float lift) {
+  std::vector<Vec2> points;
+  for (const auto& scene : world().scenes()) FindInRoom<T>(*scene, lift, points);
+  return points;
 }
 
 class RandomPlayer {
@@ -83,9 +98,7 @@ class RandomPlayer {
     } else if (dice < 65) {
       TapOneOf(PressableControls());
     } else if (dice < 77) {
-      std::vector<Vec2> monsters;
-      for (const auto& scene : world().scenes()) FindMonsters(*scene, monsters);
-      TapOneOf(monsters);
+      TapOneOf(InRoom<MonsterObject>(60));
     } else if (dice < 88) {
       TapOneOf({AnyPoint()});
     } else if (dice < 97) {
@@ -96,10 +109,22 @@ class RandomPlayer {
     // Often too short for an animation or a reply to end.
     session_.Step(Chance(40) ? random_.Range(0, 3) : random_.Range(3, 25));
     world().Draw(draw_list_, 1);
-    for (const auto& scene : world().scenes()) screens_.insert(scene->name());
+    for (const auto& scene : world().scenes()) {
+      screens_.insert(scene->name());
+      FindOpenPanels(*scene);
+    }
   }
 
-  // Every scene that was loaded after some action, to tell how far the play went.
+  void FindOpenPanels(const Node& node) {
+    if (!node.active()) return;
+    if (const SubPanelBase* panel = node.Find<SubPanelBase>(); panel && panel->isOpened()) {
+      screens_.insert(TypeName(typeid(*panel)));
+    }
+    for (const auto& child : node.children()) FindOpenPanels(*child);
+  }
+
+  // Every scene that was loaded, and every panel that was open, after some action: how far the
+  // play went.
   const std::set<std::string>& screens() const { return screens_; }
 
   void GetHome() {
@@ -111,7 +136,17 @@ class RandomPlayer {
                                      fmt::join(session_.Texts(), "\n"), session_.Tree()));
       }
       if (world().input().focus()) session_.Type(kWords[0]);
-      TapOneOf(PressableControls());
+      // As a player would, now and then: zoom out and drag the room, in case what must be tapped
+      // lies out of sight, or tap a piece, which is how the editor's ring comes back.
+      if (taps % 10 == 9) {
+        Drag();
+      } else if (taps % 10 == 7) {
+        session_.Send({Kind::Wheel, AnyPoint(), -3});
+      } else if (taps % 3 == 1) {
+        TapOneOf(InRoom<FurnitureObject>(20));
+      } else {
+        TapOneOf(PressableControls());
+      }
       session_.Step(20);
     }
   }
