@@ -2,6 +2,7 @@
 
 #include "core/scene_load_manager.h"
 #include "panels/monster/generic_monster_preview_panel.h"
+#include "panels/monster_status/generic_monster_status_panel.h"
 #include "skin/boxes.h"
 
 namespace dovra {
@@ -10,6 +11,7 @@ Widget GenericPanelManager::Layout() {
   return skin::Screen(Layer::Panels,
                       Make<GenericItemPanel>(house_species_).Into(FIELD(itemListPanel_)),
                       Make<GenericMonsterListPanel>().Into(FIELD(monsterListPanel_)),
+                      Make<GenericMonsterStatusPanel>().Into(FIELD(monsterStatusPanel_)),
                       Make<GenericMonsterPreviewPanel>().Into(FIELD(monsterPreviewPanel_)));
 }
 
@@ -21,9 +23,11 @@ void GenericPanelManager::Initialize() {
 Task GenericPanelManager::CloseAll() {
   CloseMonsterPreviewPanelExec();
   // One that is still opening, or gathering its list before that, does not take the request yet.
-  while (itemListPanel_->node().active() || monsterListPanel_->node().active()) {
+  while (itemListPanel_->node().active() || monsterListPanel_->node().active() ||
+         monsterStatusPanel_->node().active()) {
     CloseItemListPanel();
     CloseMonsterListPanel();
+    monsterStatusPanel_->CloseAll();
     co_await NextFrame();
   }
 }
@@ -75,6 +79,11 @@ void GenericPanelManager::CloseMonsterListPanel() {
 }
 
 void GenericPanelManager::OpenRoomFunctionPanel(RoomAction) {}
+
+void GenericPanelManager::OpenMonsterStatusPanel(std::shared_ptr<trn::MonsterData> monster,
+                                                 Action close_action) {
+  instance()->monsterStatusPanel_->SetView(std::move(monster), std::move(close_action));
+}
 
 void GenericPanelManager::OpenMonsterPreviewPanel(int mst_species_id, Action open_complete,
                                                   Action close_before) {

@@ -11,6 +11,7 @@
 namespace dovra {
 
 class GenericMonsterPreviewPanel;
+class GenericMonsterStatusPanel;
 
 // The way to the panels that every screen after the title shares. A choice reaches the caller
 // through its action, and the picker stays open until the caller closes it or the screen changes.
@@ -49,6 +50,10 @@ class GenericPanelManager : public LocalMonoManager<GenericPanelManager> {
   // the player to the room chosen on the map.
   static void OpenRoomFunctionPanel(RoomAction move_action);
 
+  // The monster's status. `close_action` runs once the panel has closed, when a rename succeeded.
+  static void OpenMonsterStatusPanel(std::shared_ptr<trn::MonsterData> monster,
+                                     Action close_action = {});
+
   static void OpenMonsterPreviewPanel(int mst_species_id, Action open_complete = {},
                                       Action close_before = {});
   static void CloseMonsterPreviewPanelExec();
@@ -61,6 +66,7 @@ class GenericPanelManager : public LocalMonoManager<GenericPanelManager> {
   Ref<GenericItemPanel> itemListPanel_;
   Ref<GenericMonsterListPanel> monsterListPanel_;
   Ref<GenericMonsterPreviewPanel> monsterPreviewPanel_;
+  Ref<GenericMonsterStatusPanel> monsterStatusPanel_;
 };
 
 }  // namespace dovra

@@ -251,6 +251,7 @@ TEST_F(DataStepsTest, AReplyThatLacksAPartChangesNothing) {
     {SEND(Monster, MonsterMeal, 2, 1), nullptr, TWO_MONSTERS, ""},
     {SEND(Monster, MonsterPlay, 1), nullptr, "", ""},
     {SEND(Monster, MonsterAddExp, 1, {{3, 2}}), nullptr, TWO_MONSTERS, ""},
+    {SEND(Monster, MonsterAddExp, 1, {{3, 3}}), nullptr, MONSTER_1, ""},
     {SEND(Monster, MonsterRename, 404, "ミケ", true), nullptr, "", ""},
     {SEND(Monster, MonsterSetSummon, {3}), nullptr, R"("monster_data": [])", ""},
     {SEND(Monster, MonsterHeavyInjuryTreatment, 1, {2}), nullptr, MONSTER_1, ""},
