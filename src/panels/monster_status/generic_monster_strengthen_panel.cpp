@@ -151,6 +151,7 @@ void ExpPointEditor::SetView(int mst_item_id, const std::string& item_name, int 
   itemNameText_->SetText(item_name);
   stepper_->plusButton->node().SetName(Format("exp{0}Plus", mst_item_id));
   stepper_->minusButton->node().SetName(Format("exp{0}Minus", mst_item_id));
+  stepper_->numText->node().SetName(Format("exp{0}Num", mst_item_id));
   stepper_->Reset(rate, max_num);
   ViewNumText(0);
 }

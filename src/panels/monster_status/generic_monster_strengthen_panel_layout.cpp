@@ -23,6 +23,7 @@ Widget SkillPointEditor::Layout() {
                       .Height(64);
   stepper_->plusButton->node().SetName(name_ + "Plus");
   stepper_->minusButton->node().SetName(name_ + "Minus");
+  stepper_->numText->node().SetName(name_ + "Num");
   return editor;
 }
 
@@ -83,7 +84,7 @@ Widget ExpPointView::Layout() {
                           .Into(FIELD(noHaveMessage_)));
   pool_->on_change.Add(Bind(this, &Self::ChangeExpAction));
   return Column(Heading(magicColor_, monsterNameText_,
-                        Label("", kStrong).Into(FIELD(lvText_))),
+                        Label("", kStrong).Into(lvText_, "previewLvText")),
                 std::move(gauge), std::move(list),
                 Row(Spacer(), PrimaryButton("決定", Bind(this, &Self::OnClick_Confirm))
                                   .Width(240)
