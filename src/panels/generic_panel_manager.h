@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/local_mono_manager.h"
-#include "panels/item/generic_item_panel.h"
 #include "net/trn/room.h"
+#include "panels/item/generic_item_panel.h"
 #include "panels/monster/generic_monster_list_panel.h"
 
 namespace dovra {

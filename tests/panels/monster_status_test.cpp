@@ -134,7 +134,7 @@ TEST_F(MonsterStatusTest, ExperienceItemsPreviewTheLevelReachedAndALevelUpPlaysF
   Tap("@addExpButton");
   WaitForPanel();
   for (int i = 0; i < 3; ++i) Tap("@exp530000Plus");  // 100 each
-  Tap("@exp530100Plus");                               // 150 for red, 120 for it
+  Tap("@exp530100Plus");                              // 150 for red, 120 for it
   Tap("@exp530100Plus");
   EXPECT_EQ(TextOf("previewLvText"), "Lv.12→Lv.12");
   EXPECT_EQ(TextOf("expPointText"), "60");

@@ -193,7 +193,9 @@ TEST_F(KitPageTest, ASteppedSliderStopsOnItsCaptionsAndReportsOnlyAMove) {
 }
 
 TEST_F(KitPageTest, SteppersShareTheirPoolAndStopAtTheirCaps) {
-  const auto counts = [this] { return std::pair(gallery_.seed_->count(), gallery_.fruit_->count()); };
+  const auto counts = [this] {
+    return std::pair(gallery_.seed_->count(), gallery_.fruit_->count());
+  };
   EXPECT_FALSE(CanTap("@fruitMinus"));
   Tap("@fruitPlus");
   Tap("@fruitPlus");

@@ -110,10 +110,9 @@ struct Gallery : Component {
                             .Into(FIELD(countdown_)))
                      .Spacing(0)
                      .Grow())),
-        setting("郵便が届いたときに、通知でお知らせする",
-                SteppedSlider({"オフ", "オン"}, Note<float>("switch"))
-                    .Width(150)
-                    .Into(FIELD(switch_))),
+        setting(
+            "郵便が届いたときに、通知でお知らせする",
+            SteppedSlider({"オフ", "オン"}, Note<float>("switch")).Width(150).Into(FIELD(switch_))),
         Steppers());
     Widget record =
         RecordCard(Area(Icon("monster").Fill()), NameLabel(kStrong).Into(FIELD(recordName_)),
@@ -153,11 +152,12 @@ struct Gallery : Component {
   // Two rows that share 5 points; the second takes 2 a step, at most twice.
   Widget Steppers() {
     using namespace skin;
-    Widget steppers = Column(StepperRow(Label("かしこさのたね", kSmallStrong), 60).Into(FIELD(seed_)),
-                             StepperRow(Label("ちからのみ", kSmallStrong), 60).Into(FIELD(fruit_)))
-                          .Spacing(4)
-                          .With<StepperPool>()
-                          .Into(FIELD(points_));
+    Widget steppers =
+        Column(StepperRow(Label("かしこさのたね", kSmallStrong), 60).Into(FIELD(seed_)),
+               StepperRow(Label("ちからのみ", kSmallStrong), 60).Into(FIELD(fruit_)))
+            .Spacing(4)
+            .With<StepperPool>()
+            .Into(FIELD(points_));
     seed_->plusButton->node().SetName("seedPlus");
     fruit_->plusButton->node().SetName("fruitPlus");
     fruit_->minusButton->node().SetName("fruitMinus");

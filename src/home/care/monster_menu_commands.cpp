@@ -178,7 +178,8 @@ void MonsterMenu::StartExploration(int user_monster_id) {
 
 void MonsterMenu::OnClick_OpenStatus() {
   if (!targetMonster_) return;
-  GenericPanelManager::OpenMonsterStatusPanel(monsterData_, Bind(this, &MonsterMenu::MonsterUpdate));
+  GenericPanelManager::OpenMonsterStatusPanel(monsterData_,
+                                              Bind(this, &MonsterMenu::MonsterUpdate));
 }
 
 void MonsterMenu::MonsterUpdate() { ViewStatus(); }

@@ -51,6 +51,8 @@ void GenericMonsterStatusPanel::SetView(std::shared_ptr<trn::MonsterData> m_data
   ShowButtons(false);
   paramMode_ = false;
   SetTabView();
+  // Open already, it gets no OpenComplete to show the new picture.
+  const bool shown = isOpened() && !progressPanel();
   OpenPanel();
   imageChangeFlg_ = m_data != currentMonsterData_ || !monsterStatusImage_;
   currentMonsterData_ = std::move(m_data);
@@ -58,6 +60,7 @@ void GenericMonsterStatusPanel::SetView(std::shared_ptr<trn::MonsterData> m_data
   SetHeader();
   statusView_->SetView(*currentMonsterData_);
   paramView_->SetView(*currentMonsterData_);
+  if (shown) StartPicture();
 }
 
 void GenericMonsterStatusPanel::SetHeader() {
@@ -108,6 +111,10 @@ void GenericMonsterStatusPanel::OnClick_AddExp() {
 
 void GenericMonsterStatusPanel::OpenComplete() {
   SubPanelBase::OpenComplete();
+  StartPicture();
+}
+
+void GenericMonsterStatusPanel::StartPicture() {
   picture_.Stop();
   picture_ = StartTask(ShowPicture(std::exchange(imageChangeFlg_, false)));
 }
@@ -135,7 +142,8 @@ Task GenericMonsterStatusPanel::ShowPicture(bool rebuild) {
     }
     monsterStatusCanvasGroup_->SetAlpha(1);
     picture.SetAnchoredPosition({DEF_MONSTER_IMAGE_OPEN_POS_X, 0});
-    const bool sad = monster->injury_mode != ConstSetting::MonsterCondition::Normal || monster->cry_mode > 0;
+    const bool sad =
+        monster->injury_mode != ConstSetting::MonsterCondition::Normal || monster->cry_mode > 0;
     monsterStatusImage_->SetFace(sad ? MonsterFaceCtrl::Facetype::Sad
                                      : MonsterFaceCtrl::Facetype::Nomal);
   }
@@ -213,9 +221,9 @@ Task GenericMonsterStatusPanel::ChangeName(std::shared_ptr<trn::MonsterData> mon
   const std::string current = EscapeTags(monster->name);
   const std::string name = co_await AskText(
       "モンスター名入力",
-      Format("{0}\n{1}\n変更後の名前を入力してください。", lead,
-             Format("<color=#{0}>{1}</color>の名前を変更することができます。", kNameColor,
-                    current)),
+      Format(
+          "{0}\n{1}\n変更後の名前を入力してください。", lead,
+          Format("<color=#{0}>{1}</color>の名前を変更することができます。", kNameColor, current)),
       "タップして入力", kNameLength);
   if (name.empty()) co_return co_await TellError("名前を入力してください。");
   if (!co_await AskOkNg("モンスター名変更",

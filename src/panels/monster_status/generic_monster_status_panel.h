@@ -62,6 +62,7 @@ class GenericMonsterStatusPanel : public SubPanelBase {
 
   void SetHeader();
   void SetTabView();
+  void StartPicture();
   Task ShowPicture(bool rebuild);
   void ShowButtons(bool shown);
   void OpenCompletePreview();

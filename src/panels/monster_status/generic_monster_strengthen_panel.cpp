@@ -143,8 +143,7 @@ void SkillPointView::ResultMonsterAddParam() {
 
 int ExpPointEditor::UseNum() const { return stepper_->count(); }
 
-void ExpPointEditor::SetView(int mst_item_id, const std::string& item_name, int max_num,
-                             int rate) {
+void ExpPointEditor::SetView(int mst_item_id, const std::string& item_name, int max_num, int rate) {
   mstItemID_ = mst_item_id;
   maxNum_ = max_num;
   rateNum_ = rate;
@@ -159,13 +158,12 @@ void ExpPointEditor::SetView(int mst_item_id, const std::string& item_name, int 
 void ExpPointEditor::ViewNumText(long long remaining) {
   const long long added = static_cast<long long>(UseNum()) * rateNum_;
   if (remaining == 0) {
-    stepper_->numText->SetText(Format("<color=#FF9999>(+{0:#,0})\n{1}/{2} 個使用</color>", added,
-                                      UseNum(), maxNum_));
+    stepper_->numText->SetText(
+        Format("<color=#FF9999>(+{0:#,0})\n{1}/{2} 個使用</color>", added, UseNum(), maxNum_));
   } else if (UseNum() <= 0) {
     stepper_->numText->SetText(Format("{0}/{1}\n個使用", UseNum(), maxNum_));
   } else {
-    stepper_->numText->SetText(
-        Format("(+{0:#,0})\n{1}/{2} 個使用", added, UseNum(), maxNum_));
+    stepper_->numText->SetText(Format("(+{0:#,0})\n{1}/{2} 個使用", added, UseNum(), maxNum_));
   }
 }
 
@@ -183,8 +181,8 @@ void ExpPointView::SetView(std::shared_ptr<trn::MonsterData> m_data) {
   expPointEditorListManager_.ReleaseAllLink();
   noHaveMessage_->SetActive(items.empty());
   for (const ItemPossessionData& item : items) {
-    const std::optional<int> rate = item.MstData ? ExperienceFromItem(*item.MstData, monster.symbol)
-                                                 : std::nullopt;
+    const std::optional<int> rate =
+        item.MstData ? ExperienceFromItem(*item.MstData, monster.symbol) : std::nullopt;
     if (!rate) continue;
     const Ref<ExpPointEditor> row = expPointEditorListManager_.GetEmptyChildTail();
     SetActiveSafe(row, true);

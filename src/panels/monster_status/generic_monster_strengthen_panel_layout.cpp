@@ -10,8 +10,7 @@ namespace {
 
 // The monster's colour and name, and what the view shows on the right.
 Widget Heading(Ref<ui::Image>& color, Ref<ui::Text>& name, Widget right) {
-  return Row(Picture(36, 36).Into(color), NameLabel(kHeading).Grow().Into(name),
-             std::move(right))
+  return Row(Picture(36, 36).Into(color), NameLabel(kHeading).Grow().Into(name), std::move(right))
       .Spacing(10);
 }
 
@@ -30,16 +29,16 @@ Widget SkillPointEditor::Layout() {
 Widget SkillPointView::Layout() {
   using Self = SkillPointView;
   constexpr std::pair<const char*, const char*> kParameters[] = {
-      {"HP", "hp"},           {"ちから", "str"},     {"たいりょく", "vit"},
-      {"コミュ力", "com"},    {"きようさ", "dex"},   {"けいかい", "war"},
-      {"すばやさ", "agi"},    {"こころ", "mnd"},     {"うん", "luk"}};
+      {"HP", "hp"},        {"ちから", "str"},   {"たいりょく", "vit"},
+      {"コミュ力", "com"}, {"きようさ", "dex"}, {"けいかい", "war"},
+      {"すばやさ", "agi"}, {"こころ", "mnd"},   {"うん", "luk"}};
   std::vector<Widget> editors;
   for (size_t i = 0; i < editors_.size(); ++i) {
     const auto [caption, name] = kParameters[i];
     editors.push_back(Make<SkillPointEditor>(caption, name).Into(editors_[i]));
   }
-  Widget left = Row(Label("のこり", kCaption), Label("", kHeading).Into(FIELD(statusPointText_)))
-                    .Spacing(6);
+  Widget left =
+      Row(Label("のこり", kCaption), Label("", kHeading).Into(FIELD(statusPointText_))).Spacing(6);
   Widget grid = Grid(3, std::move(editors)).With<StepperPool>().Into(FIELD(pool_));
   pool_->on_change.Add(Bind(this, &Self::ChangeParamAction));
   return Column(Heading(magicColor_, monsterNameText_, std::move(left)), std::move(grid),
@@ -71,17 +70,17 @@ Widget LevelUpEffect::Layout() {
 
 Widget ExpPointView::Layout() {
   using Self = ExpPointView;
-  Widget gauge = Row(Gauge(kSky, 26).Grow().Into(FIELD(expPointSlider_)),
-                     Label("次のLvまで", kCaption),
-                     Label("", kStrong, Align::End).Width(110).Into(FIELD(expPointText_)))
-                     .Spacing(8);
+  Widget gauge =
+      Row(Gauge(kSky, 26).Grow().Into(FIELD(expPointSlider_)), Label("次のLvまで", kCaption),
+          Label("", kStrong, Align::End).Width(110).Into(FIELD(expPointText_)))
+          .Spacing(8);
   Widget rows = Column().Spacing(6).Into(FIELD(expPointEditorContent_));
   expPointEditorListManager_.SetParent(expPointEditorContent_);
-  Widget list = Stack(Inset(Scroll(std::move(rows)).Height(220)).With<StepperPool>().Into(
-                          FIELD(pool_)),
-                      CenteredLabel("経験値アイテムを持っていません。", kSmallStrong)
-                          .Hidden()
-                          .Into(FIELD(noHaveMessage_)));
+  Widget list =
+      Stack(Inset(Scroll(std::move(rows)).Height(220)).With<StepperPool>().Into(FIELD(pool_)),
+            CenteredLabel("経験値アイテムを持っていません。", kSmallStrong)
+                .Hidden()
+                .Into(FIELD(noHaveMessage_)));
   pool_->on_change.Add(Bind(this, &Self::ChangeExpAction));
   return Column(Heading(magicColor_, monsterNameText_,
                         Label("", kStrong).Into(lvText_, "previewLvText")),
@@ -95,13 +94,14 @@ Widget ExpPointView::Layout() {
 
 Widget GenericMonsterStrengthenPanel::Layout() {
   Ref<LevelUpEffect> effect;
-  Widget panel = Modal(Window("", Stack(Make<SkillPointView>().Into(FIELD(skillPointView_)),
-                                Make<ExpPointView>().Hidden().Into(FIELD(expPointView_)))
-                              .Width(920))
-                   .Holding(CloseButton(Bind(this, &GenericMonsterStrengthenPanel::OnClick_ClosePanel))
-                                .Named("closeStrengthen")))
-      .Holding(Make<LevelUpEffect>().Into(effect, "levelUpEffect"))
-      .Hidden();
+  Widget panel =
+      Modal(Window("", Stack(Make<SkillPointView>().Into(FIELD(skillPointView_)),
+                             Make<ExpPointView>().Hidden().Into(FIELD(expPointView_)))
+                           .Width(920))
+                .Holding(CloseButton(Bind(this, &GenericMonsterStrengthenPanel::OnClick_ClosePanel))
+                             .Named("closeStrengthen")))
+          .Holding(Make<LevelUpEffect>().Into(effect, "levelUpEffect"))
+          .Hidden();
   expPointView_->InitEffect(effect);
   return panel;
 }

@@ -58,23 +58,23 @@ Widget MonsterSubParamView::Layout() {
               .Grow(),
           SmallButton("経験値", onAddExp_).Named("addExpButton"))
           .Spacing(8);
-  Widget points = Row(Fact("HP", Label("", kSmallStrong, Align::End).Into(FIELD(hpText_))).Grow(),
-                      Fact("すくすくP", Label("", kSmallStrong, Align::End)
-                                            .Into(FIELD(skillPointText_)))
-                          .Grow(),
-                      SmallButton("配分", onAddParam_).Named("addParamButton"))
-                      .Spacing(16);
+  Widget points =
+      Row(Fact("HP", Label("", kSmallStrong, Align::End).Into(FIELD(hpText_))).Grow(),
+          Fact("すくすくP", Label("", kSmallStrong, Align::End).Into(FIELD(skillPointText_)))
+              .Grow(),
+          SmallButton("配分", onAddParam_).Named("addParamButton"))
+          .Spacing(16);
   Widget attribute = Column(Fact("属性", Value().Into(FIELD(attributeText_))),
                             Fact("戦闘スキル", Value().Into(FIELD(combatSkillText_))),
                             Fact("探索スキル", Value().Into(FIELD(expeditionSkillText_))))
                          .Spacing(6);
-  return Inset(Scroll(Column(std::move(experience), std::move(points), Rule(),
-                             Grid(2, std::move(parameters)).Spacing(8), Rule(),
-                             std::move(attribute))
-                          .Spacing(10)
-                          .Padding(20, 14))
-                   .Grow()
-                   .Into(FIELD(paramViewScrollRect_)));
+  return Inset(
+      Scroll(Column(std::move(experience), std::move(points), Rule(),
+                    Grid(2, std::move(parameters)).Spacing(8), Rule(), std::move(attribute))
+                 .Spacing(10)
+                 .Padding(20, 14))
+          .Grow()
+          .Into(FIELD(paramViewScrollRect_)));
 }
 
 }  // namespace dovra
