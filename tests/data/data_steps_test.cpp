@@ -122,6 +122,14 @@ TEST_F(DataStepsTest, Monsters) {
   // clang-format on
 }
 
+// The server took a collar that the client no longer shows: its stock is out of step.
+TEST_F(DataStepsTest, ARenameThatCostsACollarNeedsOneHeld) {
+  store().AddStackItemData(ConstSetting::StackItemID::MonsterRename, -2);
+  EXPECT_EQ(Changes(), "item540000=-");
+  EXPECT_FALSE(Exchange(SEND(Monster, MonsterRename, 3, "ミケ", true)));
+  EXPECT_EQ(Changes(), "");
+}
+
 TEST_F(DataStepsTest, AFavouriteIsCancelled) {
   Exchange(SEND(Monster, MonsterSetFavorite, {1, 3}));
   Exchange(SEND(Monster, MonsterCancelFavorite, {3}));
