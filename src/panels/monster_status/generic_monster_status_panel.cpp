@@ -23,8 +23,8 @@ namespace dovra {
 namespace {
 
 constexpr int kNameLength = 8;
-constexpr char kNounColor[] = "FFCC00";  // ConstSetting's DEF_NOUN_COLORS
-constexpr char kNameColor[] = "6CADFB";  // and DEF_NAME_COLORS
+constexpr const char* kNounColor = ConstSetting::DEF_NOUN_COLORS;
+constexpr const char* kNameColor = ConstSetting::DEF_NAME_COLORS;
 
 MonsterDataManager& Monsters() { return *MonsterDataManager::instance(); }
 

@@ -74,7 +74,6 @@ class GenericMonsterStatusPanel : public SubPanelBase {
 
   Ref<Node> monsterStatusRect_;
   Ref<ui::Group> monsterStatusCanvasGroup_;
-  Ref<Node> panelBody_;
   Ref<SimpleSelectedButton> monsterFavoriteButton_;
   Ref<Node> monsterPreviewButton_;
   Ref<Node> renameButton_;
