@@ -68,6 +68,17 @@ std::vector<Arguments> Arguments::Objects(const char* key) const {
   return objects;
 }
 
+std::vector<StackItem> Arguments::Stacks(const char* key) const {
+  const Json& list = Member(json_, key);
+  Require(list.is_array(), kMalformed);
+  std::vector<StackItem> stacks;
+  for (const Json& stack : list) {
+    Require(stack.is_object(), kMalformed);
+    stacks.push_back({ToInt(Member(stack, "mst_item_id")), ToInt(Member(stack, "num"))});
+  }
+  return stacks;
+}
+
 Handler* FindHandler(const std::string& path) {
   static const std::map<std::string, Handler*> kHandlers = {
       {"/main/get_data_user", AllData},
@@ -83,6 +94,11 @@ Handler* FindHandler(const std::string& path) {
       {"/monster/cancel_summon", MonsterCancelSummon},
       {"/monster/set_encroachment", MonsterSetEncroachment},
       {"/monster/cancel_encroachment", MonsterCancelEncroachment},
+      {"/monster/rename", MonsterRename},
+      {"/monster/set_favorite", MonsterSetFavorite},
+      {"/monster/cancel_favorite", MonsterCancelFavorite},
+      {"/monster/add_param", MonsterAddParam},
+      {"/monster/add_exp", MonsterAddExp},
       {"/monster/exploration_start", ExplorationStart},
       {"/monster/exploration_end", ExplorationEnd},
       {"/make/make_item_start", MakeItemStart},

@@ -25,6 +25,8 @@ class Arguments {
   Arguments Object(const char* key) const;
   // Perhaps none.
   std::vector<Arguments> Objects(const char* key) const;
+  // Records of mst_item_id and num.
+  std::vector<StackItem> Stacks(const char* key) const;
 
  private:
   const nlohmann::json& json_;
@@ -52,6 +54,8 @@ Handler MonsterSetSummon, MonsterCancelSummon, MonsterSetEncroachment, MonsterCa
 // --- activity_calls.cpp
 Handler ExplorationStart, ExplorationEnd, MakeItemStart, StrengthenItemStart, DisintegrateItemStart;
 Handler MakeItemEnd;
+// --- growth_calls.cpp
+Handler MonsterRename, MonsterSetFavorite, MonsterCancelFavorite, MonsterAddParam, MonsterAddExp;
 // --- quest_calls.cpp
 Handler QuestCheck, QuestAccept, QuestCancel;
 // --- room_calls.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -107,6 +108,19 @@ void Play(Game game, Monster& monster);
 void SetSummoned(Game game, Monster& monster, bool summoned);
 void SetOnDuty(Game game, Monster& monster, bool on_duty);
 void Release(Game game, int monster_id);
+
+// --- growth.cpp
+
+inline constexpr int kRenamingCollar = 540000;
+inline constexpr int kGrowthPointsALevel = 3;
+
+// The first rename is free; each later one takes a renaming collar.
+void Rename(Game game, Monster& monster, const std::string& name);
+// HP, then strength, vitality, communication, dexterity, wariness, agility, mind and luck.
+using GrowthPoints = std::array<int, 9>;
+void AddGrowthPoints(Monster& monster, const GrowthPoints& points);
+// Feeds experience items, and gives growth points for each level gained.
+void AddExperience(Game game, Monster& monster, const std::vector<StackItem>& items);
 
 // --- outings.cpp
 

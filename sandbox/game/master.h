@@ -11,7 +11,9 @@ enum class ItemFunction {
   kSatiety = 100,
   kMood = 101,
   kStamina = 102,
-  kExplorationTime = 113,  // the share of the time that remains, in ten-thousandths
+  kMonsterExp = 107,
+  kMonsterExpColour = 108,  // the magic colour that gets all of it; 0 for any
+  kExplorationTime = 113,   // the share of the time that remains, in ten-thousandths
   kMakeRecipe = 200,
   kStrengthenRecipe = 201,
   kDisintegrateRecipe = 202,
@@ -147,6 +149,18 @@ struct MstSpecies {
   void Fields(auto& field) {
     field("id", id);
     field("name", name);
+  }
+};
+
+struct MstExperience {
+  int group_id = 0;
+  int level = 0;
+  int value = 0;  // the total experience at which the level begins
+
+  void Fields(auto& field) {
+    field("group_id", group_id);
+    field("level", level);
+    field("value", value);
   }
 };
 
@@ -308,6 +322,7 @@ struct Master {
   std::vector<MstShape> shapes;
   std::vector<MstFurnitureSubcategory> furniture_subcategories;
   std::vector<MstSpecies> species;
+  std::vector<MstExperience> experience;
   std::vector<MstStyle> styles;
   std::vector<MstQuest> quests;
   std::vector<MstQuestGoal> quest_goals;
@@ -334,6 +349,7 @@ struct Master {
     field("furnitureShapesData", shapes);
     field("furnitureItemSubCategory", furniture_subcategories);
     field("monsterSpeciesData", species);
+    field("experienceData", experience);
     field("styleData", styles);
     field("questData", quests);
     field("questMissionValueData", quest_goals);

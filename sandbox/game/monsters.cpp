@@ -82,7 +82,9 @@ Monster& AddMonster(Game game, int species_id, int rarity, int level) {
         &monster.wariness, &monster.agility, &monster.mind, &monster.luck}) {
     *parameter = 4 * rarity + level + (++step * species_id) % 11;
   }
-  monster.hp = monster.max_hp = 20 + 3 * monster.vitality;
+  monster.hp = 20 + 3 * monster.vitality;
+  // Room for growth points, at 200 a point.
+  monster.max_hp = monster.hp + 1000 * rarity;
   monster.combat_val = monster.strength + monster.vitality + monster.agility + monster.mind;
   monster.explored_val =
       monster.communication + monster.dexterity + monster.wariness + monster.luck;

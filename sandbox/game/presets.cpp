@@ -52,6 +52,13 @@ void MoveIn(Game game) {
   monsters.back().injury_mode = 1;
 }
 
+// The growth points of the levels that they have gained, to be spent.
+void GiveGrowthPoints(Game game) {
+  for (Monster& monster : game.world.monsters) {
+    monster.status_point = (monster.lv - 1) * kGrowthPointsALevel;
+  }
+}
+
 void FurnishWell(Game game) {
   game.world.items.furniture.clear();
   Furnish(game,
@@ -160,6 +167,7 @@ void Settle(Game game) {
   game.world.money = {.zec = 12800, .vel = 0, .vel_free = 50, .maou_point = 120};
   SkipTutorial(game);
   MoveIn(game);
+  GiveGrowthPoints(game);
   FurnishWell(game);
   game.world.items.stacks.clear();
   Items gains;

@@ -2,6 +2,7 @@
 
 #include "core/scene_load_manager.h"
 #include "panels/monster/generic_monster_preview_panel.h"
+#include "panels/monster_status/generic_monster_status_panel.h"
 #include "skin/boxes.h"
 
 namespace dovra {
@@ -13,6 +14,7 @@ Widget GenericPanelManager::Layout() {
       room_function_panel_ ? room_function_panel_().Into(FIELD(roomFunctionPanel_)) : Widget(),
       Make<GenericItemPanel>(house_species_).Into(FIELD(itemListPanel_)),
       Make<GenericMonsterListPanel>().Into(FIELD(monsterListPanel_)),
+      Make<GenericMonsterStatusPanel>().Into(FIELD(monsterStatusPanel_)),
       Make<GenericMonsterPreviewPanel>().Into(FIELD(monsterPreviewPanel_)));
 }
 
@@ -25,10 +27,12 @@ Task GenericPanelManager::CloseAll() {
   CloseMonsterPreviewPanelExec();
   // One that is still opening, or gathering its list before that, does not take the request yet.
   const auto open = [](const auto& panel) { return panel && panel->node().active(); };
-  while (open(itemListPanel_) || open(monsterListPanel_) || open(roomFunctionPanel_)) {
+  while (open(itemListPanel_) || open(monsterListPanel_) || open(roomFunctionPanel_) ||
+         open(monsterStatusPanel_)) {
     CloseItemListPanel();
     CloseMonsterListPanel();
     CloseRoomFunctionPanel();
+    if (monsterStatusPanel_) monsterStatusPanel_->CloseAll();
     co_await NextFrame();
   }
 }
@@ -87,6 +91,11 @@ void GenericPanelManager::OpenRoomFunctionPanel(RoomAction move_action) {
 
 void GenericPanelManager::CloseRoomFunctionPanel() {
   if (const Ref<RoomFunctionPanelBase> panel = instance()->roomFunctionPanel_) panel->ClosePanel();
+}
+
+void GenericPanelManager::OpenMonsterStatusPanel(std::shared_ptr<trn::MonsterData> monster,
+                                                 Action close_action) {
+  instance()->monsterStatusPanel_->SetView(std::move(monster), std::move(close_action));
 }
 
 void GenericPanelManager::OpenMonsterPreviewPanel(int mst_species_id, Action open_complete,

@@ -12,6 +12,7 @@
 namespace dovra {
 
 class GenericMonsterPreviewPanel;
+class GenericMonsterStatusPanel;
 
 // The nest panel. It is a screen's, so app/ hands the manager the way to make it.
 class RoomFunctionPanelBase : public SubPanelBase {
@@ -62,6 +63,10 @@ class GenericPanelManager : public LocalMonoManager<GenericPanelManager> {
   static void OpenRoomFunctionPanel(RoomAction move_action);
   static void CloseRoomFunctionPanel();
 
+  // The monster's status. `close_action` runs once the panel has closed, when a rename succeeded.
+  static void OpenMonsterStatusPanel(std::shared_ptr<trn::MonsterData> monster,
+                                     Action close_action = {});
+
   static void OpenMonsterPreviewPanel(int mst_species_id, Action open_complete = {},
                                       Action close_before = {});
   static void CloseMonsterPreviewPanelExec();
@@ -76,6 +81,7 @@ class GenericPanelManager : public LocalMonoManager<GenericPanelManager> {
   Ref<GenericMonsterListPanel> monsterListPanel_;
   Ref<GenericMonsterPreviewPanel> monsterPreviewPanel_;
   Ref<RoomFunctionPanelBase> roomFunctionPanel_;  // null without a template
+  Ref<GenericMonsterStatusPanel> monsterStatusPanel_;
 };
 
 }  // namespace dovra

@@ -9,4 +9,5 @@
 #include "skin/money_display.h"
 #include "skin/pictures.h"
 #include "skin/record_card.h"
+#include "skin/stepper.h"
 #include "skin/surfaces.h"

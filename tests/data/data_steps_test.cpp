@@ -122,6 +122,14 @@ TEST_F(DataStepsTest, Monsters) {
   // clang-format on
 }
 
+// The server took a collar that the client no longer shows: its stock is out of step.
+TEST_F(DataStepsTest, ARenameThatCostsACollarNeedsOneHeld) {
+  store().AddStackItemData(ConstSetting::StackItemID::MonsterRename, -2);
+  EXPECT_EQ(Changes(), "item540000=-");
+  EXPECT_FALSE(Exchange(SEND(Monster, MonsterRename, 3, "ミケ", true)));
+  EXPECT_EQ(Changes(), "");
+}
+
 TEST_F(DataStepsTest, AFavouriteIsCancelled) {
   Exchange(SEND(Monster, MonsterSetFavorite, {1, 3}));
   Exchange(SEND(Monster, MonsterCancelFavorite, {3}));
@@ -251,6 +259,7 @@ TEST_F(DataStepsTest, AReplyThatLacksAPartChangesNothing) {
     {SEND(Monster, MonsterMeal, 2, 1), nullptr, TWO_MONSTERS, ""},
     {SEND(Monster, MonsterPlay, 1), nullptr, "", ""},
     {SEND(Monster, MonsterAddExp, 1, {{3, 2}}), nullptr, TWO_MONSTERS, ""},
+    {SEND(Monster, MonsterAddExp, 1, {{3, 3}}), nullptr, MONSTER_1, ""},
     {SEND(Monster, MonsterRename, 404, "ミケ", true), nullptr, "", ""},
     {SEND(Monster, MonsterSetSummon, {3}), nullptr, R"("monster_data": [])", ""},
     {SEND(Monster, MonsterHeavyInjuryTreatment, 1, {2}), nullptr, MONSTER_1, ""},

@@ -193,6 +193,31 @@ TEST_F(KitPageTest, ASteppedSliderStopsOnItsCaptionsAndReportsOnlyAMove) {
   EXPECT_EQ(selector.value(), 1);
 }
 
+TEST_F(KitPageTest, SteppersShareTheirPoolAndStopAtTheirCaps) {
+  const auto counts = [this] {
+    return std::pair(gallery_.seed_->count(), gallery_.fruit_->count());
+  };
+  EXPECT_FALSE(CanTap("@fruitMinus"));
+  Tap("@fruitPlus");
+  Tap("@fruitPlus");
+  EXPECT_FALSE(CanTap("@fruitPlus"));  // at its cap
+  Tap("@seedPlus");
+  EXPECT_EQ(counts(), std::pair(1, 2));
+  EXPECT_FALSE(CanTap("@seedPlus"));  // the pool is spent
+  gallery_.seed_->OnClick_Plus();     // and a call from code changes nothing either
+  EXPECT_EQ(counts(), std::pair(1, 2));
+  Tap("@fruitMinus");
+  EXPECT_TRUE(CanTap("@seedPlus"));
+  EXPECT_EQ(gallery_.fruit_->numText->text(), "1");
+
+  // A step that costs more than is left may still be taken, and the pool stops at 0.
+  Tap("@seedPlus");
+  Tap("@fruitPlus");
+  EXPECT_EQ(gallery_.points_->spent(), 6);
+  EXPECT_THAT(gallery_.events,
+              ElementsAre("left 3", "left 1", "left 0", "left 2", "left 1", "left 0"));
+}
+
 TEST_F(KitPageTest, AnEffectSwallowsThePointerForItsLengthAndStartsAgainWhenShownAgain) {
   Tap("演出を見る");
   EXPECT_FALSE(CanTap("演出を見る"));

@@ -121,10 +121,10 @@ struct Gallery : Component {
                   .Into(FIELD(zoom_))
                   .Fill())
             .Height(110),
-        setting("郵便が届いたときに、通知でお知らせする",
-                SteppedSlider({"オフ", "オン"}, Note<float>("switch"))
-                    .Width(150)
-                    .Into(FIELD(switch_))));
+        setting(
+            "郵便が届いたときに、通知でお知らせする",
+            SteppedSlider({"オフ", "オン"}, Note<float>("switch")).Width(150).Into(FIELD(switch_))),
+        Steppers());
     Widget record =
         RecordCard(Area(Icon("monster").Fill()), NameLabel(kStrong).Into(FIELD(recordName_)),
                    RecordFacts(Label("Lv.99", kSmall), Label("ID.1024", kSmall),
@@ -158,6 +158,34 @@ struct Gallery : Component {
                    .Grow())
         .Across(Placing::Start)
         .Spacing(24);
+  }
+
+  // Two rows that share 5 points; the second takes 2 a step, at most twice.
+  Widget Steppers() {
+    using namespace skin;
+    Widget steppers =
+        Column(StepperRow(Label("かしこさのたね", kSmallStrong), 60).Into(FIELD(seed_)),
+               StepperRow(Label("ちからのみ", kSmallStrong), 60).Into(FIELD(fruit_)))
+            .Spacing(4)
+            .With<StepperPool>()
+            .Into(FIELD(points_));
+    seed_->plusButton->node().SetName("seedPlus");
+    fruit_->plusButton->node().SetName("fruitPlus");
+    fruit_->minusButton->node().SetName("fruitMinus");
+    fruit_->Reset(2, 2);
+    points_->Share(5);
+    ShowCounts();
+    points_->on_change.Add(Bind(this, &Gallery::OnChange_Points));
+    return steppers;
+  }
+  void ShowCounts() {
+    for (const Ref<skin::Stepper>& stepper : {seed_, fruit_}) {
+      stepper->numText->SetText(fmt::format("{}", stepper->count()));
+    }
+  }
+  void OnChange_Points() {
+    ShowCounts();
+    events.push_back(fmt::format("left {}", points_->left()));
   }
 
   void OnClick_Page() {
@@ -210,6 +238,9 @@ struct Gallery : Component {
   Ref<ui::Slider> switch_;
   Ref<ui::Slider> selector_;
   Ref<ui::Text> recordName_;
+  Ref<skin::Stepper> seed_;
+  Ref<skin::Stepper> fruit_;
+  Ref<skin::StepperPool> points_;
   Ref<GalleryFlourish> flourish_;
 };
 

@@ -99,14 +99,16 @@ CommunicationBiginStatus MonsterDataManager::Send_MonsterExile(int user_monster_
 }
 
 CommunicationBiginStatus MonsterDataManager::Send_MonsterRename(int user_monster_id,
-                                                                std::string name, bool first,
+                                                                std::string name, bool named_before,
                                                                 ViewStep view_callback) {
   return Call(this, API::MonsterRename, post::MonsterRename{user_monster_id, name})
       .Send(view_callback, [=] {
         const auto monster = Store().GetMonsterData(user_monster_id);
         Expect(monster != nullptr, "the monster is no longer held");
+        Expect(!named_before || Holds(ConstSetting::StackItemID::MonsterRename),
+               "the renaming item is no longer held");
         monster->name = name;
-        if (first) {
+        if (named_before) {
           UseUp(ConstSetting::StackItemID::MonsterRename);
         } else {
           monster->name_flg = true;
@@ -126,6 +128,9 @@ CommunicationBiginStatus MonsterDataManager::Send_MonsterAddExp(
     int user_monster_id, std::vector<trn::StackItemData> stack_items, ViewStep view_callback) {
   return Call(this, API::MonsterAddExp, post::MonsterAddExp{user_monster_id, stack_items})
       .Send(view_callback, [=](const response::MonsterResponse& reply) {
+        for (const auto& item : stack_items) {
+          Expect(Holds(item.mst_item_id, item.num), "the experience items are no longer held");
+        }
         kTakeMonster(reply);
         for (const auto& item : stack_items) UseUp(item.mst_item_id, item.num);
       });

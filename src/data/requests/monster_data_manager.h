@@ -49,9 +49,9 @@ class MonsterDataManager : public RequestManager<MonsterDataManager> {
                                             ViewStep view_callback);
   CommunicationBiginStatus Send_MonsterPlay(int user_monster_id, ViewStep view_callback);
   CommunicationBiginStatus Send_MonsterExile(int user_monster_id, ViewStep view_callback);
-  // `first` is the monster's name_flg: only a monster that was named before costs an item.
-  CommunicationBiginStatus Send_MonsterRename(int user_monster_id, std::string name, bool first,
-                                              ViewStep view_callback);
+  // `named_before` is the monster's name_flg: only a monster that was named before costs an item.
+  CommunicationBiginStatus Send_MonsterRename(int user_monster_id, std::string name,
+                                              bool named_before, ViewStep view_callback);
   CommunicationBiginStatus Send_MonsterAddParam(int user_monster_id,
                                                 post::MonsterAddParam add_param,
                                                 ViewStep view_callback);

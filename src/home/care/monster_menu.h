@@ -99,6 +99,9 @@ class MonsterMenu : public Component {
   Task Farewell(std::shared_ptr<trn::MonsterData> monster);
   void Result_MonsterExile(int user_monster_id);
   void OnClick_Exploration();
+  void OnClick_OpenStatus();
+  // After a rename in the status panel.
+  void MonsterUpdate();
   static void OnClick_Synthesis();
   void TakeOut(int user_monster_id);
 

@@ -174,6 +174,16 @@ void MonsterMenu::StartExploration(int user_monster_id) {
   TakeOut(user_monster_id);
 }
 
+// ---- Status
+
+void MonsterMenu::OnClick_OpenStatus() {
+  if (!targetMonster_) return;
+  GenericPanelManager::OpenMonsterStatusPanel(monsterData_,
+                                              Bind(this, &MonsterMenu::MonsterUpdate));
+}
+
+void MonsterMenu::MonsterUpdate() { ViewStatus(); }
+
 void MonsterMenu::OnClick_Synthesis() {
   SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameMonsterFusion);
 }

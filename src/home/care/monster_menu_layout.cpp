@@ -44,7 +44,9 @@ Widget MonsterMenu::Layout() {
                     .Padding(18, 0)
                     .Size(340, 62);
   Widget name_frame =
-      Row(MedalButton("status", "詳細", {}, 62).Disabled().Named("statusButton"), std::move(name),
+      Row(MedalButton("status", "詳細", Bind(this, &MonsterMenu::OnClick_OpenStatus), 62)
+              .Named("statusButton"),
+          std::move(name),
           LeadingTo(SceneLoadManager::SceneNameMonsterFusion,
                     MedalButton("fusion", "融合", &MonsterMenu::OnClick_Synthesis, 62)))
           .Padding({0, 8, 0, 0});
