@@ -110,21 +110,23 @@ struct Gallery : Component {
                             .Into(FIELD(countdown_)))
                      .Spacing(0)
                      .Grow())),
-        Plate(ZoomArea(Area(Icon("monster", 56).At(kCenter),
-                            Label("ひろげてね", kLightSmall).At(kCenter, 0, -38)),
-                       {.scale = 1,
-                        .pinch_range = {0.5f, 3},
-                        .settled_range = {0.75f, 2},
-                        .settle_seconds = 0.2f})
-                  .Configure<ui::ZoomView>(
-                      [](ui::ZoomView& zoom) { zoom.SetBounds({{-60, -20}, {60, 20}}); })
-                  .Into(FIELD(zoom_))
-                  .Fill())
-            .Height(110),
-        setting(
-            "郵便が届いたときに、通知でお知らせする",
-            SteppedSlider({"オフ", "オン"}, Note<float>("switch")).Width(150).Into(FIELD(switch_))),
-        Steppers());
+        Row(Plate(ZoomArea(Area(Icon("monster", 56).At(kCenter),
+                                Label("ひろげてね", kLightSmall).At(kCenter, 0, -38)),
+                           {.scale = 1,
+                            .pinch_range = {0.5f, 3},
+                            .settled_range = {0.75f, 2},
+                            .settle_seconds = 0.2f})
+                      .Configure<ui::ZoomView>(
+                          [](ui::ZoomView& zoom) { zoom.SetBounds({{-60, -20}, {60, 20}}); })
+                      .Into(FIELD(zoom_))
+                      .Fill())
+                .Height(110)
+                .Grow(),
+            Steppers()),
+        setting("郵便が届いたときに、通知でお知らせする",
+                SteppedSlider({"オフ", "オン"}, Note<float>("switch"))
+                    .Width(150)
+                    .Into(FIELD(switch_))));
     Widget record =
         RecordCard(Area(Icon("monster").Fill()), NameLabel(kStrong).Into(FIELD(recordName_)),
                    RecordFacts(Label("Lv.99", kSmall), Label("ID.1024", kSmall),
