@@ -10,6 +10,22 @@
 
 namespace dovra {
 
+// Seconds of one frame: the game's own processor time, and that of all threads while it is shown.
+struct FrameCost {
+  double own = 0;
+  double device = 0;
+};
+
+inline FrameCost TimeFrame(platform::DrawList& list) {
+  const double own = CpuSecondsOf([&] {
+    world().Step();
+    world().Draw(list, platform::window()->pixels_per_unit());
+  });
+  const double device =
+      CpuSecondsOf([&] { platform::window()->Present(list); }, CLOCK_PROCESS_CPUTIME_ID);
+  return {own, device};
+}
+
 // Runs frames of the current world and shows them. `own_ms` is the game's own processor time of a
 // frame, without the graphics device, and `device_ms` that of all threads while it is shown;
 // `batches` those of a frame's draw list, and `drawn_batches` and `drawn_pixels` what the device
@@ -17,15 +33,7 @@ namespace dovra {
 // an area where an opaque shape hides them.
 inline void MeasureFrames(benchmark::State& state) {
   platform::DrawList list;
-  const auto build = [&] {
-    world().Step();
-    world().Draw(list, platform::window()->pixels_per_unit());
-  };
-  const auto present = [&] { platform::window()->Present(list); };
-  for (int warm_up = 0; warm_up < 10; ++warm_up) {
-    build();
-    present();
-  }
+  for (int warm_up = 0; warm_up < 10; ++warm_up) TimeFrame(list);
 
   const long layouts = TextLayout::made_count();
   const long uploads = platform::Texture::upload_count();
@@ -39,8 +47,9 @@ inline void MeasureFrames(benchmark::State& state) {
   double still_pixels = 0;
   double hidden = 0;
   for (auto _ : state) {
-    own += CpuSecondsOf(build);
-    device += CpuSecondsOf(present, CLOCK_PROCESS_CPUTIME_ID);
+    const FrameCost time = TimeFrame(list);
+    own += time.own;
+    device += time.device;
     batches += list.batches.size();
     drawn_batches += platform::window()->stats().batches;
     drawn_pixels += platform::window()->stats().pixels;

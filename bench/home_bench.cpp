@@ -1,5 +1,7 @@
 // The home screen of the whole client. Aims:
 //   FullestRoom   `batches` at most 60
+//   MansionMap    `own_ratio` and `device_ratio` at most 1.5: a frame of the home with the house
+//                 map open, thirty rooms on five floors, against one without it, timed by turns
 //   ScreenChanges after 200 changes no more nodes or tasks, and at most 5 % more memory, than
 //                 after 10
 // The memory of the home is measured in window_bench, against a bare window.
@@ -67,6 +69,41 @@ void FullestRoom(benchmark::State& state) {
   MeasureFrames(state);
 }
 BENCHMARK(FullestRoom)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Blocks of frames with the map open and closed by turns, so that both meet the same load. The
+// ground floor shows six rooms among their free places.
+void MansionMap(benchmark::State& state) {
+  AtHome home(sandbox::Preset::kMansion);
+  world().UnloadScene("Presenter");
+  platform::DrawList list;
+  const auto time_frames = [&](FrameCost& sum) {
+    for (int frame = 0; frame < 10; ++frame) TimeFrame(list);
+    for (int frame = 0; frame < 100; ++frame) {
+      const FrameCost time = TimeFrame(list);
+      sum.own += time.own;
+      sum.device += time.device;
+    }
+  };
+  FrameCost with_map, without_map;
+  for (auto _ : state) {
+    home.Tap("@moveRoomButton");
+    home.Wait("30/30");
+    home.Run(2);
+    time_frames(with_map);
+    home.Tap("@closeNestPanel");
+    home.Gone("30/30");
+    home.Run(2);
+    time_frames(without_map);
+  }
+  const double frames = 100.0 * state.iterations();
+  state.counters["own_ms"] = with_map.own * 1000 / frames;
+  state.counters["device_ms"] = with_map.device * 1000 / frames;
+  state.counters["home_own_ms"] = without_map.own * 1000 / frames;
+  state.counters["home_device_ms"] = without_map.device * 1000 / frames;
+  state.counters["own_ratio"] = with_map.own / without_map.own;
+  state.counters["device_ratio"] = with_map.device / without_map.device;
+}
+BENCHMARK(MansionMap)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 void ScreenChanges(benchmark::State& state) {
   AtHome home(sandbox::Preset::kSettled);

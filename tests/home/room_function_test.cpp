@@ -234,6 +234,12 @@ TEST_F(RoomFunctionTest, ABoostIsSentAndTheViewShowsItWithTheItemUsed) {
   EXPECT_THAT(Texts(), IsSupersetOf<std::vector<std::string>>({"22％", "10％", "所持数2/60"}));
   EXPECT_TRUE(Shows("残り 05:59:5"));
   EXPECT_TRUE(info().Refreshing());
+
+  // Back in the list, the function's cell counts the boost too.
+  view_->OnClick_BackFunctionInfo();
+  Step();
+  EXPECT_TRUE(Shows("スタミナ回復\n22％"));
+  EXPECT_FALSE(Shows("スタミナ回復\n12％"));
 }
 
 // The breaker's capacity effect at the piece's level decides; a house whose records do not lead

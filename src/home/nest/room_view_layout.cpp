@@ -53,7 +53,7 @@ Widget RoomView::Layout() {
     return ChoosableCell("cell_new", Widget(), Bind(this, &Self::OnClick_SelectNewRoom));
   }));
   roomGrids_.SetChildPrefab(Bind(this, [this] {
-    Widget name = CenteredLabel("", kTitle).Width(200).At(kCenter, 0, -4);
+    Widget name = CenteredLabel("", kStrong).Width(200).At(kCenter, 0, -4);
     return ChoosableCell("cell_room", std::move(name), Bind(this, &Self::OnClick_SelectRoom));
   }));
 

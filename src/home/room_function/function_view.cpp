@@ -51,6 +51,8 @@ void FunctionView::OnClick_ViewFunctionInfo(int mst_function_id) {
 void FunctionView::OnClick_BackFunctionInfo() {
   roomFunctionInfoView_->ResetView();
   ShowParts(false);
+  // A boost used or ended in the function's view changes the values that the list shows.
+  roomFunctionListView_->SetView();
 }
 
 void FunctionView::OnClick_UsetItem(int mst_item_id, int mst_item_function_id) {
