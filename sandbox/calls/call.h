@@ -47,6 +47,8 @@ Handler MonsterSetSummon, MonsterCancelSummon, MonsterSetEncroachment, MonsterCa
 // --- activity_calls.cpp
 Handler ExplorationStart, ExplorationEnd, MakeItemStart, StrengthenItemStart, DisintegrateItemStart;
 Handler MakeItemEnd;
+// --- fusion_calls.cpp
+Handler MonsterFusion, MonsterHeavyInjuryTreatment, MonsterMinorInjuryTreatment;
 // --- quest_calls.cpp
 Handler QuestCheck, QuestAccept, QuestCancel;
 

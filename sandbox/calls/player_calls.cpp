@@ -27,7 +27,7 @@ Json AllData(const Call& call) {
       {"friend_request_count", 0},
       {"post_receipt_count", 0},
       {"quest_complete_count", std::ranges::count_if(world.quests, AwaitsReward)},
-      {"setting_data", {{"medical_expense_zec", 100}, {"max_parallel_make_num", kMaxParallelJobs}}},
+      {"setting_data", {{"medical_expense_zec", kMedicalExpense}, {"max_parallel_make_num", kMaxParallelJobs}}},
       {"user_setting_data", {{"search_flg", true}, {"visit_flg", true}}}};
 }
 

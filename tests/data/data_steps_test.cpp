@@ -113,7 +113,7 @@ TEST_F(DataStepsTest, Monsters) {
      MONSTER_1 "," MONEY, "monster1=ポチ2+summon monster2=- monster3=- on_duty=0 zec=5"},
     {SEND(Monster, MonsterFusion, 1, 3, 2),
      R"(/monster/fusion {"base_user_monster_id":1,"fusion_user_monster_id":3,"mst_item_id":2})",
-     MONSTER_1 "," MONEY, "monster1=ポチ2+summon used=8 zec=5"},
+     MONSTER_1 "," MONEY, "item2=- monster1=ポチ2+summon monster3=- used=8 zec=5"},
     {SEND(Monster, MonsterRevival, 2, 1), R"(/monster/revival {"mst_item_id":2,"user_monster_id":1})", MONSTER_1, ""},
     {SEND(Monster, MonsterGetRevivalList), "/monster/get_revival_list {}", TWO_MONSTERS, ""},
     {SEND(Item, ItemUseMonsterCard, 2), R"(/item/use_monster_card {"mst_item_id":2})",
