@@ -51,6 +51,7 @@ constexpr auto kTakeMonster = [](const response::MonsterResponse& reply) {
 constexpr auto kTakeTreatment = [](const response::MonsterFusion& reply) {
   const auto& monsters = Required(reply.monster_data);
   const trn::Money& money = Required(reply.money);
+  Expect(!monsters.empty(), "it holds no monster");
   Store().UpdateMonstersData(monsters);
   Store().SetMoneyData(money);
 };
