@@ -7,9 +7,9 @@
 namespace sandbox {
 namespace {
 
-constexpr int kFusionChance = 6000;   // in ten-thousandths
+constexpr int kFusionChance = 6000;  // in ten-thousandths
 constexpr int kSupportedChance = 9000;
-constexpr int kShareOfPartner = 4;    // a quarter of each of its parameters goes into the base
+constexpr int kShareOfPartner = 4;  // a quarter of each of its parameters goes into the base
 
 void RequireIdle(const World& world, const Monster& monster) {
   Require(!IsOut(world, monster.user_monster_id), "そのモンスターはおでかけ中です。");
@@ -27,8 +27,9 @@ void RequireZec(const World& world, std::int64_t cost) {
 
 // A monster that is given up leaves no room in its charge.
 void GiveUp(World& world, int monster_id) {
-  std::erase_if(world.monsters,
-                [monster_id](const Monster& monster) { return monster.user_monster_id == monster_id; });
+  std::erase_if(world.monsters, [monster_id](const Monster& monster) {
+    return monster.user_monster_id == monster_id;
+  });
   for (Room& room : world.rooms) {
     if (room.user_monster_id == monster_id) room.user_monster_id = 0;
   }

@@ -41,8 +41,8 @@ class FusionTest : public SandboxTest {
   int Zec() { return Load()["money"]["zec"]; }
 
   static Json Fusion(int base, int partner, int item = 0) {
-    return {{"base_user_monster_id", base}, {"fusion_user_monster_id", partner},
-            {"mst_item_id", item}};
+    return {
+        {"base_user_monster_id", base}, {"fusion_user_monster_id", partner}, {"mst_item_id", item}};
   }
   static Json Serious(int base, const std::vector<int>& donors) {
     return {{"user_monster_id", base}, {"donor_user_monster_ids", donors}};

@@ -54,17 +54,17 @@ Widget Motes(const Looks& looks) {
 }
 
 Widget Burst(const Looks& looks, bool failure) {
-  return Widget().At(kCenter).With<ParticleEmitter>(ParticleEmitter::Style{
-      .sprite = Sprite::Packed(looks.burst),
-      .burst = 40,
-      .life = {0.8f, 1.5f},
-      .size = {failure ? 60.f : 22.f, failure ? 120.f : 46.f},
-      .speed = {300, 1000},
-      .spin = {-200, 200},
-      .gravity = {0, failure ? 60.f : -240.f},
-      .drag = 1.8f,
-      .start_color = failure ? kViolet.WithAlpha(0.7f) : looks.light,
-      .end_color = failure ? kPlum.WithAlpha(0.3f) : kParchment});
+  return Widget().At(kCenter).With<ParticleEmitter>(
+      ParticleEmitter::Style{.sprite = Sprite::Packed(looks.burst),
+                             .burst = 40,
+                             .life = {0.8f, 1.5f},
+                             .size = {failure ? 60.f : 22.f, failure ? 120.f : 46.f},
+                             .speed = {300, 1000},
+                             .spin = {-200, 200},
+                             .gravity = {0, failure ? 60.f : -240.f},
+                             .drag = 1.8f,
+                             .start_color = failure ? kViolet.WithAlpha(0.7f) : looks.light,
+                             .end_color = failure ? kPlum.WithAlpha(0.3f) : kParchment});
 }
 
 void Place(Node& node, Vec2 position, float scale, float degrees = 0) {
@@ -83,18 +83,18 @@ Widget FusionEffect::Layout() {
                 Icon(icon, 96).At(kCenter))
         .At(kCenter);
   };
-  Widget scene =
-      Area(Wash(kInk.WithAlpha(0.92f)), Motes(looks).Into(motes_),
-           Art("art/magic_circle").Tinted(looks.light).At(kCenter).Into(circle_),
-           soul(treatment ? "treatment" : "monster").Into(left_),
-           soul(treatment ? "heart" : "monster").Into(right_),
-           Plate(CenteredLabel(looks.verdict, kProclamation))
-               .Padding({64, 4, 48, 10})
-               .With<ui::Group>()
-               .With<Canvas>(std::nullopt, 1)  // over the burst
-               .At(kCenter, 0, -200)
-               .Into(verdict_));
-  return Area(std::move(scene).Fill().With<ui::Group>().Into(scene_), Burst(looks, kind_ == Kind::Failure).Into(burst_))
+  Widget scene = Area(Wash(kInk.WithAlpha(0.92f)), Motes(looks).Into(motes_),
+                      Art("art/magic_circle").Tinted(looks.light).At(kCenter).Into(circle_),
+                      soul(treatment ? "treatment" : "monster").Into(left_),
+                      soul(treatment ? "heart" : "monster").Into(right_),
+                      Plate(CenteredLabel(looks.verdict, kProclamation))
+                          .Padding({64, 4, 48, 10})
+                          .With<ui::Group>()
+                          .With<Canvas>(std::nullopt, 1)  // over the burst
+                          .At(kCenter, 0, -200)
+                          .Into(verdict_));
+  return Area(std::move(scene).Fill().With<ui::Group>().Into(scene_),
+              Burst(looks, kind_ == Kind::Failure).Into(burst_))
       .Fill()
       .Hidden();
 }

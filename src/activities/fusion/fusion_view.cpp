@@ -65,6 +65,7 @@ bool FusionView::SetView(FusionViewMode view_mode) {
       seriousPart_->SetActive(true);
       confirmButtonText_->SetText("治療");
       StatusView();
+      monsterListLite_.ShowFirstPage(0);
       return true;
     case TreatmentLight:
       treatmentLightList_ = Store().GetSlightInjuryMonsterList().monsters;
@@ -166,8 +167,8 @@ void FusionView::OnClick_SelectSupportItem() {
 void FusionView::ShowDonors() {
   treatmentLightList_ = Store().GetSlightInjuryDonorMonsterList(Base()->user_monster_id).monsters;
   std::erase_if(selectedMonsterIDs_, [this](int id) {
-    return std::ranges::none_of(treatmentLightList_,
-                                [id](const auto& monster) { return monster->user_monster_id == id; });
+    return std::ranges::none_of(
+        treatmentLightList_, [id](const auto& monster) { return monster->user_monster_id == id; });
   });
   if (treatmentLightList_.empty()) {
     monsterListLite_.Clear();
@@ -215,7 +216,8 @@ void FusionView::OnClick_SelectListItem(MedicalRecordsSelectListItem& list_item)
 
 void FusionView::OnClick_AllSelectListItem() {
   for (const auto& monster : treatmentLightList_) {
-    if (!IsSelected(monster->user_monster_id)) selectedMonsterIDs_.push_back(monster->user_monster_id);
+    if (!IsSelected(monster->user_monster_id))
+      selectedMonsterIDs_.push_back(monster->user_monster_id);
   }
   BatchViews();
   StatusView();

@@ -12,6 +12,13 @@ namespace {
 // Under the screen's bar, and over the strip at its foot.
 constexpr Insets kPartArea{24, 96, 24, 86};
 
+// A card that opens the picker, and whose button has that name.
+Widget Card(std::string caption, Action on_select, const char* name) {
+  Widget card = Make<SelectableMedicalRecords>(std::move(caption), std::move(on_select));
+  card.node().Find("selectCard")->SetName(name);
+  return card;
+}
+
 }  // namespace
 
 Widget FusionView::Status(const char* captions, Ref<ui::Text>& text, const char* name) {
@@ -22,16 +29,16 @@ Widget FusionView::Status(const char* captions, Ref<ui::Text>& text, const char*
 }
 
 Widget FusionView::FusionPart() {
-  Widget support = Make<ItemSelectableFrame>("なし", Bind(this, &FusionView::OnClick_SelectSupportItem));
+  Widget support =
+      Make<ItemSelectableFrame>("なし", Bind(this, &FusionView::OnClick_SelectSupportItem));
   support.node().Find("selectButton")->SetName("selectSupportItem");
   support.node().Find("removeButton")->SetName("removeSupportItem");
   Widget cards =
-      Row(Make<SelectableMedicalRecords>("ベースモンスター",
-                                         Bind(this, &FusionView::OnClick_SelectBaseMonster))
+      Row(Card("ベースモンスター", Bind(this, &FusionView::OnClick_SelectBaseMonster), "baseCard")
               .Into(FIELD(baseMedicalRecords_)),
           Icon("arrow_left", 56).Into(FIELD(fusionArrow_)),
-          Make<SelectableMedicalRecords>("融合するモンスター",
-                                         Bind(this, &FusionView::OnClick_SelectFusionMonster))
+          Card("融合するモンスター", Bind(this, &FusionView::OnClick_SelectFusionMonster),
+               "partnerCard")
               .Into(FIELD(fusionMedicalRecords_)))
           .Spacing(20)
           .Across(Placing::End);
@@ -46,13 +53,13 @@ Widget FusionView::FusionPart() {
 }
 
 Widget FusionView::SeriousPart() {
-  Widget donors = monsterListLite_.Rows(
-      {.columns = 2,
-       .empty_note = "治療するモンスターを\nえらんでください",
-       .fill = Bind(this, &FusionView::ShowListRow),
-       .on_tap = Bind(this, &FusionView::OnClick_SelectListItem)});
-  Widget patient = Column(Make<SelectableMedicalRecords>(
-                              "治療するモンスター", Bind(this, &FusionView::OnClick_SelectBaseMonster))
+  Widget donors =
+      monsterListLite_.Rows({.columns = 2,
+                             .empty_note = "治療するモンスターを\nえらんでください",
+                             .fill = Bind(this, &FusionView::ShowListRow),
+                             .on_tap = Bind(this, &FusionView::OnClick_SelectListItem)});
+  Widget patient = Column(Card("治療するモンスター",
+                               Bind(this, &FusionView::OnClick_SelectBaseMonster), "patientCard")
                               .Into(FIELD(patientMedicalRecords_)),
                           Status("ランク合計\n治療費", TreatmentSeriousModeStatusText_,
                                  "TreatmentSeriousModeStatusText")
@@ -60,9 +67,9 @@ Widget FusionView::SeriousPart() {
                        .Spacing(16)
                        .Across(Placing::Start);
   return Area(Row(std::move(patient), Icon("arrow_left", 48),
-                  Column(Label("魔力を提供するモンスター", kLightStrong),
-                         std::move(donors).Grow())
+                  Column(Label("魔力を提供するモンスター", kLightStrong), std::move(donors).Grow())
                       .Spacing(4)
+                      .Height(640 - kPartArea.top - kPartArea.bottom)
                       .Grow())
                   .Spacing(14)
                   .Across(Placing::Start)

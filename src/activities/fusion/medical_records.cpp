@@ -32,8 +32,7 @@ void MedicalRecordsBase::SetView(std::shared_ptr<trn::MonsterData> monster_data,
   rarityText_->SetText(
       Format("レアリティ {0}", ConstSetting::RarityStrings[monster.RarityIndex()]));
   rankText_->SetText(Format("ランク {0}", monster.rank));
-  colorText_->SetText(
-      Format("魔力色 {0}", ConstSetting::MonsterColorStrings[monster.symbol - 1]));
+  colorText_->SetText(Format("魔力色 {0}", ConstSetting::MonsterColorStrings[monster.symbol - 1]));
   node().SetActive(true);
   if (auto_load) LoadFaceImage();
 }
@@ -64,9 +63,8 @@ Ref<ui::Button> MedicalRecordsBase::targetButton() const { return node().Get<ui:
 void MedicalRecords::SetView(std::shared_ptr<trn::MonsterData> monster_data, bool auto_load) {
   MedicalRecordsBase::SetView(std::move(monster_data), auto_load);
   const trn::MonsterData& monster = *selectedMonsterData_;
-  const auto attribute = monster.attribute_flg
-                             ? MasterData::MonsterAttributes().Get(monster.attribute)
-                             : nullptr;
+  const auto attribute =
+      monster.attribute_flg ? MasterData::MonsterAttributes().Get(monster.attribute) : nullptr;
   atttibuteText_->SetText(Format("属性 {0}", attribute ? attribute->name : "未開花"));
   explorationSkillText_->SetText(attribute ? FirstName(attribute->explored_skills) : kUnknown);
   battleSkillText_->SetText(attribute ? FirstName(attribute->battle_skills) : kUnknown);

@@ -16,10 +16,9 @@ Widget MedicalRecordsBase::Name() {
 }
 
 Widget MedicalRecordsBase::Facts() {
-  return RecordFacts(Label("", kFine).Into(FIELD(idText_)),
-                     Label("", kFine).Into(FIELD(rarityText_)),
-                     Label("", kFine).Into(FIELD(rankText_)),
-                     Label("", kFine).Into(FIELD(colorText_)));
+  return RecordFacts(
+      Label("", kFine).Into(FIELD(idText_)), Label("", kFine).Into(FIELD(rarityText_)),
+      Label("", kFine).Into(FIELD(rankText_)), Label("", kFine).Into(FIELD(colorText_)));
 }
 
 Widget MedicalRecordsBase::Layout() {
@@ -33,7 +32,8 @@ Widget MedicalRecords::Notes() {
   };
   return RecordNotes(
       Label("", kSmallStrong).Into(FIELD(atttibuteText_)),
-      skill("探索スキル", explorationSkillText_, "explorationSkillText").Into(FIELD(explorationSkill_)),
+      skill("探索スキル", explorationSkillText_, "explorationSkillText")
+          .Into(FIELD(explorationSkill_)),
       skill("戦闘スキル", battleSkillText_, "battleSkillText").Into(FIELD(battleSkill_)));
 }
 
@@ -53,11 +53,12 @@ Widget SelectableMedicalRecords::Layout() {
 }
 
 Widget MedicalRecordsSelectListItem::Layout() {
-  Widget badge = Badge().At(kTopRight, 6, 6).Into(FIELD(batchObject_));
+  // Inside the row, where the list's hollow does not cut it off.
+  Widget badge = Badge().At(kTopLeft, 2, -2).Into(FIELD(batchObject_));
   batchText_ = badge.node().GetInChildren<ui::Text>();
-  return Pressable(RecordCard(Portrait(44), Name(), Facts(), {}, 56).Holding(std::move(badge)),
-                   {}, Cue::Select)
-      .Height(72)
+  return Pressable(RecordCard(Portrait(44), Name(), Facts(), {}, 56).Holding(std::move(badge)), {},
+                   Cue::Select)
+      .Height(84)
       .Named("medicalRow");
 }
 

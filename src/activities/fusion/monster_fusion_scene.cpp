@@ -113,8 +113,9 @@ Task MonsterFusionScene::TreatLight() {
 Task MonsterFusionScene::ResultMonsterFusion(ViewMode mode, CommunicationResponse res_obj) {
   // The data step has read it whole.
   const auto reply = res_obj.GetResObject<response::MonsterFusion>();
-  const Ref<FusionEffect> effect =
-      mode != Fusion ? treatEffect_ : reply->result ? sucsessEffect_ : faildEffect_;
+  const Ref<FusionEffect> effect = mode != Fusion  ? treatEffect_
+                                   : reply->result ? sucsessEffect_
+                                                   : faildEffect_;
   effect->node().SetActive(true);
   co_await Seconds(FusionEffect::kLength);
   effect->node().SetActive(false);

@@ -29,13 +29,12 @@ Widget MonsterFusionScene::Layout() {
                              "treatmentLightButton"))
                     .Spacing(40)
                     .At(kCenter, 0, -20);
-  Widget bar = Row(MenuButton("home", "ホーム", Bind(this, &Self::OnClick_BackHome))
-                       .Named("backHomeButton"),
-                   MenuButton("back", "もどる", Bind(this, &Self::OnClick_Back))
-                       .Into(FIELD(backButton_)),
-                   Ribbon("").Width(340).Into(FIELD(titleText_)), Spacer(), PlayerMoney(Currency::Zec))
-                   .At(kTop, 0, -10)
-                   .FillWidth(18);
+  Widget bar =
+      Row(MenuButton("home", "ホーム", Bind(this, &Self::OnClick_BackHome)).Named("backHomeButton"),
+          MenuButton("back", "もどる", Bind(this, &Self::OnClick_Back)).Into(FIELD(backButton_)),
+          Ribbon("").Width(340).Into(FIELD(titleText_)), Spacer(), PlayerMoney(Currency::Zec))
+          .At(kTop, 0, -10)
+          .FillWidth(18);
   return Screen(Layer::Screen, Backdrop("art/fusion"), std::move(home).Into(FIELD(homeMode_)),
                 Make<FusionView>(Bind(this, &Self::OnClick_ConfirmButton)).Into(FIELD(fusionMode_)),
                 Make<ResultView>().Into(FIELD(resultView_)), std::move(bar),

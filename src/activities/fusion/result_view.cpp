@@ -35,7 +35,8 @@ void ListResultBoad::ViewList(MedicalRecordsBase& row, int index) {
   row.SetView(resultMonsterList_.at(index), true);
 }
 
-void ResultView::SetSingleResultView(FusionViewMode mode, std::shared_ptr<trn::MonsterData> monster) {
+void ResultView::SetSingleResultView(FusionViewMode mode,
+                                     std::shared_ptr<trn::MonsterData> monster) {
   listResultBoad_->node().SetActive(false);
   singleResultBoad_->node().SetActive(true);
   const int species = monster->species_id;
