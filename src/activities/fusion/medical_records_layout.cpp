@@ -22,7 +22,7 @@ Widget MedicalRecordsBase::Facts() {
 }
 
 Widget MedicalRecordsBase::Layout() {
-  return RecordCard(Portrait(52), Name(), Facts(), {}, 64).Width(300).Hidden();
+  return RecordCard(Portrait(52), Name(), Facts(), {}, 64).Height(84).Hidden();
 }
 
 Widget MedicalRecords::Notes() {

@@ -6,33 +6,44 @@ namespace dovra {
 
 using namespace skin;
 
+namespace {
+
+// A board with its title on the ribbon across its top edge.
+Widget Board(Widget content, Ref<ui::Text>& title) {
+  Widget board = Window("", std::move(content));
+  title = board.node().Find("ribbon")->GetInChildren<ui::Text>();
+  return board;
+}
+
+}  // namespace
+
 Widget SingleResultBoad::Layout() {
-  return Panel(Column(Label("", kHeading, Align::Center).Into(FIELD(titleText_)), Rule(),
-                      Paragraph("", kStrong, Align::Center).Into(FIELD(resultText_)),
+  return Board(Column(Paragraph("", kStrong, Align::Center).Into(FIELD(resultText_)),
                       Make<MedicalRecords>().Into(FIELD(resultMedicalRecords_)))
-                   .Spacing(12)
+                   .Spacing(16)
                    .Across(Placing::Center)
-                   .Padding(20, 16)
-                   .Width(480));
+                   .Width(460),
+               titleText_);
 }
 
 Widget ListResultBoad::Layout() {
-  Widget rows = resultList_.Rows({.columns = 2, .fill = Bind(this, &ListResultBoad::ViewList)});
-  return Panel(Column(Label("", kHeading, Align::Center).Into(FIELD(titleText_)), Rule(),
-                      Paragraph("", kStrong, Align::Center).Into(FIELD(resultText_)),
-                      std::move(rows).Height(330), Row(resultList_.Pager()))
+  // A whole page in sight: four rows of three.
+  Widget rows = resultList_.Rows({.columns = 3, .fill = Bind(this, &ListResultBoad::ViewList)});
+  return Board(Column(Row(Paragraph("", kStrong).Into(FIELD(resultText_)).Grow(),
+                          resultList_.Pager()),
+                      std::move(rows).Height(4 * 84 + 3 * 8 + 2 * 12))
                    .Spacing(8)
-                   .Padding(16, 12)
-                   .Width(660));
+                   .Width(760),
+               titleText_);
 }
 
 Widget ResultView::Layout() {
   Widget boards = Stack(Make<SingleResultBoad>().Into(FIELD(singleResultBoad_)).Hidden(),
                         Make<ListResultBoad>().Into(FIELD(listResultBoad_)).Hidden());
-  return Area(Row(Plate(Area().Size(300, 300).Into(FIELD(monsterImageRect_))).Padding(12, 12),
+  return Area(Row(Plate(Area().Size(240, 240).Into(FIELD(monsterImageRect_))).Padding(12, 12),
                   std::move(boards))
-                  .Spacing(24)
-                  .At(kCenter, 0, -40))
+                  .Spacing(20)
+                  .At(kCenter, 0, -34))
       .Fill()
       .Hidden();
 }
