@@ -49,6 +49,14 @@ class FusionTest : public SandboxTest {
   }
   static Json Light(const std::vector<int>& ids) { return {{"user_monster_ids", ids}}; }
 
+  struct Refused {
+    Json request;
+    const char* reason;
+  };
+  void ExpectEachRefused(const std::string& path, const std::vector<Refused>& cases) {
+    for (const Refused& c : cases) ExpectRefused(path, c.request, c.reason);
+  }
+
   std::vector<int> ids;
 };
 
@@ -81,39 +89,32 @@ TEST_F(FusionTest, APartnerIsFusedIntoTheBaseAndUsedUpWithTheSupportWhateverTheO
 
 TEST_F(FusionTest, FusionRefusesWhatTheScreenNeverOffers) {
   const int base = Id(kResting), spare = Id(kSpare);
-  const struct {
-    Json request;
-    const char* reason;
-  } cases[] = {
-      {Fusion(base, base), "同じモンスター"},
-      {Fusion(base, Id(kFavourite)), "お気に入り"},
-      {Fusion(base, Id(kSummoned)), "使役中"},
-      {Fusion(base, Id(kOut)), "おでかけ中"},
-      {Fusion(Id(kOut), spare), "おでかけ中"},
-      {Fusion(base, Id(kSeriouslyInjured)), "けが"},
-      {Fusion(Id(kLastLightlyInjured), spare), "けが"},
-      // Another player's monster, as a visit would send it.
-      {Fusion(base, 99999), "見つかりません"},
-      {Fusion(99999, spare), "見つかりません"},
-      {Fusion(base, spare, kBread), "使えません"},
-  };
-  for (const auto& c : cases) ExpectRefused("/monster/fusion", c.request, c.reason);
+  ExpectEachRefused("/monster/fusion", {
+                                           {Fusion(base, base), "同じモンスター"},
+                                           {Fusion(base, Id(kFavourite)), "お気に入り"},
+                                           {Fusion(base, Id(kSummoned)), "使役中"},
+                                           {Fusion(base, Id(kOut)), "おでかけ中"},
+                                           {Fusion(Id(kOut), spare), "おでかけ中"},
+                                           {Fusion(base, Id(kSeriouslyInjured)), "けが"},
+                                           {Fusion(Id(kLastLightlyInjured), spare), "けが"},
+                                           // Another player's monster, as a visit would send it.
+                                           {Fusion(base, 99999), "見つかりません"},
+                                           {Fusion(99999, spare), "見つかりません"},
+                                           {Fusion(base, spare, kBread), "使えません"},
+                                       });
 }
 
 TEST_F(FusionTest, ASeriousInjuryIsHealedWithTheDonorsAndTheFee) {
   const int patient = Id(kSeriouslyInjured), donor = Id(kResting);
-  const struct {
-    Json request;
-    const char* reason;
-  } cases[] = {
-      {Serious(Id(kLastLightlyInjured), {donor}), "重傷ではありません"},
-      {Serious(patient, {patient}), "提供できません"},
-      {Serious(patient, {Id(kOut)}), "おでかけ中"},
-      {Serious(patient, {donor, donor}), "形式"},
-      {Serious(patient, {}), "形式"},
-      {Serious(patient, {99999}), "見つかりません"},
-  };
-  for (const auto& c : cases) ExpectRefused("/monster/heavy_injury_treatment", c.request, c.reason);
+  ExpectEachRefused("/monster/heavy_injury_treatment",
+                    {
+                        {Serious(Id(kLastLightlyInjured), {donor}), "重傷ではありません"},
+                        {Serious(patient, {patient}), "提供できません"},
+                        {Serious(patient, {Id(kOut)}), "おでかけ中"},
+                        {Serious(patient, {donor, donor}), "形式"},
+                        {Serious(patient, {}), "形式"},
+                        {Serious(patient, {99999}), "見つかりません"},
+                    });
 
   const int zec = Zec();
   const Json reply = client.Call("/monster/heavy_injury_treatment", Serious(patient, {donor}));
@@ -127,10 +128,10 @@ TEST_F(FusionTest, ASeriousInjuryIsHealedWithTheDonorsAndTheFee) {
 TEST_F(FusionTest, LightInjuriesAreHealedTogetherForTheSumOfTheirFees) {
   const std::vector<int> patients = {Id(kLightlyInjured), Id(kLightlyInjuredFavourite),
                                      Id(kLastLightlyInjured)};
-  ExpectRefused("/monster/minor_injury_treatment", Light({patients[0], Id(kSpare)}),
-                "軽傷ではありません");
-  ExpectRefused("/monster/minor_injury_treatment", Light({patients[0], patients[0]}), "形式");
-  ExpectRefused("/monster/minor_injury_treatment", Light({99999}), "見つかりません");
+  ExpectEachRefused("/monster/minor_injury_treatment",
+                    {{Light({patients[0], Id(kSpare)}), "軽傷ではありません"},
+                     {Light({patients[0], patients[0]}), "形式"},
+                     {Light({99999}), "見つかりません"}});
 
   const int zec = Zec();
   const Json reply = client.Call("/monster/minor_injury_treatment", Light(patients));
