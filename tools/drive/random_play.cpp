@@ -43,7 +43,10 @@ const std::vector<std::string> kPaths = {"/main/login",
                                          "/make/make_item_end",
                                          "/quest/check",
                                          "/quest/accept",
-                                         "/quest/cancel"};
+                                         "/quest/cancel",
+                                         "/monster/fusion",
+                                         "/monster/heavy_injury_treatment",
+                                         "/monster/minor_injury_treatment"};
 // Not silence, which costs real seconds.
 const std::vector<Fault> kFaults = {
     Fault::kCutOff,      Fault::kHttpStatus,     Fault::kNoContentType, Fault::kNotJson,
