@@ -56,6 +56,12 @@ class FusionTest : public GameTest {
     Play("tap @closeMonsterList\n run 0.5");
   }
   void Confirm() { Play("tap @confirmButton\n tap @dialogOk"); }
+  // The large picture of the result.
+  Ref<Node> Picture() const {
+    const auto& shown =
+        world().Find<MonsterFusionScene>()->node().Find("monsterImageRect")->children();
+    return shown.empty() ? nullptr : Ref<Node>(*shown.front());
+  }
 
   // The badges of the list's rows on screen, by monster.
   std::map<std::string, std::string> Badges() const {
@@ -99,6 +105,8 @@ TEST_F(FusionTest, APartnerIsFusedAwayWithItsSupportWhateverTheOutcome) {
   EXPECT_EQ(Named("あずき"), nullptr) << "no ghost of the partner";
   EXPECT_EQ(store().GetStackItemPossesionNum(kRibbon), ribbons - 1);
   EXPECT_GT(Named("ぷるりん")->combat_val, combat);
+  const Ref<Node> picture = Picture();
+  ASSERT_TRUE(picture);
 
   server().ForceOutcomes(false);
   Play("tap @backButton\n tap @fusionButton");
@@ -109,6 +117,7 @@ TEST_F(FusionTest, APartnerIsFusedAwayWithItsSupportWhateverTheOutcome) {
   Wait("ぷるりん\nの融合が完了しました。");
   EXPECT_EQ(Named("マンドラ"), nullptr);
   EXPECT_EQ(store().GetStackItemPossesionNum(kRibbon), ribbons - 1);
+  EXPECT_EQ(Picture(), picture) << "the same species keeps its picture";
 }
 
 TEST_F(FusionTest, ASeriousInjuryNeedsDonorsOfEnoughRankAndTheFee) {
