@@ -7,6 +7,7 @@
 #include "data/dovra_data_manager.h"
 #include "data/item_possession_data.h"
 #include "data/player_money.h"
+#include "data/saturate.h"
 #include "engine/ui/text.h"
 #include "net/trn/monster.h"
 #include "panels/generic_panel_manager.h"
@@ -26,10 +27,6 @@ const char* Red(bool short_of) { return short_of ? "#FF0000" : "#FFFFFF"; }
 // A treatment's fee for one monster.
 int64_t Fee(const trn::MonsterData& monster) {
   return int64_t{monster.rank} * monster.lv * Store().GameSetting().medical_expense_zec;
-}
-
-int Clamped(int64_t value) {
-  return static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max()));
 }
 
 void Say(std::string text) { StartAction(Tell(std::move(text))); }
@@ -187,18 +184,19 @@ PagedList<MedicalRecordsSelectListItem>& FusionView::CurrentList() {
 
 void FusionView::ShowListRow(MedicalRecordsSelectListItem& row, int index) {
   row.SetView(treatmentLightList_.at(index));
-  const int id = treatmentLightList_[index]->user_monster_id;
-  const auto at = std::ranges::find(selectedMonsterIDs_, id);
+  ShowBadge(row);
+}
+
+// The badge counts in the order of choosing.
+void FusionView::ShowBadge(MedicalRecordsSelectListItem& row) const {
+  const auto& monster = row.SelectedMonsterData();
+  if (!monster) return;
+  const auto at = std::ranges::find(selectedMonsterIDs_, monster->user_monster_id);
   row.SetSelect(at != selectedMonsterIDs_.end(), at - selectedMonsterIDs_.begin() + 1);
 }
 
 void FusionView::BatchViews() {
-  for (const Ref<MedicalRecordsSelectListItem>& row : CurrentList().rows()) {
-    const auto& monster = row->SelectedMonsterData();
-    if (!monster) continue;
-    const auto at = std::ranges::find(selectedMonsterIDs_, monster->user_monster_id);
-    row->SetSelect(at != selectedMonsterIDs_.end(), at - selectedMonsterIDs_.begin() + 1);
-  }
+  for (const Ref<MedicalRecordsSelectListItem>& row : CurrentList().rows()) ShowBadge(*row);
 }
 
 void FusionView::OnClick_SelectListItem(MedicalRecordsSelectListItem& list_item) {
@@ -236,7 +234,7 @@ void FusionView::StatusView() {
       if (IsSelected(monster->user_monster_id)) ranks += monster->rank;
     }
     const int64_t fee = base ? Fee(*base) : 0;
-    medicalZec_ = Clamped(fee);
+    medicalZec_ = SaturateToInt(fee);
     checkRank_ = ranks < (base ? base->rank : 0);
     checkMoney_ = fee > held;
     TreatmentSeriousModeStatusText_->SetText(
@@ -247,7 +245,7 @@ void FusionView::StatusView() {
     for (const auto& monster : treatmentLightList_) {
       if (IsSelected(monster->user_monster_id)) fee += Fee(*monster);
     }
-    medicalZec_ = Clamped(fee);
+    medicalZec_ = SaturateToInt(fee);
     checkMoney_ = fee > held;
     TreatmentLightModeStatusText_->SetText(
         Format("<color={0}>{1:#,0}</color>", Red(checkMoney_), medicalZec_));

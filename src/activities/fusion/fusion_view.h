@@ -64,6 +64,8 @@ class FusionView : public Component {
   void ShowDonors();
   void ShowListRow(MedicalRecordsSelectListItem& row, int index);
   PagedList<MedicalRecordsSelectListItem>& CurrentList();
+  void ShowBadge(MedicalRecordsSelectListItem& row) const;
+  // Every row on screen.
   void BatchViews();
   bool IsSelected(int user_monster_id) const;
   SelectableMedicalRecords& BaseCard() const;
@@ -73,11 +75,10 @@ class FusionView : public Component {
   FusionViewMode viewMode_ = FusionViewMode::Default;
   Ref<SelectableMedicalRecords> baseMedicalRecords_, fusionMedicalRecords_;
   Ref<SelectableMedicalRecords> patientMedicalRecords_;  // the base of a serious treatment
-  Ref<Node> fusionArrow_, fusionPart_, seriousPart_, lightPart_;
+  Ref<Node> fusionPart_, seriousPart_, lightPart_;
   PagedList<MedicalRecordsSelectListItem> monsterList_{DEF_MAX_LIST_NUM};
   PagedList<MedicalRecordsSelectListItem> monsterListLite_{DEF_MAX_LIST_NUM};
   Ref<ItemSelectableFrame> itemSelecter_;
-  Ref<Node> TreatmentSeriousModeStatus_, TreatmentLightModeStatus_;
   Ref<ui::Text> TreatmentSeriousModeStatusText_, TreatmentLightModeStatusText_;
   Ref<ui::Text> confirmButtonText_;
 

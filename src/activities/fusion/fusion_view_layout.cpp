@@ -13,7 +13,7 @@ namespace {
 constexpr Insets kPartArea{24, 96, 24, 86};
 
 // A card that opens the picker, and whose button has that name.
-Widget Card(std::string caption, Action on_select, const char* name) {
+Widget ChoiceCard(std::string caption, Action on_select, const char* name) {
   Widget card = Make<SelectableMedicalRecords>(std::move(caption), std::move(on_select));
   card.node().Find("selectCard")->SetName(name);
   return card;
@@ -33,15 +33,15 @@ Widget FusionView::FusionPart() {
       Make<ItemSelectableFrame>("なし", Bind(this, &FusionView::OnClick_SelectSupportItem));
   support.node().Find("selectButton")->SetName("selectSupportItem");
   support.node().Find("removeButton")->SetName("removeSupportItem");
-  Widget cards =
-      Row(Card("ベースモンスター", Bind(this, &FusionView::OnClick_SelectBaseMonster), "baseCard")
-              .Into(FIELD(baseMedicalRecords_)),
-          Icon("arrow_left", 56).Into(FIELD(fusionArrow_)),
-          Card("融合するモンスター", Bind(this, &FusionView::OnClick_SelectFusionMonster),
-               "partnerCard")
-              .Into(FIELD(fusionMedicalRecords_)))
-          .Spacing(20)
-          .Across(Placing::End);
+  Widget cards = Row(ChoiceCard("ベースモンスター",
+                                Bind(this, &FusionView::OnClick_SelectBaseMonster), "baseCard")
+                         .Into(FIELD(baseMedicalRecords_)),
+                     Icon("arrow_left", 56).Named("fusionArrow"),
+                     ChoiceCard("融合するモンスター",
+                                Bind(this, &FusionView::OnClick_SelectFusionMonster), "partnerCard")
+                         .Into(FIELD(fusionMedicalRecords_)))
+                     .Spacing(20)
+                     .Across(Placing::End);
   return Column(std::move(cards),
                 Plate(Row(Icon("support", 30), Label("合成補助アイテム", kLightStrong),
                           std::move(support).Width(380).Into(FIELD(itemSelecter_)))
@@ -58,14 +58,15 @@ Widget FusionView::SeriousPart() {
                              .empty_note = "治療するモンスターを\nえらんでください",
                              .fill = Bind(this, &FusionView::ShowListRow),
                              .on_tap = Bind(this, &FusionView::OnClick_SelectListItem)});
-  Widget patient = Column(Card("治療するモンスター",
-                               Bind(this, &FusionView::OnClick_SelectBaseMonster), "patientCard")
-                              .Into(FIELD(patientMedicalRecords_)),
-                          Status("ランク合計\n治療費", TreatmentSeriousModeStatusText_,
-                                 "TreatmentSeriousModeStatusText")
-                              .Into(FIELD(TreatmentSeriousModeStatus_)))
-                       .Spacing(16)
-                       .Across(Placing::Start);
+  Widget patient =
+      Column(ChoiceCard("治療するモンスター", Bind(this, &FusionView::OnClick_SelectBaseMonster),
+                        "patientCard")
+                 .Into(FIELD(patientMedicalRecords_)),
+             Status("ランク合計\n治療費", TreatmentSeriousModeStatusText_,
+                    "TreatmentSeriousModeStatusText")
+                 .Named("TreatmentSeriousModeStatus"))
+          .Spacing(16)
+          .Across(Placing::Start);
   return Area(Row(std::move(patient), Icon("arrow_left", 48),
                   Column(Label("魔力を提供するモンスター", kLightStrong), std::move(donors).Grow())
                       .Spacing(4)
@@ -91,7 +92,7 @@ Widget FusionView::LightPart() {
               monsterList_.Pager().At(kBottom, 0, -76),
               Status("治療費", TreatmentLightModeStatusText_, "TreatmentLightModeStatusText")
                   .At(kBottomLeft, 0, -76)
-                  .Into(FIELD(TreatmentLightModeStatus_)))
+                  .Named("TreatmentLightModeStatus"))
       .Fill(kPartArea);
 }
 

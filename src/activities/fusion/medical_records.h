@@ -16,7 +16,7 @@ class Text;
 }  // namespace ui
 
 // A monster's record card: its portrait, name, level, collection number, rarity, rank and magic
-// colour. The fusion screen shows it in three forms, below.
+// colour. The fusion screen shows it in the forms below.
 class MedicalRecordsBase : public Component, public IListItemBase {
  public:
   // A compact card, for the rows of a list.
@@ -90,7 +90,7 @@ class MedicalRecordsSelectListItem : public MedicalRecordsBase {
   Widget Layout();
 
   using MedicalRecordsBase::SetView;
-  // Without the portrait's own loading: the list shows all of a page's faces at once.
+  // With its portrait.
   void SetView(std::shared_ptr<trn::MonsterData> monster_data);
   // `number` counts from 1.
   void SetSelect(bool flg, int number);

@@ -29,12 +29,12 @@ Widget SingleResultBoad::Layout() {
 Widget ListResultBoad::Layout() {
   // A whole page in sight: four rows of three.
   Widget rows = resultList_.Rows({.columns = 3, .fill = Bind(this, &ListResultBoad::ViewList)});
-  return Board(Column(Row(Paragraph("", kStrong).Into(FIELD(resultText_)).Grow(),
-                          resultList_.Pager()),
-                      std::move(rows).Height(4 * 84 + 3 * 8 + 2 * 12))
-                   .Spacing(8)
-                   .Width(760),
-               titleText_);
+  return Board(
+      Column(Row(Paragraph("", kStrong).Into(FIELD(resultText_)).Grow(), resultList_.Pager()),
+             std::move(rows).Height(4 * 84 + 3 * 8 + 2 * 12))
+          .Spacing(8)
+          .Width(760),
+      titleText_);
 }
 
 Widget ResultView::Layout() {
