@@ -5,6 +5,7 @@
 #include "activities/fusion/medical_records.h"
 #include "activities/fusion/monster_fusion_scene.h"
 #include "core/scene_load_manager.h"
+#include "core/sounds.h"
 #include "data/dovra_data_manager.h"
 #include "engine/ui/text.h"
 #include "net/trn/monster.h"
@@ -81,6 +82,8 @@ class FusionTest : public GameTest {
 };
 
 TEST_F(FusionTest, APartnerIsFusedAwayWithItsSupportWhateverTheOutcome) {
+  Run(1);
+  EXPECT_EQ(Sounds::instance()->currentBGM(), "event01");
   Tap("@fusionButton");
   Play("tap @confirmButton");
   Dismiss("モンスターが選択されていません。");
