@@ -7,6 +7,7 @@
 #include "core/dialog/checks.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
+#include "data/player_money.h"
 #include "data/requests/monster_data_manager.h"
 #include "data/requests/request.h"
 #include "engine/ui/text.h"
@@ -23,6 +24,12 @@ constexpr char kTreatmentQuestion[] = "モンスターを治療します。\n\n�
 constexpr char kFeeShort[] = "治療費が不足しています。";
 
 MonsterDataManager& Monsters() { return *MonsterDataManager::instance(); }
+
+// The treatment's question, with the ZEC before and after its fee.
+TaskOf<bool> AskTreatment(int fee) {
+  const int held = PlayerMoneyAmount(Currency::Zec);
+  return ConfirmCost("確認", kTreatmentQuestion, {{"zec", "ZEC", held, held - int64_t{fee}}});
+}
 
 }  // namespace
 
@@ -90,7 +97,7 @@ Task MonsterFusionScene::TreatSerious() {
   if (base == 0 || donors.empty()) co_return co_await Tell(kNoMonster);
   if (Refuse(fusionMode_->CheckMoney(), kFeeShort) ||
       Refuse(fusionMode_->CheckRank(), "治療モンスターランクの合計が不足しています。") ||
-      !co_await AskOkNg(kTreatmentQuestion)) {
+      !co_await AskTreatment(fusionMode_->MedicalZec())) {
     co_return;
   }
   const Reply reply = co_await Request([=](ViewStep step) {
@@ -102,7 +109,8 @@ Task MonsterFusionScene::TreatSerious() {
 Task MonsterFusionScene::TreatLight() {
   const std::vector<int> patients = fusionMode_->SelectedMonsterIDs();
   if (patients.empty()) co_return co_await Tell(kNoMonster);
-  if (Refuse(fusionMode_->CheckMoney(), kFeeShort) || !co_await AskOkNg(kTreatmentQuestion)) {
+  if (Refuse(fusionMode_->CheckMoney(), kFeeShort) ||
+      !co_await AskTreatment(fusionMode_->MedicalZec())) {
     co_return;
   }
   const Reply reply = co_await Request(
