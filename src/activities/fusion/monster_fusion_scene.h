@@ -22,8 +22,6 @@ class MonsterFusionScene : public Component {
 
   Widget Layout();
 
-  ViewMode currentViewMode() const { return currentViewMode_; }
-
  private:
   void Start() override;
   void OnClick_MonsterFusion();

@@ -54,16 +54,13 @@ class ResultView : public Component {
   void SetSingleResultView(FusionViewMode mode, std::shared_ptr<trn::MonsterData> monster);
   void SetListResultView(Records<trn::MonsterData> monsters);
 
-  // The species that the picture shows, 0 before the first.
-  int CurrentMstSpeciesID() const { return currentMstSpeciesID_; }
-
  private:
   Task ViewMonsterImage(int mst_species_id);
 
   Ref<SingleResultBoad> singleResultBoad_;
   Ref<ListResultBoad> listResultBoad_;
   Ref<Node> monsterImageRect_;
-  int currentMstSpeciesID_ = 0;
+  int currentMstSpeciesID_ = 0;  // of the picture, 0 before the first
 };
 
 }  // namespace dovra
