@@ -254,6 +254,7 @@ TEST_F(DataStepsTest, AReplyThatLacksAPartChangesNothing) {
     {SEND(Monster, MonsterRename, 404, "ミケ", true), nullptr, "", ""},
     {SEND(Monster, MonsterSetSummon, {3}), nullptr, R"("monster_data": [])", ""},
     {SEND(Monster, MonsterHeavyInjuryTreatment, 1, {2}), nullptr, MONSTER_1, ""},
+    {SEND(Monster, MonsterFusion, 1, 3, 2), nullptr, R"("monster_data": [], )" MONEY, ""},
     {SEND(Main, MainGetDataUser), nullptr, PLAYER "," MONEY, ""},
     {SEND(Player, PlayerTrans, 1, 2, 0), nullptr, "", ""},
     {SEND(Make, MakeItemStart, 11, 7, {}, 3), nullptr, "", ""},
