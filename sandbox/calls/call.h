@@ -56,6 +56,8 @@ Handler ExplorationStart, ExplorationEnd, MakeItemStart, StrengthenItemStart, Di
 Handler MakeItemEnd;
 // --- growth_calls.cpp
 Handler MonsterRename, MonsterSetFavorite, MonsterCancelFavorite, MonsterAddParam, MonsterAddExp;
+// --- fusion_calls.cpp
+Handler MonsterFusion, MonsterHeavyInjuryTreatment, MonsterMinorInjuryTreatment;
 // --- quest_calls.cpp
 Handler QuestCheck, QuestAccept, QuestCancel;
 // --- room_calls.cpp

@@ -14,21 +14,21 @@ Json AllData(const Call& call) {
   for (const Job& job : world.jobs) jobs.push_back(job.data);
   const std::vector<Comment> comments = {{1, 1, "ようこそ！ゆっくりしていってね。"},
                                          {2, 2, "よろしくおねがいします。"}};
-  return {
-      {"player_data", world.player},
-      {"money", world.money},
-      {"comment_data", comments},
-      {"monster_data", world.monsters},
-      {"exploration_data", explorations},
-      {"item_data", world.items},
-      {"room_data", world.rooms},
-      {"room_function_data", RoomFunctions(call.game)},
-      {"making_data", jobs},
-      {"friend_request_count", 0},
-      {"post_receipt_count", 0},
-      {"quest_complete_count", std::ranges::count_if(world.quests, AwaitsReward)},
-      {"setting_data", {{"medical_expense_zec", 100}, {"max_parallel_make_num", kMaxParallelJobs}}},
-      {"user_setting_data", {{"search_flg", true}, {"visit_flg", true}}}};
+  return {{"player_data", world.player},
+          {"money", world.money},
+          {"comment_data", comments},
+          {"monster_data", world.monsters},
+          {"exploration_data", explorations},
+          {"item_data", world.items},
+          {"room_data", world.rooms},
+          {"room_function_data", RoomFunctions(call.game)},
+          {"making_data", jobs},
+          {"friend_request_count", 0},
+          {"post_receipt_count", 0},
+          {"quest_complete_count", std::ranges::count_if(world.quests, AwaitsReward)},
+          {"setting_data",
+           {{"medical_expense_zec", kMedicalExpense}, {"max_parallel_make_num", kMaxParallelJobs}}},
+          {"user_setting_data", {{"search_flg", true}, {"visit_flg", true}}}};
 }
 
 Json LoginBonus(const Call& call) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -152,6 +153,21 @@ struct JobOrder {
 const Job& StartJob(Game game, const JobOrder& order);
 // `succeeds` tells whether a chance in ten-thousandths comes true.
 Ended EndJob(Game game, int job_id, const std::function<bool(int)>& succeeds);
+
+// --- fusion.cpp
+
+inline constexpr int kFusionSupports = 9;
+// The ZEC that a treatment costs for each rank and level of the monster treated.
+inline constexpr int kMedicalExpense = 100;
+
+std::int64_t TreatmentCost(const Monster& monster);
+// Fuses the partner into the base, and uses it up with the support item (0 for none), whatever
+// the outcome. `succeeds` tells whether a chance in ten-thousandths comes true.
+bool Fuse(Game game, int base_id, int partner_id, int support_item_id,
+          const std::function<bool(int)>& succeeds);
+// Heals a seriously injured monster with the magic power of the donors, who are used up.
+void TreatSeriousInjury(Game game, int base_id, const std::vector<int>& donor_ids);
+void TreatLightInjuries(Game game, const std::vector<int>& ids);
 
 // --- quests.cpp
 

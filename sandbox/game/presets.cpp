@@ -50,6 +50,9 @@ void MoveIn(Game game) {
   }
   monsters.front().encroachment = true;
   monsters.back().injury_mode = 1;
+  // Patients for the treatments, among those that stay at rest.
+  monsters[7].injury_mode = 2;
+  monsters[10].injury_mode = monsters[11].injury_mode = 1;
 }
 
 // The growth points of the levels that they have gained, to be spent.

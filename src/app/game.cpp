@@ -13,7 +13,8 @@ namespace dovra {
 using EventType = platform::InputEvent::Type;
 
 Game::Game(const platform::DeviceOptions& options)
-    : device_(options), window_({.title = "ドヴラナ!!", .headless = options.headless}) {
+    : device_(options),
+      window_({.title = "ドヴラナ!!", .headless = options.headless, .size = options.window_size}) {
   platform::CheckFonts();
   Boot(world_);
 }

@@ -2,6 +2,7 @@
 
 #include "activities/battle/battle_scene.h"
 #include "activities/exploration/exploration_selecter.h"
+#include "activities/fusion/monster_fusion_scene.h"
 #include "activities/progress/prosess_right_panel.h"
 #include "activities/quest/quest_scene_script.h"
 #include "activities/trance/trance_scene.h"
@@ -60,6 +61,7 @@ void RegisterScenes(World& world) {
   AddScene<MainScene>(world, Scene::SceneNameMain);
   AddScene<LayoutScene>(world, Scene::SceneNameLayout);
   AddScene<BattleScene>(world, Scene::SceneNameBattle);
+  AddScene<MonsterFusionScene>(world, Scene::SceneNameMonsterFusion);
   ProgressPanel::Template = [] { return Make<ProsessRightPanel>(); };
 
   AddScene<VisualNovelScene>(world, Scene::SceneNameVisualNovel);

@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/config.h"
+#include "platform/draw_list.h"
 #include "platform/phone_services.h"
 #include "platform/random.h"
 #include "platform/settings_store.h"
@@ -26,6 +27,8 @@ struct DeviceOptions {
   std::optional<DateTime> virtual_clock;
   bool sound = true;
   bool headless = false;
+  // Of the window, in pixels.
+  Vec2 window_size = kCanvasSize;
 };
 
 // Owns the services of the machine, but for the window. There is one at a time.

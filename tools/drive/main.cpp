@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -25,6 +26,7 @@ Plays the client from a script, without a window. The commands are in docs/testi
   --server URL    the first API address, in place of a sandbox of its own
   --seed N        for the client's and the sandbox's dice (default 1)
   --start TIME    where the virtual clock starts, as in "2026-06-10 12:00:00"
+  --window WxH    the window's size in pixels, for screenshots (default 1136x640)
   --verbose       prints the whole debug log, not only errors and warnings
 )";
 
@@ -35,10 +37,20 @@ uint32_t ParseSeed(const std::string& text) {
   return seed;
 }
 
+Vec2 ParseWindow(const std::string& text) {
+  int width = 0, height = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || x != 'x' ||
+      width <= 0 || height <= 0) {
+    throw DriveError("--window needs a size such as 284x160, not " + text);
+  }
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 int Run(int argc, char** argv) {
-  const platform::CommandLine arguments(argc, argv,
-                                        {"--player", "--data-dir", "--server", "--seed", "--start"},
-                                        {"--verbose", "--help"});
+  const platform::CommandLine arguments(
+      argc, argv, {"--player", "--data-dir", "--server", "--seed", "--start", "--window"},
+      {"--verbose", "--help"});
   if (arguments.Has("--help") || arguments.operands().size() != 1) {
     fmt::print(kUsage);
     return arguments.Has("--help") ? 0 : 2;
@@ -53,6 +65,7 @@ int Run(int argc, char** argv) {
   if (arguments.Has("--data-dir")) options.data_dir = arguments.Value("--data-dir");
   if (arguments.Has("--player")) options.player = PresetNamed(arguments.Value("--player"));
   if (arguments.Has("--seed")) options.seed = ParseSeed(arguments.Value("--seed"));
+  if (arguments.Has("--window")) options.window_size = ParseWindow(arguments.Value("--window"));
   if (arguments.Has("--start")) {
     options.start = DateTime::Parse(arguments.Value("--start"));
     if (!options.start) throw DriveError("--start needs a date and a time");

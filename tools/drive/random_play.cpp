@@ -61,7 +61,10 @@ const std::vector<std::string> kPaths = {"/main/login",
                                          "/room/change_room_master",
                                          "/room/enhances",
                                          "/room/boost",
-                                         "/room/boost_end"};
+                                         "/room/boost_end",
+                                         "/monster/fusion",
+                                         "/monster/heavy_injury_treatment",
+                                         "/monster/minor_injury_treatment"};
 // Not silence, which costs real seconds.
 const std::vector<Fault> kFaults = {
     Fault::kCutOff,      Fault::kHttpStatus,     Fault::kNoContentType, Fault::kNotJson,

@@ -87,7 +87,8 @@ platform::DeviceOptions Session::DeviceOptions() const {
           .seed = options_.seed,
           .virtual_clock = stopped_at_,
           .sound = false,
-          .headless = true};
+          .headless = true,
+          .window_size = options_.window_size};
 }
 
 void Session::InstallPlayer(Preset preset) {

@@ -26,6 +26,8 @@ struct SessionOptions {
   uint32_t seed = 1;
   // By default the clock goes on from the last run on the same data, or starts at a fixed noon.
   std::optional<DateTime> start;
+  // Of the window that screenshots are taken in, in pixels.
+  Vec2 window_size = platform::kCanvasSize;
 };
 
 // The whole client without a window, with its server, under a pilot.

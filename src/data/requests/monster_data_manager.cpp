@@ -51,6 +51,7 @@ constexpr auto kTakeMonster = [](const response::MonsterResponse& reply) {
 constexpr auto kTakeTreatment = [](const response::MonsterFusion& reply) {
   const auto& monsters = Required(reply.monster_data);
   const trn::Money& money = Required(reply.money);
+  Expect(!monsters.empty(), "it holds no monster");
   Store().UpdateMonstersData(monsters);
   Store().SetMoneyData(money);
 };
@@ -237,16 +238,17 @@ CommunicationBiginStatus MonsterDataManager::Send_MonsterHeavyInjuryTreatment(
       });
 }
 
-// Neither the partner nor the item leaves the store here.
+// The partner is fused into the base, and the support item used up, whatever the outcome.
 CommunicationBiginStatus MonsterDataManager::Send_MonsterFusion(int base_user_monster_id,
                                                                 int fusion_user_monster_id,
                                                                 int mst_item_id,
                                                                 ViewStep view_callback) {
   const post::MonsterFusion request{base_user_monster_id, fusion_user_monster_id, mst_item_id};
   return Call(this, API::MonsterFusion, request)
-      .Send(view_callback, [](const response::MonsterFusion& reply) {
+      .Send(view_callback, [=](const response::MonsterFusion& reply) {
         kTakeTreatment(reply);
-        Store().UpdateMonsterUseCapacity();
+        PartWith({fusion_user_monster_id});
+        UseUp(mst_item_id);
       });
 }
 
