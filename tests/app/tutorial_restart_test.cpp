@@ -5,6 +5,7 @@
 
 #include "core/global_data.h"
 #include "core/scene_load_manager.h"
+#include "data/dovra_data_manager.h"
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "engine/view.h"
@@ -62,11 +63,19 @@ class Novice : public drive::Session {
       Tap("@inputField");
       Type("ルシア");
     }
-    for (const char* button : {"@dialogOk", "@acceptTerms", "@gameStartButton", "@mesButton",
-                               "@confirmButton", "@resultButton"}) {
+    for (const char* button :
+         {"@dialogOk", "@acceptTerms", "@gameStartButton", "@mesButton", "@confirmButton",
+          "@resultButton", "@closeWebViewBGButton", "@BrackButon"}) {
       if (CanTap(button)) return Press(*drive::PressablePoint(button));
     }
-    if (SeesMarker()) Press(CanvasTransform(*Tutorial::TutorialTap()).origin);
+    if (SeesMarker()) return Press(CanvasTransform(*Tutorial::TutorialTap()).origin);
+    // The piece that the marker sits on goes into the middle of the room.
+    const Ref<Node> put = Tutorial::TutorialPut();
+    if (put && put->active_in_hierarchy()) {
+      const Vec2 at = CanvasTransform(*put).origin;
+      const Rect& canvas = platform::kCanvasRect;
+      Carry(Format("{0},{1}", at.x - canvas.min.x, canvas.max.y - at.y), "568,540");
+    }
   }
 
   // Lets no frame pass, so that `each_frame` misses none.
@@ -80,6 +89,15 @@ class Novice : public drive::Session {
 bool FifthOffered(const Novice& novice) {
   return Tutorial::CurrentClearQuestID() == 4 && novice.Shows("入門5:部屋をかざろう") &&
          Novice::SeesMarker();
+}
+
+// The tutorial is over, its last story told and today's bonus taken, and the player is free to go
+// on at home or on the board.
+bool Finished(const Novice& novice) {
+  const auto player = DovraDataManager::instance()->GetPlayerData();
+  return Tutorial::EndTutorial() && !SceneLoadManager::LoadedVisualNovel() && player &&
+         !player->login_bonus_flg &&
+         (novice.CanTap("@mainMenuButton") || novice.CanTap("@backHomeButton"));
 }
 
 struct Quit {
@@ -97,7 +115,7 @@ std::vector<Quit> PlayAndCopyEveryState(const std::string& folder) {
   std::filesystem::create_directory(data_dir);
   Novice novice(data_dir);
   novice.PlayUntil(
-      [&] { return FifthOffered(novice); },
+      [&] { return Finished(novice); },
       [&] {
         const auto calls = novice.server().calls();
         if (calls.empty()) return;
@@ -112,36 +130,64 @@ std::vector<Quit> PlayAndCopyEveryState(const std::string& folder) {
   return quits;
 }
 
-TEST(TutorialRestartTest, APlayerWhoQuitsAtAnyMomentIsLedOnToTheNextQuest) {
+TEST(TutorialRestartTest, APlayerWhoQuitsAtAnyMomentIsLedOnToTheNextQuestAndTheEnd) {
   const TempFolder folder;
   const std::vector<Quit> quits = PlayAndCopyEveryState(folder.path());
-  ASSERT_EQ(quits.back().cleared, 4);
+  ASSERT_EQ(quits.back().cleared, 5);
 
   for (const Quit& quit : quits) {
     SCOPED_TRACE(quit.moment);
     Novice novice(quit.data_dir, quit.time);
-    // The one after the next is accepted; from the fourth on, the fifth is offered.
+    // The one after the next is accepted; from the third on, the fifth is offered; from the
+    // fourth on, the tutorial ends.
     const int next = quit.cleared + 2;
+    if (next >= 6) {
+      novice.PlayUntil([&] { return Finished(novice); });
+      EXPECT_EQ(Tutorial::CurrentClearQuestID(), 5);
+      continue;
+    }
     novice.PlayUntil([&] {
-      if (next >= 5) return FifthOffered(novice);
+      if (next == 5) return FifthOffered(novice);
       return Tutorial::CurrentAcceptQuestID() == next && novice.CanTap("@mainMenuButton");
     });
-    EXPECT_EQ(Tutorial::CurrentClearQuestID(), std::min(next - 1, 4));
+    EXPECT_EQ(Tutorial::CurrentClearQuestID(), next - 1);
     // Each quest's first step has a marker: the summons, the meal, the outing, the workshop.
     EXPECT_TRUE(Novice::SeesMarker());
   }
 }
 
-// No call achieves the last quest yet, so it is written into the account.
-void AchieveLastQuestOnServer(const std::string& data_dir) {
-  constexpr char kUpdate[] = R"(UPDATE accounts SET world = json_set(world, '$.quests', json('[
-      {"id": 1001, "mst_quest_id": 1, "status": 2}, {"id": 1002, "mst_quest_id": 2, "status": 2},
-      {"id": 1003, "mst_quest_id": 3, "status": 2}, {"id": 1004, "mst_quest_id": 4, "status": 2},
-      {"id": 1005, "mst_quest_id": 5, "status": 1, "achievement_date": "2026-06-10 12:00:00"}]')))";
+// Writes the last quest into the account as accepted and, with a date, achieved: a save that the
+// device did not hear of, or a report that it missed.
+void AcceptLastQuestOnServer(const std::string& data_dir, const std::string& achieved) {
+  const std::string update =
+      Format(R"(UPDATE accounts SET world = json_set(world, '$.quests', json('[
+      {{"id": 1001, "mst_quest_id": 1, "status": 2}}, {{"id": 1002, "mst_quest_id": 2, "status": 2}},
+      {{"id": 1003, "mst_quest_id": 3, "status": 2}}, {{"id": 1004, "mst_quest_id": 4, "status": 2}},
+      {{"id": 1005, "mst_quest_id": 5, "status": 1, "achievement_date": "{0}"}}]')))",
+             achieved);
   sqlite3* accounts = nullptr;
   sqlite3_open((data_dir + "/sandbox/accounts.sqlite").c_str(), &accounts);
-  EXPECT_EQ(sqlite3_exec(accounts, kUpdate, nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(accounts, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(accounts);
+}
+
+constexpr char kAchieved[] = "2026-06-10 12:00:00";
+
+// A player who quit while the reply to the layout's save was on its way comes home to the report,
+// rather than to an editor that has no candle left to place.
+TEST(TutorialEndTest, ASaveThatTheDeviceDidNotHearOfAchievesTheLastQuest) {
+  for (const std::string achieved : {kAchieved, ""}) {
+    SCOPED_TRACE(achieved);
+    const TempFolder folder;
+    drive::Session game({.data_dir = folder.path(), .player = sandbox::Preset::kNewcomer});
+    AcceptLastQuestOnServer(folder.path(), achieved);
+    GlobalData::SaveTutorialStatus(WriteJson(TutorialData{4, 5, 0, true, false}));
+    game.Restart();
+    drive::PlayScript(game, "include steps/start.drive\nscreen MainScene", DOVRA_JOURNEYS_DIR);
+    game.Wait(achieved.empty() ? "模様替えをはじめて" : "あたたかいあかり");
+    EXPECT_EQ(Tutorial::CurrentQuestProgressID(),
+              achieved.empty() ? 0 : Tutorial::QuestProgressAchieveID);
+  }
 }
 
 TEST(TutorialEndTest, TheLastReportEndsTheStoryAlsoWhenTheDeviceMissedTheAchievement) {
@@ -150,7 +196,7 @@ TEST(TutorialEndTest, TheLastReportEndsTheStoryAlsoWhenTheDeviceMissedTheAchieve
     const TempFolder folder;
     drive::Session game({.data_dir = folder.path(), .player = sandbox::Preset::kNewcomer});
     const auto play = [&](const char* text) { drive::PlayScript(game, text, DOVRA_JOURNEYS_DIR); };
-    AchieveLastQuestOnServer(folder.path());
+    AcceptLastQuestOnServer(folder.path(), kAchieved);
     GlobalData::SaveTutorialStatus(WriteJson(TutorialData{4, 5, progress, true, false}));
     game.Restart();
     play(R"(include steps/start.drive
@@ -158,7 +204,8 @@ TEST(TutorialEndTest, TheLastReportEndsTheStoryAlsoWhenTheDeviceMissedTheAchieve
             include steps/open_board.drive
             wait 部屋をかざろうを達成しました！
             tap @dialogOk)");
-    if (progress != 0) play("wait あかりがともるのを\n tap @mesButton");
+    // A device that missed the achievement learns of it at home, so both hear the whole report.
+    play("wait あかりがともるのを\n tap @mesButton");
     play(R"(wait 一人前のあるじだ
             tap-until @mesButton @backHomeButton
             tap @backHomeButton

@@ -196,7 +196,8 @@ void EditFurnitureList::SetTutorialView() {
     }
   }
   list_.ScrollToRow(target->node());
-  TutorialManager::ShowTutorialPut(target->node());
+  // At the row's picture: pointing down from its middle would hide the name of the row above.
+  TutorialManager::ShowTutorialPut(target->node(), {target->node().rect().min.x + 30, -22});
 }
 
 }  // namespace dovra

@@ -5,6 +5,7 @@
 #include "home/layout/layout_scene.h"
 #include "room/room_scene.h"
 #include "room/scene_touch_manager.h"
+#include "story/tutorial_manager.h"
 #include "util/tweener.h"
 
 namespace dovra {
@@ -51,6 +52,8 @@ void EditRing::OpenRingMenu(Ref<FurnitureObject> tgt) {
 void EditRing::Opened() {
   SetProgress(false);
   opend_ = true;
+  // The tutorial points at the OK of an open ring.
+  if (!TutorialManager::EndTutorial()) TutorialManager::QuestReview();
 }
 
 void EditRing::CloseRingMenu() {

@@ -27,6 +27,7 @@ class EditRing : public Component {
   void SetPos(Vec2 position);
   bool Opend() const { return opend_; }
   bool progress() const { return progress_; }
+  Ref<ui::Button> okButton() const { return buttonOK_; }
 
  private:
   void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "home/layout/edit_furniture_list.h"
+#include "home/layout/edit_ring.h"
 #include "home/layout/layout_scene.h"
 #include "room/room_scene.h"
 #include "story/tutorial_manager.h"
@@ -15,7 +16,10 @@ void LayoutScene::SetTutorialView() {
       TutorialManager::CurrentQuestProgressID() != 0) {
     return;
   }
-  if (HasChanges()) {
+  if (EditingFlg()) {
+    // The save refuses while a piece is on the ring: its OK comes first.
+    if (editRing_->Opend()) TutorialManager::ShowTutorialTap(editRing_->okButton());
+  } else if (HasChanges()) {
     TutorialManager::ShowTutorialTap(editOKButton_);
   } else if (!editFurnitureList_->isOpend() && !RoomScene::instance()->AddFoObject()) {
     TutorialManager::ShowTutorialTap(furnitureListTab_);

@@ -29,6 +29,11 @@ void MainScene::ResumeTutorial() {
   if (TutorialStep().Asks(kWorkshop) && !store->MakingData().empty()) {
     TutorialManager::QuestProgress(false);
   }
+  // Or between the layout save and its message: the server has counted the save, and the quest
+  // awaits its reward.
+  if (TutorialStep().Asks(kLayout) && store->QuestCompleteCount() > 0) {
+    TutorialManager::QuestProgress(true);
+  }
   // Or after the server ended the outing or the job and before the device heard of it: nothing is
   // left to wait for, and what it brought is in the store.
   if ((TutorialStep().Awaits(kGoOut) && store->ExplorationData().empty()) ||

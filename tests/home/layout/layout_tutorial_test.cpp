@@ -44,6 +44,8 @@ TEST_F(LayoutTutorialTest, TheMarkersLeadToTheCandleAndTheSave) {
 
   Play("carry ゆらめく燭台 560,520");
   Run(0.5f);
+  // The save would refuse while the candle is on its ring.
+  EXPECT_TRUE(MarkerOn(TutorialManager::TutorialTap(), Part("buttonOK")));
   Tap("@buttonOK");
   Run(0.6f);
   ASSERT_TRUE(editor().HasChanges());
