@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -39,6 +40,18 @@ Rect LargestOpaque(const Bitmap& bitmap) {
   }
   return {{float(best_x), float(best_y)},
           {float(best_x + best_width), float(best_y + best_height)}};
+}
+
+// For each block of `side` x `side` pixels, row by row: whether any of them is not transparent.
+std::vector<bool> ShowingBlocks(const Bitmap& bitmap, int side) {
+  const int across = (bitmap.width + side - 1) / side;
+  std::vector<bool> shows(size_t(across) * ((bitmap.height + side - 1) / side));
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.at(x, y).a != 0) shows[size_t(y / side) * across + x / side] = true;
+    }
+  }
+  return shows;
 }
 
 }  // namespace
@@ -86,6 +99,7 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool
     patch.width = bitmap.width;
     patch.height = bitmap.height;
     patch.opaque = LargestOpaque(bitmap);
+    patch.shows = ShowingBlocks(bitmap, kBlock);
     patch.opaque.min += Vec2{float(patch.x), float(patch.y)};
     patch.opaque.max += Vec2{float(patch.x), float(patch.y)};
     // Filtering mixes an edge with the pixels beside it, but at the texture's edges with itself.
@@ -108,23 +122,50 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool
   return handle_;
 }
 
-Rect Texture::OpaquePart(const Rect& uv) const {
+Rect Texture::InPixels(const Rect& uv) const {
   const Vec2 size{float(width_), float(height_)};
-  const Rect part{{std::min(uv.min.x, uv.max.x) * size.x, std::min(uv.min.y, uv.max.y) * size.y},
-                  {std::max(uv.min.x, uv.max.x) * size.x, std::max(uv.min.y, uv.max.y) * size.y}};
-  // The last bitmap put there decides.
+  return {{std::min(uv.min.x, uv.max.x) * size.x, std::min(uv.min.y, uv.max.y) * size.y},
+          {std::max(uv.min.x, uv.max.x) * size.x, std::max(uv.min.y, uv.max.y) * size.y}};
+}
+
+const Texture::Patch* Texture::PatchHolding(const Rect& part) const {
   for (size_t i = std::min(uploaded_patches_, patches_.size()); i-- > 0;) {
     const Patch& patch = patches_[i];
     const Rect area{{float(patch.x), float(patch.y)},
                     {float(patch.x + patch.width), float(patch.y + patch.height)}};
     if (area.Intersect(part).empty()) continue;
-    if (!(area.Intersect(part) == part)) return {};
-    const Rect opaque = part.Intersect(patch.opaque);
-    if (opaque.empty()) return {};
-    return {{opaque.min.x / size.x, opaque.min.y / size.y},
-            {opaque.max.x / size.x, opaque.max.y / size.y}};
+    return area.Intersect(part) == part ? &patch : nullptr;
   }
-  return {};
+  return nullptr;
+}
+
+Rect Texture::OpaquePart(const Rect& uv) const {
+  const Rect part = InPixels(uv);
+  const Patch* const patch = PatchHolding(part);
+  const Rect opaque = patch ? part.Intersect(patch->opaque) : Rect{};
+  if (opaque.empty()) return {};
+  return {{opaque.min.x / width_, opaque.min.y / height_},
+          {opaque.max.x / width_, opaque.max.y / height_}};
+}
+
+bool Texture::IsClear(const Rect& uv) const {
+  // Filtering reads the pixels beside the edge, and at the texture's edges the edge itself.
+  Rect part = InPixels(uv);
+  part = Rect{part.min - Vec2{1, 1}, part.max + Vec2{1, 1}}.Intersect(
+      {{0, 0}, {float(width_), float(height_)}});
+  const Patch* const patch = PatchHolding(part);
+  if (!patch || part.empty()) return false;
+  const int across = (patch->width + kBlock - 1) / kBlock;
+  const int left = int(std::floor(part.min.x)) - patch->x;
+  const int top = int(std::floor(part.min.y)) - patch->y;
+  const int right = int(std::ceil(part.max.x)) - patch->x;
+  const int bottom = int(std::ceil(part.max.y)) - patch->y;
+  for (int y = top / kBlock; y <= (bottom - 1) / kBlock; ++y) {
+    for (int x = left / kBlock; x <= (right - 1) / kBlock; ++x) {
+      if (patch->shows[size_t(y) * across + x]) return false;
+    }
+  }
+  return true;
 }
 
 long Texture::upload_count() { return uploads; }

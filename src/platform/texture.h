@@ -48,6 +48,9 @@ class Texture {
   // The largest part of `uv` (its corners in either order) where all that filtering reads is
   // opaque, as far as the last Upload knows; empty when there is none.
   Rect OpaquePart(const Rect& uv) const;
+  // Whether all that filtering reads within `uv` is wholly transparent, as far as the last Upload
+  // knows, so that drawing that part changes no pixel.
+  bool IsClear(const Rect& uv) const;
 
   // How many bitmaps have been uploaded so far; a still frame must add none.
   static long upload_count();
@@ -59,8 +62,14 @@ class Texture {
     Source source;
     int width = 0;  // once uploaded
     int height = 0;
-    Rect opaque;  // in pixels of the texture, where filtering reads only opaque ones
+    Rect opaque;              // in pixels of the texture, where filtering reads only opaque ones
+    std::vector<bool> shows;  // for each block of kBlock x kBlock pixels, row by row
   };
+  static constexpr int kBlock = 8;
+
+  // The patch that the last bitmap put over all of `part` (in pixels) decides it, if there is one.
+  const Patch* PatchHolding(const Rect& part) const;
+  Rect InPixels(const Rect& uv) const;
 
   bool CanDrawAtOnce() const;
   bool IsStillBeingMade();
