@@ -88,6 +88,7 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool
   if (is_new) {
     renderer_ = renderer;
     uploaded_patches_ = 0;
+    patches_at_.assign(size_t(CellsAcross()) * ((height_ + kCell - 1) / kCell), {});
     handle_ = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                 width_, height_);
     if (!handle_) LogError("No texture of {0} x {1}: {2}", width_, height_, SDL_GetError());
@@ -109,6 +110,14 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool
       patch.opaque.max.x -= patch.opaque.max.x < width_;
       patch.opaque.max.y -= patch.opaque.max.y < height_;
     }
+    const int across = CellsAcross();
+    const int down = int(patches_at_.size()) / across;
+    const auto cell = [](int at, int count) { return std::clamp(at / kCell, 0, count - 1); };
+    for (int y = cell(patch.y, down); y <= cell(patch.y + patch.height - 1, down); ++y) {
+      for (int x = cell(patch.x, across); x <= cell(patch.x + patch.width - 1, across); ++x) {
+        patches_at_[size_t(y) * across + x].push_back(uploaded_patches_);
+      }
+    }
     const SDL_Rect area{patch.x, patch.y, bitmap.width, bitmap.height};
     for (size_t earlier = 0; earlier < uploaded && !covers_drawn; ++earlier) {
       const Patch& drawn = patches_[earlier];
@@ -129,14 +138,32 @@ Rect Texture::InPixels(const Rect& uv) const {
 }
 
 const Texture::Patch* Texture::PatchHolding(const Rect& part) const {
-  for (size_t i = std::min(uploaded_patches_, patches_.size()); i-- > 0;) {
-    const Patch& patch = patches_[i];
-    const Rect area{{float(patch.x), float(patch.y)},
-                    {float(patch.x + patch.width), float(patch.y + patch.height)}};
-    if (area.Intersect(part).empty()) continue;
-    return area.Intersect(part) == part ? &patch : nullptr;
+  // The latest patch that meets the part, among those listed in the cells that it meets.
+  if (patches_at_.empty()) return nullptr;
+  const auto cell = [](float at, int count) {
+    return int(at > 0 ? std::fmin(at, float(count * kCell - 1)) : 0) / kCell;
+  };
+  const int across = CellsAcross();
+  const int down = int(patches_at_.size()) / across;
+  const Patch* latest = nullptr;
+  for (int y = cell(part.min.y, down); y <= cell(part.max.y, down); ++y) {
+    for (int x = cell(part.min.x, across); x <= cell(part.max.x, across); ++x) {
+      const std::vector<size_t>& listed = patches_at_[size_t(y) * across + x];
+      for (auto i = listed.rbegin(); i != listed.rend(); ++i) {
+        const Patch& patch = patches_[*i];
+        if (latest && &patch < latest) break;
+        const Rect area{{float(patch.x), float(patch.y)},
+                        {float(patch.x + patch.width), float(patch.y + patch.height)}};
+        if (area.Intersect(part).empty()) continue;
+        latest = &patch;
+        break;
+      }
+    }
   }
-  return nullptr;
+  if (!latest) return nullptr;
+  const Rect area{{float(latest->x), float(latest->y)},
+                  {float(latest->x + latest->width), float(latest->y + latest->height)}};
+  return area.Intersect(part) == part ? latest : nullptr;
 }
 
 Rect Texture::OpaquePart(const Rect& uv) const {

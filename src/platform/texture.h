@@ -66,6 +66,9 @@ class Texture {
     std::vector<bool> shows;  // for each block of kBlock x kBlock pixels, row by row
   };
   static constexpr int kBlock = 8;
+  // Uploaded patches are listed in each cell of kCell x kCell pixels that they meet.
+  static constexpr int kCell = 64;
+  int CellsAcross() const { return (width_ + kCell - 1) / kCell; }
 
   // The patch that the last bitmap put over all of `part` (in pixels) decides it, if there is one.
   const Patch* PatchHolding(const Rect& part) const;
@@ -80,7 +83,8 @@ class Texture {
   std::optional<BitmapJob> job_;
   std::vector<Patch> patches_;
   size_t uploaded_patches_ = 0;
-  std::weak_ptr<SDL_Renderer> renderer_;  // frees `handle_` itself if it goes first
+  std::vector<std::vector<size_t>> patches_at_;  // row by row
+  std::weak_ptr<SDL_Renderer> renderer_;         // frees `handle_` itself if it goes first
   SDL_Texture* handle_ = nullptr;
   uint64_t shown_version_ = 0;
 };
