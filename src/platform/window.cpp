@@ -185,7 +185,10 @@ struct Window::Impl {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::shared_ptr<SDL_Renderer> renderer;
   EventReader reader;
-  std::vector<Vec2> positions;         // kept between frames for its memory
+  // Kept between frames for their memory.
+  std::vector<Vec2> positions;
+  std::vector<SDL_Rect> reaches;       // of each triangle, in pixels
+  std::vector<int> picked;             // indices of the triangles of a batch in an area
   std::vector<SDL_Texture*> textures;  // for each batch of the frame being drawn
 
   FrameDamage damage;
@@ -257,6 +260,24 @@ void Window::Impl::RenderAreas(const DrawList& list, const std::vector<size_t>& 
   for (const Vertex& vertex : list.vertices) {
     positions.push_back(viewport.FromCanvas(vertex.position));
   }
+  // An area is given only the triangles that reach into it.
+  reaches.clear();
+  for (const Batch& batch : list.batches) {
+    for (int index = 0; index + 3 <= batch.index_count; index += 3) {
+      const int* const corners = &list.indices[batch.first_index + index];
+      const Vec2 first = positions[batch.first_vertex + corners[0]];
+      Rect bounds{first, first};
+      for (int corner = 1; corner < 3; ++corner) {
+        const Vec2 p = positions[batch.first_vertex + corners[corner]];
+        bounds = {{std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)},
+                  {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)}};
+      }
+      const int left = int(std::floor(bounds.min.x)) - 1;
+      const int top = int(std::floor(bounds.min.y)) - 1;
+      reaches.push_back({left, top, int(std::ceil(bounds.max.x)) + 1 - left,
+                         int(std::ceil(bounds.max.y)) + 1 - top});
+    }
+  }
   std::vector<SDL_Rect> shown;  // of each batch, in pixels
   for (const Batch& batch : list.batches) {
     const Rect clip = batch.clip.Intersect(kCanvasRect);
@@ -292,11 +313,19 @@ void Window::Impl::RenderAreas(const DrawList& list, const std::vector<size_t>& 
       SDL_SetRenderDrawColor(device, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
       SDL_RenderFillRect(device, &area);
     }
-    for (size_t i = 0; i < list.batches.size(); ++i) {
+    const SDL_Rect* reach = reaches.data();
+    for (size_t i = 0; i < list.batches.size(); reach += list.batches[i++].index_count / 3) {
       const Batch& batch = list.batches[i];
       const size_t source = from.empty() ? i : from[i];
       SDL_Rect clip;
       if (!SDL_IntersectRect(&shown[i], &area, &clip) || batch.index_count == 0) continue;
+      picked.clear();
+      for (int index = 0; index + 3 <= batch.index_count; index += 3) {
+        if (!SDL_HasIntersection(&reach[index / 3], &clip)) continue;
+        const int* const corners = &list.indices[batch.first_index + index];
+        picked.insert(picked.end(), corners, corners + 3);
+      }
+      if (picked.empty()) continue;
       const bool hidden = std::ranges::any_of(covers, [&](const auto& cover) {
         SDL_Rect under;
         return cover.first > source && SDL_IntersectRect(&cover.second, &clip, &under) &&
@@ -318,8 +347,8 @@ void Window::Impl::RenderAreas(const DrawList& list, const std::vector<size_t>& 
       const Vertex& first = list.vertices[batch.first_vertex];
       SDL_RenderGeometryRaw(device, texture, &positions[batch.first_vertex].x, sizeof(Vec2),
                             reinterpret_cast<const SDL_Color*>(first.color), sizeof(Vertex),
-                            &first.uv.x, sizeof(Vertex), batch.vertex_count,
-                            &list.indices[batch.first_index], batch.index_count, sizeof(int));
+                            &first.uv.x, sizeof(Vertex), batch.vertex_count, picked.data(),
+                            int(picked.size()), sizeof(int));
       ++stats.batches;
     }
   }
