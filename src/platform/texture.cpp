@@ -88,6 +88,7 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool
   if (is_new) {
     renderer_ = renderer;
     uploaded_patches_ = 0;
+    last_found_ = SIZE_MAX;
     patches_at_.assign(size_t(CellsAcross()) * ((height_ + kCell - 1) / kCell), {});
     handle_ = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                 width_, height_);
@@ -113,12 +114,20 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool
     const int across = CellsAcross();
     const int down = int(patches_at_.size()) / across;
     const auto cell = [](int at, int count) { return std::clamp(at / kCell, 0, count - 1); };
+    const SDL_Rect area{patch.x, patch.y, bitmap.width, bitmap.height};
+    patch.overlaid = false;
+    last_found_ = SIZE_MAX;
     for (int y = cell(patch.y, down); y <= cell(patch.y + patch.height - 1, down); ++y) {
       for (int x = cell(patch.x, across); x <= cell(patch.x + patch.width - 1, across); ++x) {
-        patches_at_[size_t(y) * across + x].push_back(uploaded_patches_);
+        std::vector<size_t>& listed = patches_at_[size_t(y) * across + x];
+        for (const size_t earlier : listed) {
+          Patch& under = patches_[earlier];
+          const SDL_Rect under_area{under.x, under.y, under.width, under.height};
+          under.overlaid = under.overlaid || SDL_HasIntersection(&area, &under_area);
+        }
+        listed.push_back(uploaded_patches_);
       }
     }
-    const SDL_Rect area{patch.x, patch.y, bitmap.width, bitmap.height};
     for (size_t earlier = 0; earlier < uploaded && !covers_drawn; ++earlier) {
       const Patch& drawn = patches_[earlier];
       const SDL_Rect drawn_area{drawn.x, drawn.y, drawn.width, drawn.height};
@@ -139,6 +148,15 @@ Rect Texture::InPixels(const Rect& uv) const {
 
 const Texture::Patch* Texture::PatchHolding(const Rect& part) const {
   // The latest patch that meets the part, among those listed in the cells that it meets.
+  const auto holds = [&](const Patch& patch) {
+    const Rect area{{float(patch.x), float(patch.y)},
+                    {float(patch.x + patch.width), float(patch.y + patch.height)}};
+    return area.Intersect(part) == part;
+  };
+  if (last_found_ < uploaded_patches_) {
+    const Patch& last = patches_[last_found_];
+    if (!last.overlaid && holds(last)) return &last;
+  }
   if (patches_at_.empty()) return nullptr;
   const auto cell = [](float at, int count) {
     return int(at > 0 ? std::fmin(at, float(count * kCell - 1)) : 0) / kCell;
@@ -160,10 +178,9 @@ const Texture::Patch* Texture::PatchHolding(const Rect& part) const {
       }
     }
   }
-  if (!latest) return nullptr;
-  const Rect area{{float(latest->x), float(latest->y)},
-                  {float(latest->x + latest->width), float(latest->y + latest->height)}};
-  return area.Intersect(part) == part ? latest : nullptr;
+  if (!latest || !holds(*latest)) return nullptr;
+  last_found_ = latest - patches_.data();
+  return latest;
 }
 
 Rect Texture::OpaquePart(const Rect& uv) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,6 +65,7 @@ class Texture {
     int height = 0;
     Rect opaque;              // in pixels of the texture, where filtering reads only opaque ones
     std::vector<bool> shows;  // for each block of kBlock x kBlock pixels, row by row
+    bool overlaid = false;    // by a later one
   };
   static constexpr int kBlock = 8;
   // Uploaded patches are listed in each cell of kCell x kCell pixels that they meet.
@@ -84,7 +86,9 @@ class Texture {
   std::vector<Patch> patches_;
   size_t uploaded_patches_ = 0;
   std::vector<std::vector<size_t>> patches_at_;  // row by row
-  std::weak_ptr<SDL_Renderer> renderer_;         // frees `handle_` itself if it goes first
+  // The last patch found: parts of one quad are asked about one after the other.
+  mutable size_t last_found_ = SIZE_MAX;
+  std::weak_ptr<SDL_Renderer> renderer_;  // frees `handle_` itself if it goes first
   SDL_Texture* handle_ = nullptr;
   uint64_t shown_version_ = 0;
 };
