@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "drive/session.h"
+#include "engine/frame_clock.h"
 #include "engine/scheduler.h"
 #include "frame_cost.h"
 #include "skin/pictures.h"
@@ -57,6 +58,10 @@ struct AtHome : TempFolder, drive::Session {
   }
 
   void VisitQuestBoard() {
+    // What ends meanwhile, such as a job of the workshop, is told in a dialog over the home.
+    for (int frame = 0; frame < 60 * kFramesPerSecond && !CanTap("@questIcon"); ++frame) {
+      CanTap("@dialogOk") ? Tap("@dialogOk") : Step();
+    }
     Go("@questIcon", "QuestScene");
     while (!CanTap("@backHomeButton")) CanTap("@BrackButon") ? Tap("@BrackButon") : Step();
     Go("@backHomeButton", "MainScene");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,9 @@ class Texture {
   // The largest part of `uv` (its corners in either order) where all that filtering reads is
   // opaque, as far as the last Upload knows; empty when there is none.
   Rect OpaquePart(const Rect& uv) const;
+  // Whether all that filtering reads within `uv` is wholly transparent, as far as the last Upload
+  // knows, so that drawing that part changes no pixel.
+  bool IsClear(const Rect& uv) const;
 
   // How many bitmaps have been uploaded so far; a still frame must add none.
   static long upload_count();
@@ -59,8 +63,18 @@ class Texture {
     Source source;
     int width = 0;  // once uploaded
     int height = 0;
-    Rect opaque;  // in pixels of the texture, where filtering reads only opaque ones
+    Rect opaque;              // in pixels of the texture, where filtering reads only opaque ones
+    std::vector<bool> shows;  // for each block of kBlock x kBlock pixels, row by row
+    bool overlaid = false;    // by a later one
   };
+  static constexpr int kBlock = 8;
+  // Uploaded patches are listed in each cell of kCell x kCell pixels that they meet.
+  static constexpr int kCell = 64;
+  int CellsAcross() const { return (width_ + kCell - 1) / kCell; }
+
+  // The patch that the last bitmap put over all of `part` (in pixels) decides it, if there is one.
+  const Patch* PatchHolding(const Rect& part) const;
+  Rect InPixels(const Rect& uv) const;
 
   bool CanDrawAtOnce() const;
   bool IsStillBeingMade();
@@ -71,6 +85,9 @@ class Texture {
   std::optional<BitmapJob> job_;
   std::vector<Patch> patches_;
   size_t uploaded_patches_ = 0;
+  std::vector<std::vector<size_t>> patches_at_;  // row by row
+  // The last patch found: parts of one quad are asked about one after the other.
+  mutable size_t last_found_ = SIZE_MAX;
   std::weak_ptr<SDL_Renderer> renderer_;  // frees `handle_` itself if it goes first
   SDL_Texture* handle_ = nullptr;
   uint64_t shown_version_ = 0;

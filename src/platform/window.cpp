@@ -20,6 +20,7 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 
 #include "platform/event_reader.h"
 #include "platform/frame_damage.h"
+#include "platform/frame_parts.h"
 #include "platform/log.h"
 #include "platform/startup_error.h"
 #include "platform/texture.h"
@@ -148,113 +149,6 @@ void Simplify(std::vector<SDL_Rect>& areas) {
   }
 }
 
-// Splits the frame in two: the still triangles that nothing moving is drawn under, which at every
-// pixel lie beneath all the others and so can be drawn apart first, and the rest. What the rest
-// covers is marked on a coarse grid.
-std::pair<DrawList, DrawList> SplitStill(const DrawList& list, const std::vector<bool>& still) {
-  constexpr float kCell = 16;
-  constexpr int kColumns = int(kCanvasSize.x / kCell) + 1;
-  constexpr int kRows = int(kCanvasSize.y / kCell) + 1;
-  std::vector<bool> covered(kColumns * kRows);
-  std::pair<DrawList, DrawList> split;
-  auto& [kept, rest] = split;
-  kept.vertices = rest.vertices = list.vertices;
-  size_t triangle = 0;
-  for (const Batch& batch : list.batches) {
-    Batch kept_batch = batch;
-    Batch rest_batch = batch;
-    kept_batch.first_index = static_cast<int>(kept.indices.size());
-    rest_batch.first_index = static_cast<int>(rest.indices.size());
-    const Rect clip = batch.clip.Intersect(kCanvasRect);
-    for (int index = 0; index + 3 <= batch.index_count; index += 3, ++triangle) {
-      const int* const corners = &list.indices[batch.first_index + index];
-      Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-      for (int corner = 0; corner < 3; ++corner) {
-        const Vec2 p = list.vertices[batch.first_vertex + corners[corner]].position;
-        bounds = {{std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)},
-                  {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)}};
-      }
-      bounds = bounds.Intersect(clip);
-      const bool shows = bounds.max.x >= bounds.min.x && bounds.max.y >= bounds.min.y;
-      const auto cell = [&](float at, float from, int count) {
-        return std::clamp(int((at - from) / kCell), 0, count - 1);
-      };
-      const int left = cell(bounds.min.x, kCanvasRect.min.x, kColumns);
-      const int right = cell(bounds.max.x, kCanvasRect.min.x, kColumns);
-      const int bottom = cell(bounds.min.y, kCanvasRect.min.y, kRows);
-      const int top = cell(bounds.max.y, kCanvasRect.min.y, kRows);
-      bool free = still[triangle];
-      for (int row = bottom; shows && free && row <= top; ++row) {
-        for (int column = left; free && column <= right; ++column) {
-          free = !covered[row * kColumns + column];
-        }
-      }
-      if (!free && shows) {
-        for (int row = bottom; row <= top; ++row) {
-          for (int column = left; column <= right; ++column)
-            covered[row * kColumns + column] = true;
-        }
-      }
-      std::vector<int>& into = free ? kept.indices : rest.indices;
-      into.insert(into.end(), corners, corners + 3);
-    }
-    kept_batch.index_count = static_cast<int>(kept.indices.size()) - kept_batch.first_index;
-    rest_batch.index_count = static_cast<int>(rest.indices.size()) - rest_batch.first_index;
-    kept.batches.push_back(kept_batch);
-    rest.batches.push_back(rest_batch);
-  }
-  return split;
-}
-
-// For each triangle, what its quad hides of all drawn before it, less `margin` at each edge; empty
-// for a triangle that is not half of an opaque, upright quad.
-std::vector<Rect> Hides(const DrawList& list, float margin) {
-  std::vector<Rect> hides;
-  for (const Batch& batch : list.batches) {
-    const size_t first = hides.size();
-    hides.resize(first + batch.index_count / 3);
-    if (batch.blend != Blend::Normal) continue;
-    for (int index = 0; index + 6 <= batch.index_count; index += 3) {
-      const int* const corners = &list.indices[batch.first_index + index];
-      // A quad is drawn as (a, b, c) and (a, c, d).
-      if (corners[3] != corners[0] || corners[4] != corners[2]) continue;
-      const Vertex* vertex[4];
-      for (int i = 0; i < 4; ++i) {
-        vertex[i] = &list.vertices[batch.first_vertex + corners[i < 3 ? i : 5]];
-      }
-      const Vertex& a = *vertex[0];
-      const Vertex& c = *vertex[2];
-      bool upright = true;
-      for (const Vertex* v : vertex) {
-        const bool on_x = v->position.x == a.position.x || v->position.x == c.position.x;
-        const bool on_y = v->position.y == a.position.y || v->position.y == c.position.y;
-        const bool same_u = v->position.x == a.position.x ? v->uv.x == a.uv.x : v->uv.x == c.uv.x;
-        const bool same_v = v->position.y == a.position.y ? v->uv.y == a.uv.y : v->uv.y == c.uv.y;
-        upright = upright && on_x && on_y && same_u && same_v && v->color[3] == 255;
-      }
-      if (!upright || a.position.x == c.position.x || a.position.y == c.position.y) continue;
-      if (batch.texture && (a.uv.x == c.uv.x || a.uv.y == c.uv.y)) continue;
-      // The opaque part of the texture, where it lies on the canvas.
-      const Rect part = batch.texture ? batch.texture->OpaquePart({a.uv, c.uv}) : Rect{a.uv, c.uv};
-      if (batch.texture && part.empty()) continue;
-      const auto place = [&](Vec2 uv) -> Vec2 {
-        return {a.position.x + (uv.x - a.uv.x) / (c.uv.x - a.uv.x) * (c.position.x - a.position.x),
-                a.position.y + (uv.y - a.uv.y) / (c.uv.y - a.uv.y) * (c.position.y - a.position.y)};
-      };
-      const Vec2 from = batch.texture ? place(part.min) : a.position;
-      const Vec2 to = batch.texture ? place(part.max) : c.position;
-      Rect area{{std::min(from.x, to.x) + margin, std::min(from.y, to.y) + margin},
-                {std::max(from.x, to.x) - margin, std::max(from.y, to.y) - margin}};
-      area = area.Intersect(batch.clip).Intersect(kCanvasRect);
-      if (area.empty()) continue;
-      const size_t triangle = first + index / 3;
-      hides[triangle] = hides[triangle + 1] = area;
-      index += 3;
-    }
-  }
-  return hides;
-}
-
 // The colour of the last pixel of a frame, which tells which frame the back buffer holds when
 // drawing begins: drivers may keep it as it was shown, give one from longer ago, or a blank one.
 // It differs from the letterbox by so little that nobody sees it.
@@ -270,14 +164,15 @@ struct Window::Impl {
   // Gives, for each batch, the device's texture and what it shows.
   std::vector<uint64_t> Upload(const DrawList& list, bool exact);
   void Render(const DrawList& list, bool exact);
-  // Draws the list only within the areas, in pixels, over a copy of `base` if it is given. A batch
-  // is left out of an area where a later one of `covers` (batch, pixels) hides it.
-  void RenderAreas(const DrawList& list, const std::vector<SDL_Texture*>& batch_textures,
+  // Draws the list only within the areas, in pixels, over a copy of `base` if it is given. `from`
+  // holds for each batch the frame's batch that it is a part of, if it is not that one. A batch is
+  // left out of an area where a later one of `covers` (frame's batch, pixels) hides it.
+  void RenderAreas(const DrawList& list, const std::vector<size_t>& from,
                    const std::vector<SDL_Rect>& areas, SDL_Texture* base = nullptr,
                    const std::vector<std::pair<size_t, SDL_Rect>>& covers = {});
   // Brings `base` up to date with the triangles that are kept apart, which are drawn under all
   // others. Gives false when there can be no base.
-  bool UpdateBase(const DrawList& kept, const std::vector<uint64_t>& versions);
+  bool UpdateBase(const SplitFrame::Part& kept, const std::vector<uint64_t>& versions);
   // How many frames ago the back buffer was shown, or 0 when that is not known.
   int BufferAge();
   void Show(const DrawList& list);
@@ -290,7 +185,10 @@ struct Window::Impl {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::shared_ptr<SDL_Renderer> renderer;
   EventReader reader;
-  std::vector<Vec2> positions;         // kept between frames for its memory
+  // Kept between frames for their memory.
+  std::vector<Vec2> positions;
+  std::vector<SDL_Rect> reaches;       // of each triangle, in pixels
+  std::vector<int> picked;             // indices of the triangles of a batch in an area
   std::vector<SDL_Texture*> textures;  // for each batch of the frame being drawn
 
   FrameDamage damage;
@@ -350,11 +248,10 @@ void Window::Impl::Render(const DrawList& list, bool exact) {
   Open();
   Upload(list, exact);
   const Vec2 size = InPixels().area;
-  RenderAreas(list, textures, {{0, 0, int(size.x), int(size.y)}});
+  RenderAreas(list, {}, {{0, 0, int(size.x), int(size.y)}});
 }
 
-void Window::Impl::RenderAreas(const DrawList& list,
-                               const std::vector<SDL_Texture*>& batch_textures,
+void Window::Impl::RenderAreas(const DrawList& list, const std::vector<size_t>& from,
                                const std::vector<SDL_Rect>& areas, SDL_Texture* base,
                                const std::vector<std::pair<size_t, SDL_Rect>>& covers) {
   SDL_Renderer* const device = renderer.get();
@@ -363,18 +260,35 @@ void Window::Impl::RenderAreas(const DrawList& list,
   for (const Vertex& vertex : list.vertices) {
     positions.push_back(viewport.FromCanvas(vertex.position));
   }
+  // An area is given only the triangles that reach into it.
+  reaches.clear();
+  for (const Batch& batch : list.batches) {
+    for (int index = 0; index + 3 <= batch.index_count; index += 3) {
+      const int* const corners = &list.indices[batch.first_index + index];
+      const Vec2 first = positions[batch.first_vertex + corners[0]];
+      Rect bounds{first, first};
+      for (int corner = 1; corner < 3; ++corner) {
+        const Vec2 p = positions[batch.first_vertex + corners[corner]];
+        bounds = {{std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)},
+                  {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)}};
+      }
+      const int left = int(std::floor(bounds.min.x)) - 1;
+      const int top = int(std::floor(bounds.min.y)) - 1;
+      reaches.push_back({left, top, int(std::ceil(bounds.max.x)) + 1 - left,
+                         int(std::ceil(bounds.max.y)) + 1 - top});
+    }
+  }
   std::vector<SDL_Rect> shown;  // of each batch, in pixels
   for (const Batch& batch : list.batches) {
     const Rect clip = batch.clip.Intersect(kCanvasRect);
+    // A part of a batch draws only some of its vertices.
     Rect bounds = clip;
-    if (batch.vertex_count > 0) {
-      const Vec2 first = list.vertices[batch.first_vertex].position;
-      bounds = {first, first};
-      for (int i = 1; i < batch.vertex_count; ++i) {
-        const Vec2 p = list.vertices[batch.first_vertex + i].position;
-        bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
-        bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
-      }
+    for (int i = 0; i < batch.index_count; ++i) {
+      const Vec2 p =
+          list.vertices[batch.first_vertex + list.indices[batch.first_index + i]].position;
+      if (i == 0) bounds = {p, p};
+      bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
+      bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
     }
     SDL_Rect pixels = ToPixels(viewport, clip);
     const SDL_Rect reach = CoveringPixels(viewport, bounds);
@@ -399,13 +313,22 @@ void Window::Impl::RenderAreas(const DrawList& list,
       SDL_SetRenderDrawColor(device, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
       SDL_RenderFillRect(device, &area);
     }
-    for (size_t i = 0; i < list.batches.size(); ++i) {
+    const SDL_Rect* reach = reaches.data();
+    for (size_t i = 0; i < list.batches.size(); reach += list.batches[i++].index_count / 3) {
       const Batch& batch = list.batches[i];
+      const size_t source = from.empty() ? i : from[i];
       SDL_Rect clip;
       if (!SDL_IntersectRect(&shown[i], &area, &clip) || batch.index_count == 0) continue;
+      picked.clear();
+      for (int index = 0; index + 3 <= batch.index_count; index += 3) {
+        if (!SDL_HasIntersection(&reach[index / 3], &clip)) continue;
+        const int* const corners = &list.indices[batch.first_index + index];
+        picked.insert(picked.end(), corners, corners + 3);
+      }
+      if (picked.empty()) continue;
       const bool hidden = std::ranges::any_of(covers, [&](const auto& cover) {
         SDL_Rect under;
-        return cover.first > i && SDL_IntersectRect(&cover.second, &clip, &under) &&
+        return cover.first > source && SDL_IntersectRect(&cover.second, &clip, &under) &&
                SDL_RectEquals(&under, &clip);
       });
       if (hidden) {
@@ -413,7 +336,7 @@ void Window::Impl::RenderAreas(const DrawList& list,
         continue;
       }
       const auto blend = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-      SDL_Texture* const texture = batch_textures[i];
+      SDL_Texture* const texture = textures[source];
       if (batch.texture) {
         if (!texture) continue;
         SDL_SetTextureBlendMode(texture, blend);
@@ -424,14 +347,14 @@ void Window::Impl::RenderAreas(const DrawList& list,
       const Vertex& first = list.vertices[batch.first_vertex];
       SDL_RenderGeometryRaw(device, texture, &positions[batch.first_vertex].x, sizeof(Vec2),
                             reinterpret_cast<const SDL_Color*>(first.color), sizeof(Vertex),
-                            &first.uv.x, sizeof(Vertex), batch.vertex_count,
-                            &list.indices[batch.first_index], batch.index_count, sizeof(int));
+                            &first.uv.x, sizeof(Vertex), batch.vertex_count, picked.data(),
+                            int(picked.size()), sizeof(int));
       ++stats.batches;
     }
   }
 }
 
-bool Window::Impl::UpdateBase(const DrawList& kept, const std::vector<uint64_t>& versions) {
+bool Window::Impl::UpdateBase(const SplitFrame::Part& kept, const std::vector<uint64_t>& versions) {
   const Vec2 size = InPixels().area;
   stats.base_batches = 0;
   stats.base_pixels = 0;
@@ -447,14 +370,16 @@ bool Window::Impl::UpdateBase(const DrawList& kept, const std::vector<uint64_t>&
   }
   const Viewport viewport = InPixels();
   std::vector<SDL_Rect> areas;
-  for (const Rect& change : base_damage.Compare(kept, versions)) {
+  std::vector<uint64_t> kept_versions;
+  for (const size_t batch : kept.from) kept_versions.push_back(versions[batch]);
+  for (const Rect& change : base_damage.Compare(kept.list, std::move(kept_versions))) {
     areas.push_back(CoveringPixels(viewport, change));
   }
   if (fresh) areas = {{0, 0, int(size.x), int(size.y)}};
   if (areas.empty()) return true;
   Simplify(areas);
   SDL_SetRenderTarget(renderer.get(), base.get());
-  RenderAreas(kept, textures, areas);
+  RenderAreas(kept.list, kept.from, areas);
   SDL_SetRenderTarget(renderer.get(), nullptr);
   stats.base_pixels = stats.pixels;
   stats.base_batches = stats.batches;
@@ -486,7 +411,8 @@ void Window::Impl::Show(const DrawList& list) {
   const std::vector<uint64_t> versions = Upload(list, /*exact=*/false);
   const Viewport viewport = InPixels();
   // Enough for the pixels that filtering and the rounding of areas add around a shape.
-  const std::vector<Rect> hides = Hides(list, 3 / viewport.scale);
+  const auto quads = UprightQuads(list);
+  const std::vector<Rect> hides = Hides(list, quads, 3 / viewport.scale);
   std::vector<Rect> changes = damage.Compare(list, versions, hides);
   if (changes.empty() && !exposed && size == shown_size) {
     stats = {};
@@ -516,11 +442,11 @@ void Window::Impl::Show(const DrawList& list) {
     }
     Simplify(redrawn);
   }
-  const auto [kept, rest] = SplitStill(list, damage.still());
-  if (UpdateBase(kept, versions)) {
-    RenderAreas(rest, textures, redrawn, base.get(), covers);
+  const SplitFrame split = SplitStill(list, damage.still(), quads);
+  if (UpdateBase(split.kept, versions)) {
+    RenderAreas(split.rest.list, split.rest.from, redrawn, base.get(), covers);
   } else {
-    RenderAreas(list, textures, redrawn, nullptr, covers);
+    RenderAreas(list, {}, redrawn, nullptr, covers);
   }
 
   ++frames_shown;

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/widget.h"
 #include "room/furniture/furniture_manager.h"
+#include "room/room_base_object.h"
 #include "room/room_manager.h"
 #include "room/room_scene.h"
 #include "room/scene_camera_manager.h"
@@ -8,6 +9,16 @@
 #include "util/pauser.h"
 
 namespace dovra {
+namespace {
+
+// The sky, the floor or the walls, played as the room's furniture is.
+Widget RoomPart() {
+  return Widget().With<Animator>().Configure<Animator>([](Animator& animator) {
+    animator.SetFrameRate(RoomBaseObject::SWF_MOTION_FPS, Animator::Frames::Whole);
+  });
+}
+
+}  // namespace
 
 Widget RoomScene::Layout() {
   Widget camera = Widget()
@@ -21,9 +32,8 @@ Widget RoomScene::Layout() {
                     .Configure<Canvas>([this](Canvas& canvas) { canvas.SetCamera(roomCamera_); })
                     .With<IsoWorld>()
                     .Into(FIELD(isoWorld_))
-                    .Holding(Widget().With<Animator>().Into(FIELD(baseBG_)),
-                             Widget().With<Animator>().Into(FIELD(baseFloor_)),
-                             Widget().With<Animator>().Into(FIELD(baseWall_)));
+                    .Holding(RoomPart().Into(FIELD(baseBG_)), RoomPart().Into(FIELD(baseFloor_)),
+                             RoomPart().Into(FIELD(baseWall_)));
   // The managers wake in this order, and the last two need the rooms.
   return Widget("room").With<RoomManager>().With<FurnitureManager>().With<MonsterManager>().Holding(
       std::move(camera), std::move(room));

@@ -21,12 +21,16 @@ constexpr char kWave[] = R"({"timelines": [{"id": 7, "linkage": "arm",
 class AnimatorTest : public testing::Test {
  protected:
   AnimatorTest() {
-    animator_.SetTimeline(AnimationAsset::Decode("wave", kWave), 7, [](const std::string& name) {
-      return Sprite::Decode(name, R"(<svg width="20" height="10"/>)");
-    });
+    Bind(animator_);
     animator_.SetFrameRate(kFramesPerSecond / 2);
     animator_.on_frame_event.Add(
         Unowned([this](const auto& texts, Animator&) { events_ += texts.at(0) + ' '; }));
+  }
+
+  static void Bind(Animator& animator) {
+    animator.SetTimeline(AnimationAsset::Decode("wave", kWave), 7, [](const std::string& name) {
+      return Sprite::Decode(name, R"(<svg width="20" height="10"/>)");
+    });
   }
 
   void Run(int frames) {
@@ -66,6 +70,29 @@ TEST_F(AnimatorTest, AOneShotStaysOnItsLastFrameOrGoesOn) {
   Run(5);
   EXPECT_EQ(animator_.sequence_name(), "idle");
   EXPECT_FALSE(animator_.Bounds().empty());
+}
+
+TEST_F(AnimatorTest, WholeFramesTurnAtTheSameMomentsForAll) {
+  animator_.SetFrameRate(kFramesPerSecond / 2, Animator::Frames::Whole);
+  Run(1);
+  Animator& later = animator_.node().parent()->AddChild("later").Add<Animator>();
+  Bind(later);
+  later.SetFrameRate(kFramesPerSecond / 2, Animator::Frames::Whole);
+  float first_x = animator_.Bounds().min.x;
+  float later_x = later.Bounds().min.x;
+  int turns = 0;
+  for (int frame = 0; frame < 16; ++frame) {
+    Run(1);
+    for (auto [shown, x] : {std::pair{&animator_, &first_x}, std::pair{&later, &later_x}}) {
+      const float now = shown->Bounds().min.x;
+      EXPECT_TRUE(now == 100 || now == 110 || now == 120) << now;
+      if (now == *x) continue;
+      EXPECT_EQ(FrameCount() % 2, 0) << "turned between whole frames of the world's clock";
+      *x = now;
+      ++turns;
+    }
+  }
+  EXPECT_GE(turns, 8);
 }
 
 TEST_F(AnimatorTest, AListenerMayClearIt) {

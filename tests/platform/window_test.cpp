@@ -191,6 +191,69 @@ TEST(Window, AnOpaquePictureHidesWhatMovesUnderItUntilItMovesAway) {
   EXPECT_GT(opened.stats().hidden, 0);
 }
 
+// A texture over all of `area`, its top left corner at the top left.
+void AddPicture(DrawList& list, std::shared_ptr<Texture> texture, const Rect& area) {
+  const int first = static_cast<int>(list.vertices.size());
+  const Vec2 corners[] = {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
+  const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  for (int i = 0; i < 4; ++i) list.vertices.push_back({corners[i], {255, 255, 255, 255}, uvs[i]});
+  for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(corner);
+  list.batches.push_back({.texture = std::move(texture),
+                          .first_vertex = first,
+                          .vertex_count = 4,
+                          .first_index = static_cast<int>(list.indices.size()) - 6,
+                          .index_count = 6});
+}
+
+// A still picture, such as a room's wall, lies over something that moves, in its clear part or in a
+// corner of what it shows, and under something else that moves. Only the moving things and what
+// lies over them are drawn again; the rest of the picture is kept apart.
+TEST(Window, KeepsAStillPictureApartButWhereItShowsOverWhatMoves) {
+  constexpr Pixel kRed{255, 0, 0, 255};
+  // Clear in its left quarter, half see-through elsewhere.
+  const auto wall = std::make_shared<Texture>(64, 32);
+  wall->Put(0, 0, [] {
+    Bitmap bitmap(64, 32);
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 16; x < 64; ++x) bitmap.at(x, y) = {0, 0, 255, 200};
+    }
+    return bitmap;
+  });
+  const Rect wall_area{{-256, -128}, {256, 128}};
+  const auto frame = [&](Vec2 red, Vec2 green) {
+    DrawList list;
+    AddSquare(list, red, 24, kRed);
+    AddPicture(list, wall, wall_area);
+    AddSquare(list, green, 24, kGreen);
+    return list;
+  };
+  struct Step {
+    DrawList list;
+  };
+  for (const float red_x : {-250.f, 200.f}) {
+    SCOPED_TRACE(red_x < 0 ? "under its clear part" : "under a corner of what it shows");
+    std::vector<Step> steps;
+    for (int i = 0; i < 45; ++i) {
+      steps.push_back({frame({red_x + i % 2, 90}, {-100 + float(i % 3), -100})});
+    }
+    const std::vector<Bitmap> expected = DrawnWhole(steps);
+    Window opened({.headless = true, .size = {568, 320}});
+    for (size_t i = 0; i < steps.size(); ++i) {
+      SCOPED_TRACE(i);
+      opened.Present(steps[i].list);
+      const Bitmap shown = opened.Shown();
+      int wrong = 0;
+      for (size_t p = 0; p + 1 < shown.pixels.size(); ++p) {
+        wrong += !(shown.pixels[p] == expected[i].pixels[p]);
+      }
+      ASSERT_EQ(wrong, 0);
+    }
+    // Both squares in their areas, and a piece of the wall over the red one where it shows there.
+    EXPECT_EQ(opened.stats().areas, 2);
+    EXPECT_EQ(opened.stats().batches, red_x < 0 ? 2 : 3);
+  }
+}
+
 TEST(Window, DrawsAgainOnlyWhatChangedAndShowsEveryChange) {
   constexpr Pixel kRed{255, 0, 0, 255};
   constexpr Pixel kBlue{0, 0, 255, 128};

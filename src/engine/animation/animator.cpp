@@ -1,7 +1,9 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/frame_clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -115,7 +117,13 @@ void Animator::Update() {
   const auto asset = asset_;  // a listener may bind another
   const AnimationAsset::Sequence& sequence = *sequence_;
   const double from = played_frames_;
-  const double to = from + frame_rate_ * DeltaTime();
+  // Whole frames are counted on the world's clock.
+  const auto whole_frames = [&](long frame) {
+    return std::floor(frame * double(frame_rate_) / kFramesPerSecond);
+  };
+  const double to = frames_ == Frames::Whole
+                        ? from + whole_frames(FrameCount()) - whole_frames(FrameCount() - 1)
+                        : from + frame_rate_ * DeltaTime();
   played_frames_ = to;
   if (!sequence.loop && to > sequence.frames && !sequence.next.empty()) {
     Begin(timeline_->FindSequence(sequence.next));
@@ -138,8 +146,9 @@ std::vector<Animator::PartPose> Animator::Pose() const {
   if (sequence_) {
     for (const int part : sequence_->show) locals[part].alpha = 1;
     for (const int part : sequence_->hide) locals[part].alpha = 0;
-    const double frame = sequence_->loop ? std::fmod(played_frames_, sequence_->frames)
-                                         : std::fmin(played_frames_, sequence_->frames);
+    const double played = frames_ == Frames::Whole ? std::floor(played_frames_) : played_frames_;
+    const double frame = sequence_->loop ? std::fmod(played, sequence_->frames)
+                                         : std::fmin(played, sequence_->frames);
     for (const AnimationAsset::Track& track : sequence_->tracks) {
       locals[track.part].Apply(track.channel, track.ValueAt(frame));
     }

@@ -35,8 +35,18 @@ class Animator : public ui::Graphic {
   // 1 once the sequence has played through; a loop counts on.
   float normalized_time() const;
 
+  // How the drawing goes from one frame of the animation to the next.
+  enum class Frames {
+    Blended,  // through every pose in between
+    // At once, and at the same moments for all animators of one rate, as a vector animation made
+    // for that rate is shown; a window then has nothing new to draw in between.
+    Whole,
+  };
   // 0 holds the picture still.
-  void SetFrameRate(float frames_per_second) { frame_rate_ = frames_per_second; }
+  void SetFrameRate(float frames_per_second, Frames frames = Frames::Blended) {
+    frame_rate_ = frames_per_second;
+    frames_ = frames;
+  }
   // Moves the drawing, in its own units.
   Vec2 pivot_offset() const { return pivot_offset_; }
   void SetPivotOffset(Vec2 offset) { pivot_offset_ = offset; }
@@ -70,6 +80,7 @@ class Animator : public ui::Graphic {
   std::vector<Sprite> sprites_;  // one for each part
   double played_frames_ = 0;
   float frame_rate_ = 16;
+  Frames frames_ = Frames::Blended;
   Vec2 pivot_offset_;
   Color color_offset_ = kBlack;
 };

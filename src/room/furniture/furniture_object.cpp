@@ -63,7 +63,7 @@ bool FurnitureObject::BindDrawings() {
     if (index == std::ssize(isoObjects_)) {
       Node& part = node().AddChild("");
       isoObjects_.push_back({part.Add<IsoObject>(), part.Add<Animator>()});
-      isoObjects_.back().furnitureAnimator->SetFrameRate(SWF_MOTION_FPS);
+      isoObjects_.back().furnitureAnimator->SetFrameRate(SWF_MOTION_FPS, Animator::Frames::Whole);
       ClipEventUtility::SetDispatchEvent(part, &RoomManager::CustomDispatchEventCallback);
     }
     Node& part = isoObjects_[index].isoObject->node();

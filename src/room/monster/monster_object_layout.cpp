@@ -32,7 +32,8 @@ Widget MonsterObject::Layout() {
                                               .InLayer(Layer::Room, IsoWorld::kOrderAbove)
                                               .With<MonsterObjectEffector>()
                                               .Into(FIELD(monsterEffector_)));
-  charMovieClip_->SetFrameRate(SWF_MOTION_FPS);
+  charMovieClip_->SetFrameRate(SWF_MOTION_FPS, Animator::Frames::Whole);
+  monsterEmotion_->SetFrameRate(SWF_MOTION_FPS, Animator::Frames::Whole);
   monsterEmotion_->SetPackedTimeline("room/emotion");
   isoObject_->SetSize(kSortedSize);
   isoCollider_->SetSize(kBodySize);
