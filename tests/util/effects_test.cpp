@@ -6,7 +6,7 @@
 #include "util/mepachi.h"
 #include "util/pauser.h"
 #include "util/quaker.h"
-#include "util/radar_chart_polygon.h"
+#include "skin/radar_chart_polygon.h"
 #include "util/text_width_scroller.h"
 
 namespace dovra {

@@ -14,6 +14,7 @@
 #include "home/main/friend_accept_badge.h"
 #include "home/main/main_status_frame.h"
 #include "home/main/progress_panel.h"
+#include "home/player_status/player_status.h"
 #include "net/communication_manager.h"
 #include "net/protocol.h"
 #include "room/room_scene.h"
@@ -26,6 +27,7 @@ void MainScene::Start() { StartTask(Prepare()); }
 
 Task MainScene::Prepare() {
   SceneLoadManager::AddLoadCompleteEvent(Bind(this, &MainScene::LoadCompleteScene));
+  playerStatusPanel_->AddCloseEvent(Bind(this, &MainScene::ClosePlayerStatusPanelComplete));
   TutorialManager::AddProgressEvent(Bind(this, &MainScene::SetTutorialView));
   mainUICanvas_->SetInteractable(false);
 
@@ -120,6 +122,11 @@ void MainScene::OnClick_WorkShop() {
 void MainScene::OnClick_Layout() {
   RoomScene::instance()->ChangeMode(/*layout=*/true);
   SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameLayout);
+}
+
+// Whose house this is: the status of the visited player offers no actions.
+void MainScene::OnClick_OpenPlayerStatus() {
+  playerStatusPanel_->SetView(RoomScene::isOtherDataMode() ? 1 : 0);
 }
 
 void MainScene::OnClick_Gacha() {

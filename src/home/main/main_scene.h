@@ -11,6 +11,7 @@ namespace dovra {
 class MainMenu;
 class MainStatusFrame;
 class MonsterMenu;
+class PlayerStatus;
 class ProgressPanel;
 struct CommunicationResponse;
 
@@ -67,6 +68,7 @@ class MainScene : public RoomHomeScreen {
   void ViewComment();
   void FirstView();
 
+  void OnClick_OpenPlayerStatus();
   void OnClick_Gacha();
   void OnClick_Progress();
   void OnClick_ReturnMyRoom();
@@ -91,6 +93,7 @@ class MainScene : public RoomHomeScreen {
   Ref<MonsterMenu> monsterMenu_;
   Ref<ProgressPanel> progressPanel_;
   Ref<MainStatusFrame> playerStatus_;
+  Ref<PlayerStatus> playerStatusPanel_;
   Ref<ui::Group> mainUICanvas_;
   Ref<Node> mainMenuButton_;
   Ref<Node> friendMenuButton_;
