@@ -14,6 +14,7 @@
 #include "home/main/friend_accept_badge.h"
 #include "home/main/main_status_frame.h"
 #include "home/main/progress_panel.h"
+#include "home/option/main_option_right_panel.h"
 #include "home/player_status/player_status.h"
 #include "net/communication_manager.h"
 #include "net/protocol.h"
@@ -127,6 +128,14 @@ void MainScene::OnClick_Layout() {
 // Whose house this is: the status of the visited player offers no actions.
 void MainScene::OnClick_OpenPlayerStatus() {
   playerStatusPanel_->SetView(RoomScene::isOtherDataMode() ? 1 : 0);
+}
+
+void MainScene::OnClick_OptionPanel() {
+  if (optionRightPanel_->isOpened()) {
+    optionRightPanel_->OnClick_CloseOptionPanel();
+  } else {
+    optionRightPanel_->OnClick_OpenOptionPanel();
+  }
 }
 
 void MainScene::OnClick_Gacha() {

@@ -10,6 +10,7 @@ namespace dovra {
 
 class MainMenu;
 class MainStatusFrame;
+class MainOptionRightPanel;
 class MonsterMenu;
 class PlayerStatus;
 class ProgressPanel;
@@ -69,6 +70,7 @@ class MainScene : public RoomHomeScreen {
   void FirstView();
 
   void OnClick_OpenPlayerStatus();
+  void OnClick_OptionPanel();
   void OnClick_Gacha();
   void OnClick_Progress();
   void OnClick_ReturnMyRoom();
@@ -94,6 +96,7 @@ class MainScene : public RoomHomeScreen {
   Ref<ProgressPanel> progressPanel_;
   Ref<MainStatusFrame> playerStatus_;
   Ref<PlayerStatus> playerStatusPanel_;
+  Ref<MainOptionRightPanel> optionRightPanel_;
   Ref<ui::Group> mainUICanvas_;
   Ref<Node> mainMenuButton_;
   Ref<Node> friendMenuButton_;
