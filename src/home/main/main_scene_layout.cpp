@@ -82,9 +82,9 @@ Widget MainScene::Layout() {
       Layer::Screen, std::move(hud).Fill().With<ui::Group>().Into(FIELD(mainUICanvas_)),
       Area(std::move(comment)).At(kTopLeft, 16, -112),
       Make<MonsterMenu>().Into(FIELD(monsterMenu_)), monsterMenu_->OutingPanel(),
+      ProgressPanel::Template ? ProgressPanel::Template().Into(FIELD(progressPanel_)) : Widget(),
       Make<MainOptionRightPanel>().Into(FIELD(optionRightPanel_)),
-      optionRightPanel_->SettingsPanel(), Make<PlayerStatus>().Into(FIELD(playerStatusPanel_)),
-      ProgressPanel::Template ? ProgressPanel::Template().Into(FIELD(progressPanel_)) : Widget());
+      optionRightPanel_->SettingsPanel(), Make<PlayerStatus>().Into(FIELD(playerStatusPanel_)));
 }
 
 }  // namespace dovra
