@@ -130,5 +130,18 @@ TEST_F(PlayerStatusTest, AReopenedPanelStartsOnTheLifeTabWithWhatTheRecordSaysNo
   EXPECT_TRUE(Shows(Player().KnighthoodStr()));
 }
 
+// Whose house it is: a visited player's status offers nothing to do.
+TEST_F(PlayerStatusTest, TheStatusOfAVisitedPlayerIsTheirsAndOnlyToLookAt) {
+  Close();
+  Visit(RoomScene::DataMode::Friend);
+  Open();
+  EXPECT_TRUE(Shows("おとなりさん"));
+  EXPECT_FALSE(Visible("renameButton") || Visible("actions"));
+  Tap("行動規範");
+  Tap("ぼうけん");
+  Wait("■ぼうけん");
+  EXPECT_FALSE(Visible("changeParamButton"));
+}
+
 }  // namespace
 }  // namespace dovra

@@ -130,19 +130,21 @@ void MainScene::OnClick_OpenPlayerStatus() {
   playerStatusPanel_->SetView(RoomScene::isOtherDataMode() ? 1 : 0);
 }
 
+// The options and the progress slide in at the same edge, so one makes way for the other.
 void MainScene::OnClick_OptionPanel() {
-  if (optionRightPanel_->isOpened()) {
-    optionRightPanel_->OnClick_CloseOptionPanel();
-  } else {
-    optionRightPanel_->OnClick_OpenOptionPanel();
-  }
+  if (optionRightPanel_->isOpened()) return optionRightPanel_->OnClick_CloseOptionPanel();
+  if (progressPanel_ && progressPanel_->isOpened()) progressPanel_->OnClick_ClosePanel();
+  optionRightPanel_->OnClick_OpenOptionPanel();
 }
 
 void MainScene::OnClick_Gacha() {
   SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameShop, "Gacha");
 }
 
-void MainScene::OnClick_Progress() { progressPanel_->SetView(); }
+void MainScene::OnClick_Progress() {
+  if (optionRightPanel_->isOpened()) optionRightPanel_->OnClick_CloseOptionPanel();
+  progressPanel_->SetView();
+}
 
 void MainScene::OnClick_ReturnMyRoom() {
   RoomScene::PlayerMode = RoomScene::DataMode::Player;

@@ -23,6 +23,8 @@ class PlayerParamDescription : public Component {
   void OnClick_CloseButton();
   // At once, with no fade.
   void Hide();
+  // Whether it offers to change the norm.
+  void SetChangeable(bool changeable) { changeParamButton_->SetActive(changeable); }
 
  private:
   void Hidden() { node().SetActive(false); }
@@ -30,6 +32,7 @@ class PlayerParamDescription : public Component {
   Action onChange_;
   Ref<ui::Text> paramNameText_;
   Ref<ui::Text> dscriptionText_;
+  Ref<Node> changeParamButton_;
   Tweener::Slot fade_;
 };
 

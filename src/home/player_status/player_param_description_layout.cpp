@@ -8,7 +8,7 @@ using namespace skin;
 Widget PlayerParamDescription::Layout() {
   return Card(Column(Label("", kStrong).Into(FIELD(paramNameText_)),
                      Paragraph("", kSmall).Into(FIELD(dscriptionText_)),
-                     Row(PrimaryButton("変更する", onChange_).Named("changeParamButton")))
+                     Row(PrimaryButton("変更する", onChange_).Into(FIELD(changeParamButton_))))
                   .Spacing(6))
       .Padding(16, 12)
       .Holding(CloseButton(Bind(this, &PlayerParamDescription::OnClick_CloseButton))

@@ -72,10 +72,9 @@ void PlayerStatus::SetView(int friend_) {
   currentRemnantLife_ = player->RestOfLife();
   lifeMode_ = true;
   dscriptionView_->Hide();
-  for (Node* action :
-       {&*actions_, node().Find("renameButton").get(), node().Find("changeParamButton").get()}) {
-    action->SetActive(own_);
-  }
+  actions_->SetActive(own_);
+  renameButton_->SetActive(own_);
+  dscriptionView_->SetChangeable(own_);
   OpenPanel();
   SetModeView();
 }

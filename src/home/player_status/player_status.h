@@ -81,6 +81,7 @@ class PlayerStatus : public SubPanelBase {
   Ref<Node> lifeTabMode_;
   Ref<Node> standardTabMode_;
   Ref<Node> actions_;
+  Ref<Node> renameButton_;
   Ref<Node> lifeHealEffect_;
   Ref<ui::Text> generationText_;
   Ref<ui::Text> baseLifeText_;

@@ -56,7 +56,7 @@ Widget PlayerStatus::Layout() {
       Label("", kCaption, Align::Center).Into(FIELD(playerIDText_)),
       NameLabel(kHeading, Align::Center).Into(FIELD(playerNameText_)),
       Label("", kStrong, Align::Center).Into(FIELD(playerKnighthoodText_)),
-      Button("名前変更", Bind(this, &PlayerStatus::OnClick_ChangeName)).Named("renameButton"));
+      Button("名前変更", Bind(this, &PlayerStatus::OnClick_ChangeName)).Into(FIELD(renameButton_)));
 
   Widget life = Column(
       Inset(Column(Fact("trance", "世代", FIELD(generationText_)), Rule(),
