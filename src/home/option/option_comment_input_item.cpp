@@ -52,10 +52,10 @@ Task OptionCommentInputItem::Edit(std::string text) {
   const Reply reply = co_await Request([text, comment](ViewStep step) {
     return OptionDataManager::instance()->Send_OptionSetComment(text, comment, step);
   });
-  if (!reply.answered()) co_return;
   if (reply.ok) co_return co_await Tell("コメントを変更しました。");
+  // The field shows what the server has.
   commentInputField_->SetText(comment->comment);
-  co_await Tell("コメントの変更に失敗しました。");
+  if (reply.answered()) co_await Tell("コメントの変更に失敗しました。");
 }
 
 void OptionCommentInputItem::OnEndEdit_InputText(const std::string& text) { CheckText(text); }

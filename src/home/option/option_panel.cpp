@@ -52,6 +52,10 @@ void OptionPanel::ShowTab(int tab) {
   commentSetting_->SetActive(tab == 1);
 }
 
+void OptionPanel::OnDestroy() {
+  if (isOpened()) GlobalData::SaveGameSetting();
+}
+
 void OptionPanel::OnClick_ClosePanel() {
   GlobalData::SaveGameSetting();
   ClosePanel();

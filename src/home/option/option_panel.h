@@ -24,6 +24,8 @@ class OptionPanel : public SubPanelBase {
   void SetView();
 
  private:
+  // The settings changed in memory are kept on every way out.
+  void OnDestroy() override;
   void OnClick_Tab(int tab);
   void Onclick_EnvironmentSettingTab() { ShowTab(0); }
   void Onclick_CommentSettingTab() { ShowTab(1); }

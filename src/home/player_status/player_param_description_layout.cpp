@@ -15,7 +15,6 @@ Widget PlayerParamDescription::Layout() {
                    .Named("closeDescription"))
       .Width(300)
       .At(kCenter)
-      .Pivot({0, 0.5f})
       .Hidden();
 }
 

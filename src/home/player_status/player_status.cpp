@@ -1,5 +1,7 @@
 #include "home/player_status/player_status.h"
 
+#include <algorithm>
+
 #include "content/cache_manager.h"
 #include "content/master/master_data.h"
 #include "content/widgets/monster_face_ctrl.h"
@@ -304,13 +306,13 @@ Task PlayerStatus::PlayLifeHeal(float seconds) {
 // ---- Behaviour norms
 
 void PlayerStatus::OnClick_SelectStandardParam(int ind) {
-  // Beside a button on the right, to the left of one on the left or in the middle, and towards
-  // the centre from one at the top or the bottom.
+  // Towards the centre from its button, and within the page.
+  constexpr float kReachX = 120;
   const Vec2 button = raderChart_->AxisButton(ind).anchored_position();
   const float y = button.y > 0 ? button.y - 100 : button.y < 0 ? button.y + 100 : 0;
   selectParamIndex_ = ind;
   dscriptionView_->SetView(ParamNames.at(ind), ParamDiscriptions.at(ind),
-                           {button.x > 0 ? button.x - 60 : button.x - 150, y});
+                           {std::clamp(button.x, -kReachX, kReachX), y});
 }
 
 void PlayerStatus::OnClick_ChangeStandardParam() {
