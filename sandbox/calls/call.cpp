@@ -37,6 +37,12 @@ std::string Arguments::Text(const char* key) const {
   return text;
 }
 
+bool Arguments::Flag(const char* key) const {
+  const Json& flag = Member(json_, key);
+  Require(flag.is_boolean(), kMalformed);
+  return flag;
+}
+
 std::vector<int> Arguments::Ids(const char* key) const {
   std::vector<int> ids = List(key);
   Require(!ids.empty(), kMalformed);
@@ -86,6 +92,13 @@ Handler* FindHandler(const std::string& path) {
       {"/main/login_bonus", LoginBonus},
       {"/player/make", PlayerMake},
       {"/player/trans", PlayerTrans},
+      {"/player/rename", PlayerRename},
+      {"/player/recovery_life", PlayerRecoveryLife},
+      {"/player/recovery_soul", PlayerRecoverySoul},
+      {"/player/change_rehave", PlayerChangeRehave},
+      {"/option/friend_search", OptionFriendSearch},
+      {"/option/passed_visit", OptionPassedVisit},
+      {"/option/set_comment", OptionSetComment},
       {"/item/use_monster_card", ItemUseMonsterCard},
       {"/monster/meal", MonsterMeal},
       {"/monster/play", MonsterPlay},

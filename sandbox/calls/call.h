@@ -18,6 +18,7 @@ class Arguments {
   // A number that the client keeps as a float but that must be whole, such as a cell.
   int Whole(const char* key) const;
   std::string Text(const char* key) const;
+  bool Flag(const char* key) const;
   // At least one.
   std::vector<int> Ids(const char* key) const;
   // Perhaps none.
@@ -48,6 +49,10 @@ Handler* FindHandler(const std::string& path);
 
 // --- player_calls.cpp
 Handler AllData, LoginBonus, PlayerMake, PlayerTrans;
+// --- player_status_calls.cpp
+Handler PlayerRename, PlayerRecoveryLife, PlayerRecoverySoul, PlayerChangeRehave;
+// --- option_calls.cpp
+Handler OptionFriendSearch, OptionPassedVisit, OptionSetComment;
 // --- monster_calls.cpp
 Handler MonsterMeal, MonsterPlay, MonsterExile, ItemUseMonsterCard;
 Handler MonsterSetSummon, MonsterCancelSummon, MonsterSetEncroachment, MonsterCancelEncroachment;

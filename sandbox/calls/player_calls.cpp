@@ -12,11 +12,9 @@ Json AllData(const Call& call) {
   for (const Outing& out : world.outings) explorations.push_back(out.data);
   std::vector<MakingData> jobs;
   for (const Job& job : world.jobs) jobs.push_back(job.data);
-  const std::vector<Comment> comments = {{1, 1, "ようこそ！ゆっくりしていってね。"},
-                                         {2, 2, "よろしくおねがいします。"}};
   return {{"player_data", world.player},
           {"money", world.money},
-          {"comment_data", comments},
+          {"comment_data", world.comments},
           {"monster_data", world.monsters},
           {"exploration_data", explorations},
           {"item_data", world.items},
@@ -28,7 +26,7 @@ Json AllData(const Call& call) {
           {"quest_complete_count", std::ranges::count_if(world.quests, AwaitsReward)},
           {"setting_data",
            {{"medical_expense_zec", kMedicalExpense}, {"max_parallel_make_num", kMaxParallelJobs}}},
-          {"user_setting_data", {{"search_flg", true}, {"visit_flg", true}}}};
+          {"user_setting_data", world.setting}};
 }
 
 Json LoginBonus(const Call& call) {

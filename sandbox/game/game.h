@@ -20,9 +20,18 @@ struct Game {
 
 // --- player.cpp
 
-// At most eight characters, not blank, and none that the client cannot show. `name` is valid
-// UTF-8, since it came out of JSON.
-bool IsFitName(const std::string& name);
+inline constexpr int kMaxNameLength = 8;
+
+// For what a player types. Valid UTF-8, since it came out of JSON.
+// No control character, backslash or emoji, and more than blanks.
+bool IsFitText(const std::string& text);
+int CharacterCount(const std::string& text);
+// As the client counts them: one byte for ASCII and half-width katakana, two for the rest.
+int ShiftJisBytes(const std::string& text);
+inline bool IsFitName(const std::string& name) {
+  return IsFitText(name) && CharacterCount(name) <= kMaxNameLength;
+}
+
 // Gives an account its character and what every new player starts with.
 void MakeCharacter(Game game, const std::string& name, int style_id);
 // Applies the time that has passed since the account's last call.
@@ -32,6 +41,19 @@ Items TakeLoginBonus(Game game);
 // Uses up the supports (0 for none), and returns the chance of success in ten-thousandths.
 int OfferForReincarnation(Game game, int support_item_id, int support_monster_id);
 void Reincarnate(Player& player, bool success);
+
+// --- player_status.cpp
+
+void RenamePlayer(Game game, const std::string& name);
+void RecoverLife(Game game, int mst_item_id);
+void RecoverSoul(Game game, int mst_item_id);
+// `norm` counts from 1, in the order of the norm items.
+void TiltNorm(Game game, int norm, int mst_item_id);
+
+// --- options.cpp
+
+// `type` is 1 for the comment shown to visitors, 2 for the one-word comment.
+void SetComment(Game game, int type, const std::string& message);
 
 // --- items.cpp
 

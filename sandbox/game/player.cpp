@@ -15,7 +15,6 @@ constexpr int kCandy = 500100;
 constexpr std::array kChances = {10000, 9000, 7000, 5000, 2000, 500};
 constexpr std::array kCapacities = {3, 4, 5, 7, 11, 17};
 constexpr int kChanceForEachRank = 500;
-constexpr int kMaxNameLength = 8;
 
 void GiveStartingHouse(Game game) {
   game.world.money.zec = 1000;
@@ -35,17 +34,35 @@ void GiveStartingHouse(Game game) {
 
 }  // namespace
 
-bool IsFitName(const std::string& name) {
-  int length = 0;
-  for (const unsigned char byte : name) {
+bool IsFitText(const std::string& text) {
+  for (const unsigned char byte : text) {
     const bool starts_emoji = byte >= 0xF0;
     if (byte < ' ' || byte == '\\' || starts_emoji) return false;
-    if ((byte & 0xC0) != 0x80) ++length;
   }
-  std::string_view rest = name;
+  std::string_view rest = text;
   while (rest.starts_with(" ") || rest.starts_with("　"))
     rest.remove_prefix(rest[0] == ' ' ? 1 : 3);
-  return !rest.empty() && length <= kMaxNameLength;
+  return !rest.empty();
+}
+
+int CharacterCount(const std::string& text) {
+  return static_cast<int>(
+      std::ranges::count_if(text, [](const unsigned char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+int ShiftJisBytes(const std::string& text) {
+  int bytes = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char byte = text[i];
+    if ((byte & 0xC0) == 0x80) continue;
+    // Half-width katakana, U+FF61 to U+FF9F, are EF BD A1 to EF BE 9F.
+    const bool half_kana =
+        byte == 0xEF && i + 2 < text.size() &&
+        ((text[i + 1] == '\xBD' && static_cast<unsigned char>(text[i + 2]) >= 0xA1) ||
+         text[i + 1] == '\xBE');
+    bytes += byte < 0x80 || half_kana ? 1 : 2;
+  }
+  return bytes;
 }
 
 void MakeCharacter(Game game, const std::string& name, int style_id) {

@@ -190,6 +190,10 @@ void ApplyPreset(Game game, Preset preset) {
   Settle(game);
 
   World& world = game.world;
+  if (preset == Preset::kSettled) {
+    // A soul spent, so that the container can be refilled.
+    --world.player.soul;
+  }
   if (preset == Preset::kExpired) {
     world.player.life = world.player.base_life;
   } else if (preset == Preset::kCrowded) {

@@ -103,6 +103,17 @@ struct Comment {
   }
 };
 
+// The options that the server keeps for a player.
+struct UserSetting {
+  bool search_flg = true;
+  bool visit_flg = true;
+
+  void Fields(auto& field) {
+    field("search_flg", search_flg);
+    field("visit_flg", visit_flg);
+  }
+};
+
 struct StackItem {
   int mst_item_id = 0;
   int num = 0;

@@ -98,6 +98,9 @@ struct World {
   std::vector<Outing> outings;
   std::vector<Job> jobs;
   std::vector<Ended> ended;  // the latest last
+  std::vector<Comment> comments = {{1, 1, "ようこそ！ゆっくりしていってね。"},
+                                   {2, 2, "よろしくおねがいします。"}};
+  UserSetting setting;
   Date last_call;
   int last_id = 0;  // of monsters, furniture and rooms alike
 
@@ -115,6 +118,8 @@ struct World {
     field("outings", outings);
     field("jobs", jobs);
     field("ended", ended);
+    field("comments", comments);
+    field("setting", setting);
     field("last_call", last_call);
     field("last_id", last_id);
   }

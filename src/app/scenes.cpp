@@ -27,6 +27,7 @@
 #include "home/main/main_scene.h"
 #include "home/make_player/make_player_scene.h"
 #include "home/nest/generic_room_function_panel.h"
+#include "home/option/help_scene.h"
 #include "home/title/title_scene.h"
 #include "net/communication_manager.h"
 #include "panels/generic_panel_manager.h"
@@ -65,6 +66,7 @@ void RegisterScenes(World& world) {
   ProgressPanel::Template = [] { return Make<ProsessRightPanel>(); };
 
   AddScene<VisualNovelScene>(world, Scene::SceneNameVisualNovel);
+  AddScene<HelpScene>(world, Scene::SceneNameHelpScene);
   world.RegisterScene(Scene::SceneNameGenericPanels, [] {
     return std::unique_ptr<Node>(Make<GenericPanelManager>(
         MonsterManager::GetMonsterSpeciesList, [] { return Make<GenericRoomFunctionPanel>(); }));

@@ -118,6 +118,7 @@ class AssetBundleManager : public LocalMonoManager<AssetBundleManager>, public A
   // the bundle it is not called.
   Task LoadGachaEffect(Callback<void(std::unique_ptr<Node>)> receiver);
   Task LoadHelpSceneAsset();
+  BundlePtr GetHelpAsset() const { return helpAssetCache_.Get(AssetBundleKeyHelp); }
 
   // Sprites named by their ids go into `cacher`, under the CacheKey... of their kind.
 

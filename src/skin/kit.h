@@ -8,6 +8,7 @@
 #include "skin/labels.h"
 #include "skin/money_display.h"
 #include "skin/pictures.h"
+#include "skin/radar_chart.h"
 #include "skin/record_card.h"
 #include "skin/stepper.h"
 #include "skin/surfaces.h"

@@ -234,6 +234,37 @@ TEST_F(KitPageTest, AnEffectSwallowsThePointerForItsLengthAndStartsAgainWhenShow
   EXPECT_THAT(gallery_.events, ElementsAre("flourish"));
 }
 
+TEST_F(KitPageTest, ARadarChartEasesFromWhatItShowsToItsValuesAndNamesTheAxisTapped) {
+  Tap("グラフを見る");
+  skin::RadarChart& chart = *gallery_.chart_;
+  EXPECT_EQ(chart.Value(1), 0);
+  Run(0.2f);
+  EXPECT_GT(chart.Value(1), 0.6f) << "eased out";
+  EXPECT_LT(chart.Value(1), 0.9f);
+  Run(0.3f);
+  EXPECT_FLOAT_EQ(chart.Value(1), 0.9f);
+
+  // From its values, not from the centre: the first axis rises, its opposite falls.
+  Tap("値を変える");
+  Run(0.1f);
+  EXPECT_GT(chart.Value(1), 0.9f);
+  EXPECT_LT(chart.Value(4), 0.1f);
+  EXPECT_GT(chart.Value(4), 0);
+  Run(0.4f);
+  EXPECT_FLOAT_EQ(chart.Value(4), 0);
+  Tap("きちょうめん");
+  Tap("おおざっぱ");
+  EXPECT_THAT(gallery_.events, ElementsAre("axis 3", "axis 0"));
+
+  // Opposite axes face each other across the centre.
+  for (size_t axis = 0; axis < 3; ++axis) {
+    const Vec2 one = chart.AxisButton(axis).anchored_position();
+    const Vec2 other = chart.AxisButton(axis + 3).anchored_position();
+    EXPECT_NEAR(one.x, -other.x, 0.01f);
+    EXPECT_NEAR(one.y, -other.y, 0.01f);
+  }
+}
+
 TEST_F(KitTest, ACountdownChangesWithTheWholeSecondsOfItsClockAndFiresOnceAtZero) {
   static DateTime now;
   now = DateTime(2024, 6, 10, 23, 59, 58);

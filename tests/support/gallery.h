@@ -57,7 +57,7 @@ struct Gallery : Component {
                                .At(kTopLeft, 24, 16)
                                .Into(FIELD(pageCaption_)),
                            CloseButton()))
-            .Holding(Make<GalleryFlourish>().Into(FIELD(flourish_)));
+            .Holding(Make<GalleryFlourish>().Into(FIELD(flourish_)), ChartSheet());
     flourish_->on_played.Add(Bind(this, &Gallery::OnPlayed_Flourish));
     return gallery;
   }
@@ -156,7 +156,8 @@ struct Gallery : Component {
                              SteppedSlider({"なし", "1秒", "3秒", "5秒"}, Note<float>("seconds"))
                                  .Into(FIELD(selector_)))
                           .Spacing(0),
-                      Button("演出を見る", Bind(this, &Gallery::OnClick_Flourish)))
+                      Row(Button("演出を見る", Bind(this, &Gallery::OnClick_Flourish)),
+                          Button("グラフを見る", Bind(this, &Gallery::OnClick_Chart))))
                    .Grow())
         .Across(Placing::Start)
         .Spacing(24);
@@ -188,6 +189,36 @@ struct Gallery : Component {
   void OnChange_Points() {
     ShowCounts();
     events.push_back(fmt::format("left {}", points_->left()));
+  }
+
+  // A radar chart over the gallery, as the player's status shows the behaviour norms.
+  Widget ChartSheet() {
+    using namespace skin;
+    return Modal("行動規範",
+                 Column(Make<skin::RadarChart>(
+                            std::vector<std::string>{"おおざっぱ", "しんちょう", "あんぜん",
+                                                     "きちょうめん", "いけいけ", "ぼうけん"},
+                            Note<int>("axis"))
+                            .Into(FIELD(chart_)),
+                        Row(Button("値を変える", Bind(this, &Gallery::OnClick_Tilt)),
+                            CancelButton("閉じる",
+                                         Bind(this, [this] { chartSheet_->SetActive(false); }))))
+                     .Width(620))
+        .Hidden()
+        .Into(FIELD(chartSheet_));
+  }
+
+  void OnClick_Chart() {
+    chartSheet_->SetActive(true);
+    chart_->Clear();
+    chart_->AnimateTo({0.5f, 0.9f, 0.3f, 0.5f, 0.1f, 0.7f});
+  }
+  void OnClick_Tilt() {
+    tilt_ = (tilt_ + 1) % 6;
+    std::vector<float> values(6, 0.5f);
+    values[tilt_] = 1;
+    values[(tilt_ + 3) % 6] = 0;
+    chart_->AnimateTo(values);
   }
 
   void OnClick_Page() {
@@ -244,6 +275,9 @@ struct Gallery : Component {
   Ref<skin::Stepper> fruit_;
   Ref<skin::StepperPool> points_;
   Ref<GalleryFlourish> flourish_;
+  Ref<Node> chartSheet_;
+  Ref<skin::RadarChart> chart_;
+  int tilt_ = 0;
 };
 
 }  // namespace dovra

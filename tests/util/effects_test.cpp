@@ -2,11 +2,11 @@
 
 #include "engine/ui/rich_outline.h"
 #include "skin/kit.h"
+#include "skin/radar_chart_polygon.h"
 #include "support/engine_test.h"
 #include "util/mepachi.h"
 #include "util/pauser.h"
 #include "util/quaker.h"
-#include "util/radar_chart_polygon.h"
 #include "util/text_width_scroller.h"
 
 namespace dovra {

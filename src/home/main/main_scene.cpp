@@ -14,6 +14,8 @@
 #include "home/main/friend_accept_badge.h"
 #include "home/main/main_status_frame.h"
 #include "home/main/progress_panel.h"
+#include "home/option/main_option_right_panel.h"
+#include "home/player_status/player_status.h"
 #include "net/communication_manager.h"
 #include "net/protocol.h"
 #include "panels/generic_panel_manager.h"
@@ -27,6 +29,7 @@ void MainScene::Start() { StartTask(Prepare()); }
 
 Task MainScene::Prepare() {
   SceneLoadManager::AddLoadCompleteEvent(Bind(this, &MainScene::LoadCompleteScene));
+  playerStatusPanel_->AddCloseEvent(Bind(this, &MainScene::ClosePlayerStatusPanelComplete));
   TutorialManager::AddProgressEvent(Bind(this, &MainScene::SetTutorialView));
   mainUICanvas_->SetInteractable(false);
 
@@ -130,11 +133,26 @@ void MainScene::OnClick_Layout() {
   SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameLayout);
 }
 
+// Whose house this is: the status of the visited player offers no actions.
+void MainScene::OnClick_OpenPlayerStatus() {
+  playerStatusPanel_->SetView(RoomScene::isOtherDataMode() ? 1 : 0);
+}
+
+// The options and the progress slide in at the same edge, so one makes way for the other.
+void MainScene::OnClick_OptionPanel() {
+  if (optionRightPanel_->isOpened()) return optionRightPanel_->OnClick_CloseOptionPanel();
+  if (progressPanel_ && progressPanel_->isOpened()) progressPanel_->OnClick_ClosePanel();
+  optionRightPanel_->OnClick_OpenOptionPanel();
+}
+
 void MainScene::OnClick_Gacha() {
   SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameShop, "Gacha");
 }
 
-void MainScene::OnClick_Progress() { progressPanel_->SetView(); }
+void MainScene::OnClick_Progress() {
+  if (optionRightPanel_->isOpened()) optionRightPanel_->OnClick_CloseOptionPanel();
+  progressPanel_->SetView();
+}
 
 void MainScene::OnClick_ReturnMyRoom() {
   RoomScene::PlayerMode = RoomScene::DataMode::Player;

@@ -10,7 +10,9 @@ namespace dovra {
 
 class MainMenu;
 class MainStatusFrame;
+class MainOptionRightPanel;
 class MonsterMenu;
+class PlayerStatus;
 class ProgressPanel;
 struct CommunicationResponse;
 
@@ -69,6 +71,8 @@ class MainScene : public RoomHomeScreen {
   void ViewComment();
   void FirstView();
 
+  void OnClick_OpenPlayerStatus();
+  void OnClick_OptionPanel();
   void OnClick_Gacha();
   void OnClick_Progress();
   void OnClick_ReturnMyRoom();
@@ -93,6 +97,8 @@ class MainScene : public RoomHomeScreen {
   Ref<MonsterMenu> monsterMenu_;
   Ref<ProgressPanel> progressPanel_;
   Ref<MainStatusFrame> playerStatus_;
+  Ref<PlayerStatus> playerStatusPanel_;
+  Ref<MainOptionRightPanel> optionRightPanel_;
   Ref<ui::Group> mainUICanvas_;
   Ref<Node> mainMenuButton_;
   Ref<Node> friendMenuButton_;

@@ -5,6 +5,7 @@
 #include "home/main/main_scene.h"
 #include "home/main/main_status_frame.h"
 #include "home/main/progress_panel.h"
+#include "home/option/main_option_right_panel.h"
 #include "room/room_scene.h"
 #include "story/tutorial_manager.h"
 
@@ -48,6 +49,7 @@ void MainScene::OpenMainUI() {
 void MainScene::CloseMainUI() {
   mainMenu_->AllCloseMenu();
   if (progressPanel_) progressPanel_->OnClick_ClosePanel();
+  if (optionRightPanel_->isOpened()) optionRightPanel_->OnClick_CloseOptionPanel();
   Slide(/*open=*/false, Bind(this, &MainScene::SetActiveUI, false));
 }
 

@@ -6,6 +6,8 @@
 #include "home/main/main_status_frame.h"
 #include "home/main/progress_panel.h"
 #include "home/main/screen_button.h"
+#include "home/option/main_option_right_panel.h"
+#include "home/player_status/player_status.h"
 #include "skin/kit.h"
 #include "util/simple_buttons.h"
 
@@ -35,8 +37,11 @@ Widget MainScene::Layout() {
           .Into(FIELD(backHomeButton_));
 
   Widget hud = Area(
-      Make<MainStatusFrame>().At(kTopLeft, 0, DEF_STATUS_OPEN_Y).Into(FIELD(playerStatus_)),
-      along_foot(MedalButton("settings", "設定").Disabled(), 0).Into(FIELD(otherButton_)),
+      Make<MainStatusFrame>(Bind(this, &MainScene::OnClick_OpenPlayerStatus))
+          .At(kTopLeft, 0, DEF_STATUS_OPEN_Y)
+          .Into(FIELD(playerStatus_)),
+      along_foot(MedalButton("settings", "設定", Bind(this, &MainScene::OnClick_OptionPanel)), 0)
+          .Into(FIELD(otherButton_)),
       along_foot(
           MedalButton("move_room", "部屋", Bind(this, &MainScene::OnClick_OpenRoomFunctionPanel)),
           1)
@@ -80,7 +85,9 @@ Widget MainScene::Layout() {
       Layer::Screen, std::move(hud).Fill().With<ui::Group>().Into(FIELD(mainUICanvas_)),
       Area(std::move(comment)).At(kTopLeft, 16, -112),
       Make<MonsterMenu>().Into(FIELD(monsterMenu_)), monsterMenu_->OutingPanel(),
-      ProgressPanel::Template ? ProgressPanel::Template().Into(FIELD(progressPanel_)) : Widget());
+      ProgressPanel::Template ? ProgressPanel::Template().Into(FIELD(progressPanel_)) : Widget(),
+      Make<MainOptionRightPanel>().Into(FIELD(optionRightPanel_)),
+      optionRightPanel_->SettingsPanel(), Make<PlayerStatus>().Into(FIELD(playerStatusPanel_)));
 }
 
 }  // namespace dovra

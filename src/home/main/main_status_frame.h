@@ -12,6 +12,7 @@ class Text;
 // The HUD's player frame: whose house this is. It follows the store's player records.
 class MainStatusFrame : public Component {
  public:
+  explicit MainStatusFrame(Action on_click) : onClick_(std::move(on_click)) {}
   Widget Layout();
 
   void SetView();
@@ -19,6 +20,7 @@ class MainStatusFrame : public Component {
  private:
   void Awake() override;
 
+  Action onClick_;
   Ref<ui::Image> faceIcon_;
   Ref<ui::Text> nameText_;
   Ref<ui::Text> knightHoodText_;

@@ -17,9 +17,11 @@ Widget MainStatusFrame::Layout() {
           .Spacing(0)
           .Width(244);
   // The frame rests at y = 0, so its padding keeps it off the edge.
-  return Stack(Plate(Row(std::move(portrait), std::move(details)).Spacing(10))
-                   .Padding({10, 10, 18, 10}))
-      .Padding({8, 8, 0, 0});
+  return Pressable(
+      Stack(
+          Plate(Row(std::move(portrait), std::move(details)).Spacing(10)).Padding({10, 10, 18, 10}))
+          .Padding({8, 8, 0, 0}),
+      onClick_);
 }
 
 }  // namespace dovra

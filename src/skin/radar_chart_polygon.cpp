@@ -1,4 +1,4 @@
-#include "util/radar_chart_polygon.h"
+#include "skin/radar_chart_polygon.h"
 
 #include <algorithm>
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "home/option/option_right_panel_base.h"
+
+namespace dovra {
+
+class OptionPanel;
+
+// The home screen's options: those of the base, the news, the help and the settings.
+class MainOptionRightPanel : public OptionRightPanelBase {
+ public:
+  Widget Layout();
+  // The settings panel, for the screen to place over everything else.
+  Widget SettingsPanel();
+
+ private:
+  static void OnClick_News();
+  void OnClick_OpenHelp();
+  void OnClick_OptionSetting();
+  static Task OpenHelp();
+
+  Ref<OptionPanel> optionPanel_;
+};
+
+}  // namespace dovra

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "util/tweener.h"
+
+namespace dovra {
+
+namespace ui {
+class Text;
+}
+
+// The popup that says what a behaviour norm does, with the button that tilts it.
+class PlayerParamDescription : public Component {
+ public:
+  static constexpr float ViewSec = 0.3f;
+
+  explicit PlayerParamDescription(Action on_change) : onChange_(std::move(on_change)) {}
+  Widget Layout();
+
+  // Shows it at that place of its parent, and fades it in.
+  void SetView(const std::string& name, const std::string& text, Vec2 position);
+  void OnClick_CloseButton();
+  // At once, with no fade.
+  void Hide();
+  // Whether it offers to change the norm.
+  void SetChangeable(bool changeable) { changeParamButton_->SetActive(changeable); }
+
+ private:
+  void Hidden() { node().SetActive(false); }
+
+  Action onChange_;
+  Ref<ui::Text> paramNameText_;
+  Ref<ui::Text> dscriptionText_;
+  Ref<Node> changeParamButton_;
+  Tweener::Slot fade_;
+};
+
+}  // namespace dovra

@@ -1,0 +1,21 @@
+#include "home/player_status/player_param_description.h"
+#include "skin/kit.h"
+
+namespace dovra {
+
+using namespace skin;
+
+Widget PlayerParamDescription::Layout() {
+  return Card(Column(Label("", kStrong).Into(FIELD(paramNameText_)),
+                     Paragraph("", kSmall).Into(FIELD(dscriptionText_)),
+                     Row(PrimaryButton("変更する", onChange_).Into(FIELD(changeParamButton_))))
+                  .Spacing(6))
+      .Padding(16, 12)
+      .Holding(CloseButton(Bind(this, &PlayerParamDescription::OnClick_CloseButton))
+                   .Named("closeDescription"))
+      .Width(300)
+      .At(kCenter)
+      .Hidden();
+}
+
+}  // namespace dovra
