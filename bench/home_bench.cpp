@@ -2,6 +2,10 @@
 //   FullestRoom   `batches` at most 60
 //   MansionMap    `own_ratio` and `device_ratio` at most 1.5: a frame of the home with the house
 //                 map open, thirty rooms on five floors, against one without it, timed by turns
+//   FullestRoomInEditor/shown:N
+//                 `own_ratio` and `device_ratio` at most 1.5: a frame of the layout editor over the
+//                 fullest room, with nothing more (0), its furniture list open (1) or a piece's
+//                 ring open (2), against one of that room at home, timed by turns
 //   ScreenChanges after 200 changes no more nodes or tasks, and at most 5 % more memory, than
 //                 after 10
 // The memory of the home is measured in window_bench, against a bare window.
@@ -9,6 +13,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "drive/session.h"
 #include "engine/frame_clock.h"
@@ -75,10 +80,10 @@ void FullestRoom(benchmark::State& state) {
 }
 BENCHMARK(FullestRoom)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Blocks of frames with the map open and closed by turns, so that both meet the same load. The
-// ground floor shows six rooms among their free places.
-void MansionMap(benchmark::State& state) {
-  AtHome home(sandbox::Preset::kMansion);
+// Blocks of frames of a screen and of the home by turns, so that both meet the same load; `open`
+// goes from the home to that screen and `close` back.
+void ByTurns(benchmark::State& state, AtHome& home, const std::function<void()>& open,
+             const std::function<void()>& close) {
   world().UnloadScene("Presenter");
   platform::DrawList list;
   const auto time_frames = [&](FrameCost& sum) {
@@ -89,26 +94,63 @@ void MansionMap(benchmark::State& state) {
       sum.device += time.device;
     }
   };
-  FrameCost with_map, without_map;
+  FrameCost with_screen, at_home;
   for (auto _ : state) {
-    home.Tap("@moveRoomButton");
-    home.Wait("30/30");
+    open();
     home.Run(2);
-    time_frames(with_map);
-    home.Tap("@closeNestPanel");
-    home.Gone("30/30");
+    time_frames(with_screen);
+    close();
     home.Run(2);
-    time_frames(without_map);
+    time_frames(at_home);
   }
   const double frames = 100.0 * state.iterations();
-  state.counters["own_ms"] = with_map.own * 1000 / frames;
-  state.counters["device_ms"] = with_map.device * 1000 / frames;
-  state.counters["home_own_ms"] = without_map.own * 1000 / frames;
-  state.counters["home_device_ms"] = without_map.device * 1000 / frames;
-  state.counters["own_ratio"] = with_map.own / without_map.own;
-  state.counters["device_ratio"] = with_map.device / without_map.device;
+  state.counters["own_ms"] = with_screen.own * 1000 / frames;
+  state.counters["device_ms"] = with_screen.device * 1000 / frames;
+  state.counters["home_own_ms"] = at_home.own * 1000 / frames;
+  state.counters["home_device_ms"] = at_home.device * 1000 / frames;
+  state.counters["own_ratio"] = with_screen.own / at_home.own;
+  state.counters["device_ratio"] = with_screen.device / at_home.device;
+}
+
+// The ground floor shows six rooms among their free places.
+void MansionMap(benchmark::State& state) {
+  AtHome home(sandbox::Preset::kMansion);
+  ByTurns(
+      state, home,
+      [&] {
+        home.Tap("@moveRoomButton");
+        home.Wait("30/30");
+      },
+      [&] {
+        home.Tap("@closeNestPanel");
+        home.Gone("30/30");
+      });
 }
 BENCHMARK(MansionMap)->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// The editor leaves by やめる, which changes nothing.
+void FullestRoomInEditor(benchmark::State& state) {
+  AtHome home(sandbox::Preset::kCrowded);
+  ByTurns(
+      state, home,
+      [&] {
+        home.Tap("@mainMenuButton");
+        home.Go("@mainLayoutButton", "LayoutScene");
+        if (state.range(0) == 1) home.Tap("@furnitureListTab");
+        // The ring follows its piece in every frame.
+        if (state.range(0) == 2) home.Tap("@furniture40001");
+      },
+      [&] {
+        if (state.range(0) == 2) home.Tap("@buttonCancel");
+        home.Run(0.5);
+        home.Go("@editCancelButton", "MainScene");
+      });
+}
+BENCHMARK(FullestRoomInEditor)
+    ->ArgName("shown")
+    ->DenseRange(0, 2)
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
 
 void ScreenChanges(benchmark::State& state) {
   AtHome home(sandbox::Preset::kSettled);

@@ -151,13 +151,17 @@ void RequireLooks(const World& world, const std::set<int>& taken) {
   }
 }
 
-// Puts a new look into a room, and notes it.
+// Puts a new look into a room, and notes it. 0 is the default floor or wall, or no backdrop, and -1
+// no wall: the editor offers them to everyone, and they take no item.
 void TakeLook(Game game, int& look, int mst_item_id, int subcategory, std::set<int>& taken) {
   if (look == mst_item_id) return;
-  const auto* item = Find(game.master.items, &MstItem::id, mst_item_id);
-  Require(item && item->subcategory == subcategory, "その内装は使えません。");
+  const bool is_default = mst_item_id == 0 || (subcategory == kWalls && mst_item_id == -1);
+  if (!is_default) {
+    const auto* item = Find(game.master.items, &MstItem::id, mst_item_id);
+    Require(item && item->subcategory == subcategory, "その内装は使えません。");
+    taken.insert(mst_item_id);
+  }
   look = mst_item_id;
-  taken.insert(mst_item_id);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class RoomScene : public LocalMonoManager<RoomScene> {
   Task Initialization();
   bool isInit() const { return isInit_; }
   bool isView() const { return isView_; }
+  // The room on screen is still being laid out: its pieces have yet to take their cells.
+  bool isBuilding() const { return build_.running(); }
 
   // Both build the room anew over several frames, in place of a build that is still running.
   void ResetView();

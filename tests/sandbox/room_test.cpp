@@ -128,6 +128,26 @@ TEST_F(RoomTest, AWallpaperIsUsedNoMoreOftenThanHeld) {
   ExpectRefused("/room/change_layout", Layout({}, {fourth}), "内装のアイテムが足りません");
 }
 
+TEST_F(RoomTest, TheDefaultLooksTakeNoItem) {
+  const auto look = [&](int floor, int wall, int backdrop) {
+    return Layout({}, {{{"id", RoomId(1)},
+                        {"floor_mst_item_id", floor},
+                        {"wall_mst_item_id", wall},
+                        {"background_mst_item_id", backdrop}}});
+  };
+  client.Call("/room/change_layout", look(0, -1, 0));
+  const Json room = Load()["room_data"][1];
+  EXPECT_EQ(room["floor_mst_item_id"], 0);
+  EXPECT_EQ(room["wall_mst_item_id"], -1);
+  EXPECT_EQ(room["background_mst_item_id"], 0);
+  client.Call("/room/change_layout", look(0, 0, 0));
+  EXPECT_EQ(Load()["room_data"][1]["wall_mst_item_id"], 0);
+  // Only the wall can be left out.
+  ExpectRefused("/room/change_layout", look(-1, 0, 0), "内装は使えません");
+  ExpectRefused("/room/change_layout", look(0, 0, -1), "内装は使えません");
+  ExpectRefused("/room/change_layout", look(0, -2, 0), "内装は使えません");
+}
+
 class CrowdedRoomTest : public RoomTest {
  protected:
   CrowdedRoomTest() : RoomTest(Preset::kCrowded) {}

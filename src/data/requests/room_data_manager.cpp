@@ -34,7 +34,9 @@ CommunicationBiginStatus RoomDataManager::Send_RoomChangeLayout(
   const post::RoomChangeLayout request{{.furnitureItemData = furniture_item_data}, room_data};
   return Call(this, API::RoomChangeLayout, request)
       .Send(view_callback, [](const response::RoomFunctions& reply) {
-        if (reply.room_function_data) Store().SetRoomFunctionData(*reply.room_function_data);
+        // The placed pieces give the functions, so a save answered without them leaves the store
+        // wrong, and the player's data is loaded again.
+        Store().SetRoomFunctionData(Required(reply.room_function_data));
       });
 }
 

@@ -4,6 +4,7 @@
 #include "core/dialog/ask.h"
 #include "core/dialog/checks.h"
 #include "core/dialog/dialog_manager.h"
+#include "core/dialog/failure_texts.h"
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/request.h"
@@ -14,6 +15,7 @@
 #include "home/layout/edit_ring.h"
 #include "home/layout/edit_tile.h"
 #include "home/layout/room_info_editor.h"
+#include "net/communication_manager.h"
 #include "panels/generic_panel_manager.h"
 #include "platform/draw_list.h"
 #include "platform/format.h"
@@ -161,7 +163,7 @@ void LayoutScene::OnClick_TogleRemoveMode() {
   removeModeFlg_ = !removeModeFlg_;
   removeToggleButton_->SetSelect(removeModeFlg_);
   allRemoveButton_->SetActive(removeModeFlg_);
-  editFurnitureList_->node().SetActive(!removeModeFlg_);
+  furnitureListHolder_->SetActive(!removeModeFlg_);
   CloseRingMenu();
 }
 
@@ -197,6 +199,13 @@ void LayoutScene::MoveRoom(std::shared_ptr<trn::RoomData> room) {
   RoomScene::instance()->ChangeRoom(room->id);
   roomInfoEditor_->SetData(*room);
   SetNumLimitText();
+  StartTask(CountWhenBuilt());
+}
+
+// A new room's pieces take their cells only once all of them are laid out.
+Task LayoutScene::CountWhenBuilt() {
+  while (RoomScene::instance()->isBuilding()) co_await NextFrame();
+  SetNumLimitText();
 }
 
 // ---- Save and cancel
@@ -227,9 +236,24 @@ Task LayoutScene::Save() {
   const Reply reply = co_await Request([pieces = changes.pieces, rooms](ViewStep step) {
     return RoomDataManager::instance()->Send_RoomChangeLayout(pieces, rooms, step);
   });
-  leaving_ = false;
-  // A failure has been told; every edit waits, for another try or a cancel.
-  if (reply) ResultSaveLayoutFurniture();
+  if (reply) {
+    ResultSaveLayoutFurniture();
+  } else if (reply.answered() && reply.response->Status == CommunicationStatus::OK) {
+    co_await LeaveAfterUnusableReply();
+  } else {
+    // A failure has been told; every edit waits, for another try or a cancel.
+    leaving_ = false;
+  }
+}
+
+// The server took the save but its answer could not be used, so the player's data is being loaded
+// again and the pending edits may speak of records that are gone. Once that load is done, the home
+// is built anew from what the server holds.
+Task LayoutScene::LeaveAfterUnusableReply() {
+  co_await TellError(FailedResult("もようがえ"));
+  while (CommunicationManager::isConnecting()) co_await NextFrame();
+  SceneLoadManager::ReloadScene(SceneLoadManager::SceneNameMain);
+  RoomScene::instance()->ChangeMode(false);
 }
 
 void LayoutScene::ResultSaveLayoutFurniture() {

@@ -65,11 +65,13 @@ class LayoutScene : public RoomEditScreen {
   void Start() override;
   Task Prepare();
   void SetNumLimitText();
+  Task CountWhenBuilt();
   void AddNewFurniture(std::shared_ptr<class FurnitureViewData> piece);
 
   void OnClick_SaveLayoutFurniture();
   Task Save();
   void ResultSaveLayoutFurniture();
+  Task LeaveAfterUnusableReply();
   void OnClick_CancelLayoutFurniture();
   void BackHome();
   void OnClick_TogleFurnitureList();
@@ -94,10 +96,12 @@ class LayoutScene : public RoomEditScreen {
   Ref<EditRing> editRing_;
   Ref<Node> canvasRect_;
   Ref<ui::Text> limitText_;
+  Ref<Node> limitPlate_;
   Ref<Node> allRemoveButton_;
   Ref<SimpleSelectedButton> removeToggleButton_;
   Ref<Node> furnitureListTab_;
   Ref<EditFurnitureList> editFurnitureList_;
+  Ref<Node> furnitureListHolder_;
   Ref<RoomInfoEditor> roomInfoEditor_;
   Ref<EditTile> editTile_;
   Ref<ui::Button> roomInfoEditButton_;

@@ -13,9 +13,12 @@ using namespace skin;
 // The room fills the middle; the editor keeps to the top edge, the right side and the foot.
 Widget LayoutScene::Layout() {
   using Self = LayoutScene;
-  // The room info panel comes down over the occupancy, and covers it whole.
-  Widget limit =
-      Plate(Label("", kLightStrong).Into(FIELD(limitText_))).Padding(18, 8).At(kTopLeft, 16, -12);
+  // The room info panel comes down over the occupancy, which would show through it, so the
+  // occupancy is hidden meanwhile.
+  Widget limit = Plate(Label("", kLightStrong).Into(FIELD(limitText_)))
+                     .Padding(18, 8)
+                     .At(kTopLeft, 16, -12)
+                     .Into(FIELD(limitPlate_));
   Widget commands = Row(CancelButton("やめる", Bind(this, &Self::OnClick_CancelLayoutFurniture))
                             .Width(150)
                             .Named("editCancelButton"),
@@ -47,7 +50,10 @@ Widget LayoutScene::Layout() {
       Layer::Screen,
       Area(Make<EditRing>(this).Into(FIELD(editRing_))).Fill().Into(FIELD(canvasRect_)),
       std::move(limit), std::move(commands), std::move(side),
-      Make<EditFurnitureList>(this, std::move(list_tab)).Into(FIELD(editFurnitureList_)),
+      // Remove mode hides the list by its holder, since a slide of the list shows the list.
+      Area(Make<EditFurnitureList>(this, std::move(list_tab)).Into(FIELD(editFurnitureList_)))
+          .Fill()
+          .Into(FIELD(furnitureListHolder_)),
       Make<RoomInfoEditor>(
           RoomInfoEditor::Actions{.rename = Bind(this, &Self::OnClick_EditRoomName),
                                   .choose_master = Bind(this, &Self::OnClick_EditRoomMonster),

@@ -23,7 +23,9 @@ RoomDataManager& RoomCalls() { return *RoomDataManager::instance(); }
 
 void LayoutScene::OnClick_ToggleRoomInfoEditor() {
   if (EditCheck()) return;
-  roomInfoEditor_->isOpend() ? roomInfoEditor_->ClosePanel() : roomInfoEditor_->OpenPanel();
+  const bool open = !roomInfoEditor_->isOpend();
+  open ? roomInfoEditor_->OpenPanel() : roomInfoEditor_->ClosePanel();
+  limitPlate_->SetActive(!open);
 }
 
 void LayoutScene::OnClick_EditRoomName() {

@@ -84,6 +84,21 @@ TEST_F(EditFurnitureListTest, ALongPressTakesOnePieceAndAShortOneNone) {
   EXPECT_TRUE(room().AddFoObject());
 }
 
+TEST_F(EditFurnitureListTest, RemoveModeHidesTheListThatComesBackAfterAPiece) {
+  Store(kCandle);
+  Edit();
+  OpenList();
+  TakeOut("ゆらめく燭台", {4, 4, 0});
+  Tap("@buttonOK");
+  // The list slides back meanwhile.
+  Tap("撤去");
+  Run(1);
+  EXPECT_FALSE(CanTap("魔力ブレーカー"));
+  Tap("撤去");
+  Run(1);
+  EXPECT_TRUE(CanTap("魔力ブレーカー"));
+}
+
 TEST_F(EditFurnitureListTest, TheCancelPutsBackEveryRoomThatWasVisited) {
   AddRoom({1, 0, 0});
   house_.room_data->at(1)->wall_mst_item_id = kVioletWall;
