@@ -242,6 +242,11 @@ TEST_F(RoomTest, ABoostRunsUntilItsEndAndASecondOneMovesIt) {
   EXPECT_EQ(Function(reply, 2)["add_limit_date"], "");
   client.Call("/room/boost_end", {{"fid", 2}});
   ExpectRefused("/room/boost_end", {{"fid", 8}}, "形式");
+
+  for (int left = Held(kMoodBoost); left > 0; --left) {
+    client.Call("/room/boost", {{"mst_item_id", kMoodBoost}});
+  }
+  ExpectRefused("/room/boost", {{"mst_item_id", kMoodBoost}}, "アイテムが足りません");
 }
 
 TEST_F(MansionTest, ABreakerWithoutPowerCannotBeActivated) {
@@ -266,6 +271,8 @@ TEST_F(RoomTest, RoomsTakeNamesAndMasters) {
   EXPECT_EQ(reply["room_data"][0]["user_monster_id"], monster);
   ExpectRefused("/room/change_room_master", {{"room_id", room}, {"monster_id", 99999}},
                 "見つかりません");
+  ExpectRefused("/room/change_room_master", {{"room_id", 99999}, {"monster_id", monster}},
+                "部屋は見つかりません");
   client.Call("/room/change_room_master", {{"room_id", room}, {"monster_id", 0}});
   const Json after = Load()["room_data"][1];
   EXPECT_EQ(after["name"], "ねむりの間");
