@@ -156,9 +156,14 @@ void RequireLooks(const World& world, const std::set<int>& taken) {
   }
 }
 
-// Puts a new look into a room, and notes it.
+// Puts a new look into a room, and notes it. 0 is the default floor or wall, or no backdrop, and a
+// wall of -1 is none at all: those are held by every house.
 void TakeLook(Game game, int& look, int mst_item_id, int subcategory, std::set<int>& taken) {
   if (look == mst_item_id) return;
+  if (mst_item_id == 0 || (subcategory == kWalls && mst_item_id == -1)) {
+    look = mst_item_id;
+    return;
+  }
   const auto* item = Find(game.master.items, &MstItem::id, mst_item_id);
   Require(item && item->subcategory == subcategory, "その内装は使えません。");
   look = mst_item_id;

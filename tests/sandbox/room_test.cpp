@@ -117,6 +117,18 @@ TEST_F(RoomTest, ALayoutThatBreaksAHouseRuleIsRefused) {
   }
 }
 
+TEST_F(RoomTest, ARoomMayGoBackToItsDefaultLooks) {
+  Json bare = world["room_data"][1];
+  bare["floor_mst_item_id"] = 0;
+  bare["wall_mst_item_id"] = -1;  // no wall at all
+  bare["background_mst_item_id"] = 0;
+  client.Call("/room/change_layout", Layout({}, {bare}));
+  EXPECT_EQ(Load()["room_data"][1], bare);
+  bare["wall_mst_item_id"] = 0;
+  client.Call("/room/change_layout", Layout({}, {bare}));
+  EXPECT_EQ(Load()["room_data"][1], bare);
+}
+
 TEST_F(RoomTest, AWallpaperIsUsedNoMoreOftenThanHeld) {
   client.Call("/room/enhances", {{"mst_item_id", kPermit}, {"x", 1}, {"y", 0}, {"z", 0}});
   world = Load();
