@@ -32,7 +32,12 @@ void EditRing::SetProgress(bool progress) {
 void EditRing::SetPos(Vec2 position) { node().SetAnchoredPosition(position); }
 
 void EditRing::OpenRingMenu(Ref<FurnitureObject> tgt) {
-  if (progress_) return;
+  if (progress_) {
+    // A piece let go or tapped while the ring still closes has it again once it has closed, or the
+    // piece would stay held with no button to end its edit.
+    if (opend_) nextTarget_ = std::move(tgt);
+    return;
+  }
   targetObject_ = std::move(tgt);
   buttonDelete_->SetInteractable(targetObject_ && targetObject_->ViewData()->CurrentRoomID > 0);
   Reset();
@@ -57,6 +62,7 @@ void EditRing::Opened() {
 }
 
 void EditRing::CloseRingMenu() {
+  nextTarget_ = nullptr;
   if (progress_ || !opend_) return;
   SetProgress(true);
   using namespace Tweener;
@@ -73,6 +79,9 @@ void EditRing::Closed() {
   SetProgress(false);
   opend_ = false;
   node().SetActive(false);
+  const Ref<FurnitureObject> next = std::exchange(nextTarget_, nullptr);
+  if (next && next == RoomScene::instance()->CurrentFurnitureObject())
+    layoutScene_->OpenRingMenu(next);
 }
 
 void EditRing::OnClick_OK() { EndEdit(/*cancel=*/false); }

@@ -12,7 +12,8 @@ class Group;
 }  // namespace ui
 
 // The four buttons that open round the piece being edited: OK, cancel, turn and delete. While it
-// opens or closes it ignores its buttons, and a second open or close.
+// opens or closes it ignores its buttons, and a second open or close; an open asked while it
+// closes follows once it has closed.
 class EditRing : public Component {
  public:
   static constexpr float DEF_RING_SIZE = 320;
@@ -45,7 +46,8 @@ class EditRing : public Component {
   Ref<LayoutScene> layoutScene_;
   Ref<ui::Button> buttonOK_, buttonCancel_, buttonTurn_, buttonDelete_;
   Ref<FurnitureObject> targetObject_;
-  Ref<ui::Group> group_;  // its buttons take no taps while it moves
+  Ref<FurnitureObject> nextTarget_;  // to open on once the ring has closed
+  Ref<ui::Group> group_;             // its buttons take no taps while it moves
   bool progress_ = false;
   bool opend_ = false;
 };

@@ -52,6 +52,21 @@ TEST_F(EditRingTest, OnlyAPlacedPieceCanBeDeletedAndACollisionSendsANewOneBack) 
   EXPECT_TRUE(Shows("配置上限 13/70"));
 }
 
+// A tap on the edited piece picks it up and lets it go again before the ring has closed: the ring
+// comes back on it, rather than leaving it held with no button to end its edit.
+TEST_F(EditRingTest, APieceTappedWhileTheRingClosesHasItOnceItHasClosed) {
+  Furnish();
+  Put(kTable, 4, 4);
+  Edit();
+  Tap("@furniture40006");
+  Run(0.5f);
+  ASSERT_TRUE(ring().Opend());
+  Tap("@furniture40006");
+  Run(1.0f);
+  EXPECT_TRUE(ring().Opend());
+  EXPECT_TRUE(CanTap("@buttonOK"));
+}
+
 TEST_F(EditRingTest, TheMarkerShowsTheFootprintTurnedTheWayThePieceIs) {
   Furnish();
   Put(kSofa, 4, 4);  // 1 x 2
