@@ -75,6 +75,11 @@ void Place(Game game, const Furniture& piece, Grid& grid) {
   const MstShape& shape = ShapeOf(game, piece);
   const Placement& at = piece.placement;
   Require(at.direction >= 0 && at.direction <= 3, kMalformed);
+  // A wall piece hangs on the wall at x = 9 facing 0, or on the one at y = 9 facing 3, as the
+  // editor puts it; nowhere else would it reach into a wall.
+  Require(!shape.wall || (at.direction == 0 && at.position.x == kFloorSide - 1) ||
+              (at.direction == 3 && at.position.y == kFloorSide - 1),
+          "壁に掛かっていない家具があります。");
   // A wall piece reaches into the wall that it hangs on.
   const int x_limit = shape.wall && at.direction == 0 ? kSide : kFloorSide;
   const int y_limit = shape.wall && at.direction != 0 ? kSide : kFloorSide;

@@ -82,6 +82,9 @@ TEST_F(RoomTest, ALayoutThatBreaksAHouseRuleIsRefused) {
   const Json candle = Piece(kCandlestick, true);
   Json half = Layout({Placed(candle, RoomId(0), 4, 3)});
   half["item_data"]["furnitureItemData"][0]["placement"]["position"]["x"] = 4.5;
+  Json foreign = world["room_data"][0];
+  foreign["id"] = 99999;
+  foreign["wall_mst_item_id"] = kStoneWall;
   const struct {
     const char* name;
     Json request;
@@ -93,6 +96,10 @@ TEST_F(RoomTest, ALayoutThatBreaksAHouseRuleIsRefused) {
       {"below the floor", Layout({Placed(candle, RoomId(0), -1, 3)}), "はみ出して"},
       {"a standing piece in the wall", Layout({Placed(candle, RoomId(0), 4, 9)}), "はみ出して"},
       {"on the breaker", Layout({Placed(candle, RoomId(0), 8, 8)}), "重なって"},
+      {"a wall piece off its wall", Layout({Placed(Piece(kBanner, false), RoomId(0), 4, 4)}),
+       "壁に掛かっていない"},
+      {"a wall piece turned from its wall",
+       Layout({Placed(Piece(kBanner, false), RoomId(0), 8, 4, 1)}), "壁に掛かっていない"},
       {"no breaker", Layout({Placed(Piece(kBreaker, false), 0, 0, 0)}),
        "ブレーカーが設置されていません"},
       {"a half cell", half, "形式"},
@@ -102,11 +109,24 @@ TEST_F(RoomTest, ALayoutThatBreaksAHouseRuleIsRefused) {
                     {"wall_mst_item_id", kStoneWall},
                     {"background_mst_item_id", 1800200}}}),
        "内装は使えません"},
+      {"the looks of a room of another", Layout({}, {foreign}), "部屋は見つかりません"},
   };
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.name);
     ExpectRefused("/room/change_layout", test.request, test.reason);
   }
+}
+
+TEST_F(RoomTest, ARoomMayGoBackToItsDefaultLooks) {
+  Json bare = world["room_data"][1];
+  bare["floor_mst_item_id"] = 0;
+  bare["wall_mst_item_id"] = -1;  // no wall at all
+  bare["background_mst_item_id"] = 0;
+  client.Call("/room/change_layout", Layout({}, {bare}));
+  EXPECT_EQ(Load()["room_data"][1], bare);
+  bare["wall_mst_item_id"] = 0;
+  client.Call("/room/change_layout", Layout({}, {bare}));
+  EXPECT_EQ(Load()["room_data"][1], bare);
 }
 
 TEST_F(RoomTest, AWallpaperIsUsedNoMoreOftenThanHeld) {

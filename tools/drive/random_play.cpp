@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -72,6 +74,14 @@ const std::vector<Fault> kFaults = {
     Fault::kRefusal,     Fault::kUndecipherable, Fault::kNoEnvelope};
 const std::vector<std::string> kWords = {"ぽち", "　", "<size=90>",
                                          "a\\b", "😀", "とてもとても長いなまえ"};
+
+// A control that a player who wants to go home would look for first.
+bool LeadsBack(const std::string& name) {
+  std::string lower = name;
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find("close") != std::string::npos || lower.find("back") != std::string::npos ||
+         lower.find("cancel") != std::string::npos || name == "dialogOk";
+}
 
 // Where the room's monsters (or furniture pieces) stand on the canvas, `lift` above their feet.
 template <class T>
@@ -152,6 +162,9 @@ class RandomPlayer {
         session_.Send({Kind::Wheel, AnyPoint(), -3});
       } else if (taps % 3 == 1) {
         TapOneOf(InRoom<FurnitureObject>(20));
+      } else if (const auto ways_out = PressableControls(LeadsBack);
+                 !ways_out.empty() && taps % 3 == 2) {
+        TapOneOf(ways_out);
       } else {
         TapOneOf(PressableControls());
       }

@@ -120,9 +120,10 @@ std::optional<Vec2> PressablePoint(const std::string& target) {
   return std::nullopt;
 }
 
-std::vector<Vec2> PressableControls() {
+std::vector<Vec2> PressableControls(bool (*named)(const std::string&)) {
   std::vector<Vec2> points;
   for (const Candidate& candidate : ActiveNodes(TakesPress)) {
+    if (named && !named(candidate.node->name())) continue;
     if (Reachable(candidate)) points.push_back(candidate.point);
   }
   return points;

@@ -27,7 +27,8 @@ bool IsThere(const std::string& target);
 // Where a press would reach the target now, if anywhere.
 std::optional<Vec2> PressablePoint(const std::string& target);
 
-// A point on each control that a press would reach now.
-std::vector<Vec2> PressableControls();
+// A point on each control that a press would reach now; with `named`, only on those whose node's
+// name it accepts.
+std::vector<Vec2> PressableControls(bool (*named)(const std::string&) = nullptr);
 
 }  // namespace dovra::drive
