@@ -51,6 +51,8 @@ int ExperienceFrom(Game game, const Monster& monster, const StackItem& stack) {
 void Rename(Game game, Monster& monster, const std::string& name) {
   Require(!name.empty(), "名前を入力してください。");
   Require(Utf16Length(name) <= kNameLength, "名前は8文字以内で入力してください。");
+  // The client's name dialog lets through no blanks alone and no character that it forbids.
+  Require(IsFitText(name), "その名前は使えません。");
   if (monster.name_flg) TakeItem(game, kRenamingCollar, 1);
   monster.name = name;
   monster.name_flg = true;

@@ -47,6 +47,9 @@ TEST_F(GrowthTest, ANameIsOneToEightCharactersOfAnOwnMonster) {
   ExpectRefused("/monster/rename", Rename(MonsterId(0), "あいうえおかきくけ"), "8文字");
   // A character outside the basic plane counts twice, as the client's limit does.
   ExpectRefused("/monster/rename", Rename(MonsterId(0), "あいうえおかき𠮷"), "8文字");
+  for (const char* name : {"　 ", "a\\b", "ミ\nケ", "😀"}) {
+    ExpectRefused("/monster/rename", Rename(MonsterId(0), name), "使えません");
+  }
   client.Call("/monster/rename", Rename(MonsterId(0), "あいうえおかきく"));
   // What the status panel sends when it shows a visited player's monster.
   Become(Preset::kEmptyHanded);
