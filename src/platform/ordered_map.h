@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <iterator>
 #include <set>
+#include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace dovra {
@@ -30,11 +32,21 @@ class OrderedMap {
                 std::forward_as_tuple(std::forward<V>(value)...)) {}
     mutable value_type entry;  // the tree orders by the key, which stays const
   };
+  // Only finding needs the tree's order, so texts go by their length first: that is cheaper to
+  // compare, and keys made from rising numbers then come in rising order as well.
+  static bool Before(const Key& a, const Key& b) {
+    if constexpr (std::is_same_v<Key, std::string>) {
+      if (a.size() != b.size()) return a.size() < b.size();
+    }
+    return a < b;
+  }
   struct Less {
     using is_transparent = void;
-    bool operator()(const Node& a, const Node& b) const { return a.entry.first < b.entry.first; }
-    bool operator()(const Key& a, const Node& b) const { return a < b.entry.first; }
-    bool operator()(const Node& a, const Key& b) const { return a.entry.first < b; }
+    bool operator()(const Node& a, const Node& b) const {
+      return Before(a.entry.first, b.entry.first);
+    }
+    bool operator()(const Key& a, const Node& b) const { return Before(a, b.entry.first); }
+    bool operator()(const Node& a, const Key& b) const { return Before(a.entry.first, b); }
   };
 
   template <bool kConst>
@@ -138,9 +150,9 @@ class OrderedMap {
   template <class... V>
   Value& Emplace(const Key& key, V&&... value) {
     auto place = index_.end();
-    if (!index_.empty() && !(std::prev(place)->entry.first < key)) {
+    if (!index_.empty() && !Before(std::prev(place)->entry.first, key)) {
       place = index_.lower_bound(key);
-      if (place != index_.end() && !(key < place->entry.first)) return place->entry.second;
+      if (place != index_.end() && !Before(key, place->entry.first)) return place->entry.second;
     }
     const Node& node = *index_.emplace_hint(place, key, std::forward<V>(value)...);
     node.prev = order_.prev;

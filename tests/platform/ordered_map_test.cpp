@@ -38,6 +38,20 @@ TEST(OrderedMapTest, KeepsTheOrderOfInsertionWhateverTheKeys) {
   EXPECT_EQ(map.size(), 5u);
 }
 
+TEST(OrderedMapTest, FindsTextKeysOfEveryLength) {
+  const std::vector<std::string> keys = {"2_10_0", "2_9_0", "", "2_100_0", "b", "a", "2_11_0"};
+  OrderedMap<std::string, int> map;
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_TRUE(map.Add(keys[i], int(i)));
+  for (size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_FALSE(map.Add(keys[i], -1));
+    EXPECT_EQ(map.Get(keys[i], -1), int(i)) << keys[i];
+  }
+  EXPECT_FALSE(map.contains("2_1_0"));
+  std::vector<std::string> walked;
+  for (const auto& [key, value] : map) walked.push_back(key);
+  EXPECT_EQ(walked, keys);
+}
+
 TEST(OrderedMapTest, ValuesStayWhereTheyAreThroughInsertsErasesAndMoves) {
   OrderedMap<std::string, std::unique_ptr<int>> map;
   map["b"] = std::make_unique<int>(2);
