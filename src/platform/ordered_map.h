@@ -1,19 +1,88 @@
 #pragma once
 
-#include <list>
-#include <map>
+#include <cstddef>
+#include <iterator>
+#include <set>
+#include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace dovra {
 
 // A map that is walked in the order of insertion. References to its values stay valid until their
 // own entry is erased.
+//
+// Each entry is one node of a search tree that also links the entries in their order, so that an
+// entry costs one allocation: the master data makes tens of thousands of them in one load.
 template <class Key, class Value>
 class OrderedMap {
  public:
   using value_type = std::pair<const Key, Value>;
-  using iterator = std::list<value_type>::iterator;
-  using const_iterator = std::list<value_type>::const_iterator;
+
+ private:
+  struct Link {
+    mutable const Link* prev = this;
+    mutable const Link* next = this;
+  };
+  struct Node : Link {
+    template <class... V>
+    explicit Node(const Key& key, V&&... value)
+        : entry(std::piecewise_construct, std::forward_as_tuple(key),
+                std::forward_as_tuple(std::forward<V>(value)...)) {}
+    mutable value_type entry;  // the tree orders by the key, which stays const
+  };
+  // Only finding needs the tree's order, so texts go by their length first: that is cheaper to
+  // compare, and keys made from rising numbers then come in rising order as well.
+  static bool Before(const Key& a, const Key& b) {
+    if constexpr (std::is_same_v<Key, std::string>) {
+      if (a.size() != b.size()) return a.size() < b.size();
+    }
+    return a < b;
+  }
+  struct Less {
+    using is_transparent = void;
+    bool operator()(const Node& a, const Node& b) const {
+      return Before(a.entry.first, b.entry.first);
+    }
+    bool operator()(const Key& a, const Node& b) const { return Before(a, b.entry.first); }
+    bool operator()(const Node& a, const Key& b) const { return Before(a.entry.first, b); }
+  };
+
+  template <bool kConst>
+  class Iterator {
+   public:
+    using iterator_category = std::bidirectional_iterator_tag;
+    using value_type = OrderedMap::value_type;
+    using difference_type = std::ptrdiff_t;
+    using reference = std::conditional_t<kConst, const value_type&, value_type&>;
+    using pointer = std::conditional_t<kConst, const value_type*, value_type*>;
+
+    Iterator() = default;
+    explicit Iterator(const Link* at) : at_(at) {}
+    operator Iterator<true>() const { return Iterator<true>(at_); }
+
+    reference operator*() const { return static_cast<const Node*>(at_)->entry; }
+    pointer operator->() const { return &**this; }
+    Iterator& operator++() {
+      at_ = at_->next;
+      return *this;
+    }
+    Iterator operator++(int) { return Iterator(std::exchange(at_, at_->next)); }
+    Iterator& operator--() {
+      at_ = at_->prev;
+      return *this;
+    }
+    Iterator operator--(int) { return Iterator(std::exchange(at_, at_->prev)); }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    const Link* at_ = nullptr;
+  };
+
+ public:
+  using iterator = Iterator<false>;
+  using const_iterator = Iterator<true>;
 
   OrderedMap() = default;
   OrderedMap(std::initializer_list<value_type> entries) {
@@ -22,12 +91,15 @@ class OrderedMap {
   OrderedMap(const OrderedMap& other) {
     for (const auto& [key, value] : other) Add(key, value);
   }
-  OrderedMap(OrderedMap&&) = default;
+  // The tree hands its nodes over whole, so only the ends of the order need mending.
+  OrderedMap(OrderedMap&& other) noexcept : index_(std::move(other.index_)) { TakeOrder(other); }
   OrderedMap& operator=(OrderedMap other) {
-    entries_.swap(other.entries_);
-    index_.swap(other.index_);
+    clear();
+    index_ = std::move(other.index_);
+    TakeOrder(other);
     return *this;
   }
+  ~OrderedMap() = default;
 
   // False, and nothing changes, when the key is taken.
   bool Add(const Key& key, Value value) {
@@ -39,7 +111,7 @@ class OrderedMap {
   // Null when the key is absent.
   Value* Find(const Key& key) {
     const auto found = index_.find(key);
-    return found == index_.end() ? nullptr : &found->second->second;
+    return found == index_.end() ? nullptr : &found->entry.second;
   }
   const Value* Find(const Key& key) const { return const_cast<OrderedMap*>(this)->Find(key); }
 
@@ -52,37 +124,56 @@ class OrderedMap {
   Value& operator[](const Key& key) { return Emplace(key); }
 
   bool erase(const Key& key) {
-    const auto node = index_.extract(key);
-    if (node) entries_.erase(node.mapped());
-    return !node.empty();
+    const auto found = index_.find(key);
+    if (found == index_.end()) return false;
+    found->prev->next = found->next;
+    found->next->prev = found->prev;
+    index_.erase(found);
+    return true;
   }
   void clear() {
     index_.clear();
-    entries_.clear();
+    order_.prev = order_.next = &order_;
   }
 
   bool contains(const Key& key) const { return index_.contains(key); }
-  bool empty() const { return entries_.empty(); }
-  std::size_t size() const { return entries_.size(); }
-  iterator begin() { return entries_.begin(); }
-  iterator end() { return entries_.end(); }
-  const_iterator begin() const { return entries_.begin(); }
-  const_iterator end() const { return entries_.end(); }
+  bool empty() const { return index_.empty(); }
+  std::size_t size() const { return index_.size(); }
+  iterator begin() { return iterator(order_.next); }
+  iterator end() { return iterator(&order_); }
+  const_iterator begin() const { return const_iterator(order_.next); }
+  const_iterator end() const { return const_iterator(&order_); }
 
  private:
   // The key's value, made from `value` when the key is new. Keys mostly come in rising order, and
-  // then the hint spares the search.
+  // then the end of the tree is the place, without a search.
   template <class... V>
   Value& Emplace(const Key& key, V&&... value) {
-    iterator& entry = index_.try_emplace(index_.end(), key)->second;
-    if (index_.size() > entries_.size()) {
-      entry = entries_.emplace(entries_.end(), key, Value(std::forward<V>(value)...));
+    auto place = index_.end();
+    if (!index_.empty() && !Before(std::prev(place)->entry.first, key)) {
+      place = index_.lower_bound(key);
+      if (place != index_.end() && !Before(key, place->entry.first)) return place->entry.second;
     }
-    return entry->second;
+    const Node& node = *index_.emplace_hint(place, key, std::forward<V>(value)...);
+    node.prev = order_.prev;
+    node.next = &order_;
+    order_.prev->next = &node;
+    order_.prev = &node;
+    return node.entry.second;
   }
 
-  std::list<value_type> entries_;
-  std::map<Key, iterator> index_;
+  // Moves the order of `other`, whose tree this one has taken, onto this one's ends.
+  void TakeOrder(OrderedMap& other) {
+    other.index_.clear();
+    if (other.order_.next == &other.order_) return;
+    order_.next = other.order_.next;
+    order_.prev = other.order_.prev;
+    order_.next->prev = order_.prev->next = &order_;
+    other.order_.prev = other.order_.next = &other.order_;
+  }
+
+  std::set<Node, Less> index_;
+  Link order_;  // the ends of the order; its own neighbour when the map is empty
 };
 
 }  // namespace dovra

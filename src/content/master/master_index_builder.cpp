@@ -52,6 +52,33 @@ RecordGroups<T> ByGroup(std::vector<T>& table, int T::* key) {
   return groups;
 }
 
+// The values of an index in the order of their keys, for many searches in a row: a search of a
+// list touches far less memory than one of the tree.
+template <class Value>
+class SortedValues {
+ public:
+  explicit SortedValues(const OrderedMap<int, Value>& index) {
+    entries_.reserve(index.size());
+    for (const auto& [key, value] : index) entries_.push_back({key, &value});
+    if (!std::ranges::is_sorted(entries_, {}, &Entry::key)) {
+      std::ranges::sort(entries_, {}, &Entry::key);
+    }
+  }
+
+  // Null when the key is absent.
+  const Value* Find(int key) const {
+    const auto found = std::ranges::lower_bound(entries_, key, {}, &Entry::key);
+    return found != entries_.end() && found->key == key ? found->value : nullptr;
+  }
+
+ private:
+  struct Entry {
+    int key;
+    const Value* value;
+  };
+  std::vector<Entry> entries_;
+};
+
 // Leaves each group in a function's list once, where it first appeared.
 template <class Function>
 void DropRepeatedGroups(const RecordMap<const Function>& functions) {
@@ -183,9 +210,11 @@ void MasterIndexBuilder::IndexRecipes(std::vector<MstRecipeData>& table,
   };
   std::vector<Naming> namings;
   if (const auto function = out_.ItemFunctions.Get(function_id)) {
+    const SortedValues items_for_effects(out_.ItemsForEffects);
+    const SortedValues item_effects(out_.ItemEffects);
     for (const int group_id : function->EffectGroups) {
-      const auto* items = out_.ItemsForEffects.Find(group_id);
-      const auto* group = out_.ItemEffects.Find(group_id);
+      const auto* items = items_for_effects.Find(group_id);
+      const auto* group = item_effects.Find(group_id);
       const auto* effects = group ? group->Find(function_id) : nullptr;
       if (!items || !effects) continue;
       for (const auto& item : *items) {
