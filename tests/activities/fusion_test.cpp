@@ -160,6 +160,25 @@ TEST_F(FusionTest, ASeriousInjuryNeedsDonorsOfEnoughRankAndTheFee) {
   EXPECT_TRUE(Shows("軽傷治療")) << "back home";
 }
 
+// The settled donors all have rank 1, so the patient is made to outrank them.
+TEST_F(FusionTest, DonorsBelowThePatientsRankAreRefusedBeforeTheQuestion) {
+  Named("キノッコ")->rank = 3;
+  Play("tap @treatmentSeriousButton");
+  Pick("patientCard", "キノッコ");
+  Play("tap マンドラ\n tap プニム");
+  const auto status =
+      world().Find<MonsterFusionScene>()->node().Find("TreatmentSeriousModeStatusText");
+  EXPECT_THAT(status->Get<ui::Text>()->text(), testing::StartsWith("<color=#FF0000>2/3</color>"));
+  Play("tap @confirmButton");
+  Dismiss("治療モンスターランクの合計が不足しています。");
+  EXPECT_EQ(server().CallCount("/monster/heavy_injury_treatment"), 0);
+
+  Play("tap ゴロタン");  // rank 2
+  EXPECT_THAT(status->Get<ui::Text>()->text(), testing::StartsWith("<color=#FFFFFF>4/3</color>"));
+  Play("tap @confirmButton");
+  Wait("モンスターを治療します。");
+}
+
 TEST_F(FusionTest, LightInjuriesAreTreatedTogetherUntilNoneIsLeft) {
   const int zec = Zec();
   Play("tap @treatmentLightButton\n tap @allSelectButton");
