@@ -179,6 +179,31 @@ TEST_F(FusionTest, DonorsBelowThePatientsRankAreRefusedBeforeTheQuestion) {
   Wait("モンスターを治療します。");
 }
 
+// The server acted but its answer was lost: the data is loaded again, and the screen must not
+// offer what the player no longer has.
+TEST_F(FusionTest, AfterALostReplyTheChoicesThatAreGoneAreLetGo) {
+  Tap("@fusionButton");
+  Pick("baseCard", "ゴロタン");
+  Pick("partnerCard", "あずき");
+  Play("fail /monster/fusion hollow");
+  Confirm();
+  Run(3);
+  EXPECT_EQ(Named("あずき"), nullptr) << "loaded again";
+  EXPECT_TRUE(Shows("ゴロタン"));
+  EXPECT_FALSE(Shows("あずき"));
+  Play("tap @confirmButton");
+  Dismiss("モンスターが選択されていません。");
+
+  Play("tap @backButton\n tap @treatmentLightButton\n tap Boo");
+  Play("fail /monster/minor_injury_treatment hollow");
+  Confirm();
+  Run(3);
+  EXPECT_FALSE(Shows("Boo"));
+  EXPECT_TRUE(Shows("アンコ"));
+  const auto fee = world().Find<MonsterFusionScene>()->node().Find("TreatmentLightModeStatusText");
+  EXPECT_EQ(fee->Get<ui::Text>()->text(), "<color=#FFFFFF>0</color>") << "nothing left to pay for";
+}
+
 TEST_F(FusionTest, LightInjuriesAreTreatedTogetherUntilNoneIsLeft) {
   const int zec = Zec();
   Play("tap @treatmentLightButton\n tap @allSelectButton");
