@@ -160,6 +160,50 @@ TEST_F(FusionTest, ASeriousInjuryNeedsDonorsOfEnoughRankAndTheFee) {
   EXPECT_TRUE(Shows("軽傷治療")) << "back home";
 }
 
+// The settled donors all have rank 1, so the patient is made to outrank them.
+TEST_F(FusionTest, DonorsBelowThePatientsRankAreRefusedBeforeTheQuestion) {
+  Named("キノッコ")->rank = 3;
+  Play("tap @treatmentSeriousButton");
+  Pick("patientCard", "キノッコ");
+  Play("tap マンドラ\n tap プニム");
+  const auto status =
+      world().Find<MonsterFusionScene>()->node().Find("TreatmentSeriousModeStatusText");
+  EXPECT_THAT(status->Get<ui::Text>()->text(), testing::StartsWith("<color=#FF0000>2/3</color>"));
+  Play("tap @confirmButton");
+  Dismiss("治療モンスターランクの合計が不足しています。");
+  EXPECT_EQ(server().CallCount("/monster/heavy_injury_treatment"), 0);
+
+  Play("tap ゴロタン");  // rank 2
+  EXPECT_THAT(status->Get<ui::Text>()->text(), testing::StartsWith("<color=#FFFFFF>4/3</color>"));
+  Play("tap @confirmButton");
+  Wait("モンスターを治療します。");
+}
+
+// The server acted but its answer was lost: the data is loaded again, and the screen must not
+// offer what the player no longer has.
+TEST_F(FusionTest, AfterALostReplyTheChoicesThatAreGoneAreLetGo) {
+  Tap("@fusionButton");
+  Pick("baseCard", "ゴロタン");
+  Pick("partnerCard", "あずき");
+  Play("fail /monster/fusion hollow");
+  Confirm();
+  Run(3);
+  EXPECT_EQ(Named("あずき"), nullptr) << "loaded again";
+  EXPECT_TRUE(Shows("ゴロタン"));
+  EXPECT_FALSE(Shows("あずき"));
+  Play("tap @confirmButton");
+  Dismiss("モンスターが選択されていません。");
+
+  Play("tap @backButton\n tap @treatmentLightButton\n tap Boo");
+  Play("fail /monster/minor_injury_treatment hollow");
+  Confirm();
+  Run(3);
+  EXPECT_FALSE(Shows("Boo"));
+  EXPECT_TRUE(Shows("アンコ"));
+  const auto fee = world().Find<MonsterFusionScene>()->node().Find("TreatmentLightModeStatusText");
+  EXPECT_EQ(fee->Get<ui::Text>()->text(), "<color=#FFFFFF>0</color>") << "nothing left to pay for";
+}
+
 TEST_F(FusionTest, LightInjuriesAreTreatedTogetherUntilNoneIsLeft) {
   const int zec = Zec();
   Play("tap @treatmentLightButton\n tap @allSelectButton");

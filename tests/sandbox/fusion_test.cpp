@@ -1,4 +1,9 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
 #include "sandbox/game/game.h"
+#include "sandbox/game/json.h"
 #include "sandbox/game/refusal.h"
 #include "sandbox/sandbox_test.h"
 
@@ -170,6 +175,41 @@ TEST(TreatmentRulesTest, TheDonorsRanksAndTheMoneyMustReachTheFee) {
   world.money.zec = 3000;
   TreatLightInjuries(game, {5, 6});
   EXPECT_EQ(world.money.zec, 0);
+}
+
+// Refusals that the settled player cannot meet: a monster busy with something else, and a support
+// item that is no longer held.
+TEST(FusionRulesTest, ABusyMonsterAndASupportNotHeldAreRefused) {
+  Master master;
+  master.items = {{.id = kRibbon, .subcategory = kFusionSupports}};
+  World world;
+  world.money.zec = 10000;
+  world.monsters = {{.user_monster_id = 1, .action_status = 1},
+                    {.user_monster_id = 2},
+                    {.user_monster_id = 3, .lv = 1, .injury_mode = 2},
+                    {.user_monster_id = 4, .lv = 1, .injury_mode = 1, .action_status = 1},
+                    {.user_monster_id = 5}};
+  const Game game{master, world, Date{1775044800}};
+  const Json before = world;
+  const struct {
+    std::function<void()> call;
+    const char* reason;
+  } cases[] = {
+      {[&] { Fuse(game, 1, 2, 0, [](int) { return true; }); }, "手がはなせません"},
+      {[&] { Fuse(game, 2, 1, 0, [](int) { return true; }); }, "手がはなせません"},
+      {[&] { TreatSeriousInjury(game, 3, {1}); }, "手がはなせません"},
+      {[&] { TreatLightInjuries(game, {4}); }, "手がはなせません"},
+      {[&] { Fuse(game, 2, 5, kRibbon, [](int) { return true; }); }, "アイテムが足りません"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.reason << " was not refused";
+    } catch (const Refusal& refusal) {
+      EXPECT_THAT(refusal.what(), testing::HasSubstr(c.reason));
+    }
+  }
+  EXPECT_EQ(Json(world), before) << "nothing changed";
 }
 
 }  // namespace

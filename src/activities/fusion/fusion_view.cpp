@@ -33,6 +33,13 @@ void Say(std::string text) { StartAction(Tell(std::move(text))); }
 
 }  // namespace
 
+void FusionView::Awake() {
+  Store().Changed(DovraDataManager::Record::Monsters).Add(Bind(this, &FusionView::DropWhatIsGone));
+  Store()
+      .Changed(DovraDataManager::Record::StackItems)
+      .Add(Bind(this, &FusionView::DropWhatIsGone));
+}
+
 void FusionView::ResetView() {
   for (const Ref<Node>& part : {fusionPart_, seriousPart_, lightPart_}) part->SetActive(false);
   TreatmentSeriousModeStatusText_->SetText("");
@@ -163,10 +170,7 @@ void FusionView::OnClick_SelectSupportItem() {
 // Donors chosen for another patient stay chosen, if they can give for this one.
 void FusionView::ShowDonors() {
   treatmentLightList_ = Store().GetSlightInjuryDonorMonsterList(Base()->user_monster_id).monsters;
-  std::erase_if(selectedMonsterIDs_, [this](int id) {
-    return std::ranges::none_of(
-        treatmentLightList_, [id](const auto& monster) { return monster->user_monster_id == id; });
-  });
+  KeepListedChoices();
   if (treatmentLightList_.empty()) {
     monsterListLite_.Clear();
     StatusView();
@@ -176,7 +180,56 @@ void FusionView::ShowDonors() {
   monsterListLite_.ShowFirstPage(std::ssize(treatmentLightList_));
 }
 
+void FusionView::DropWhatIsGone() {
+  if (!node().active_in_hierarchy()) return;
+  using Filter = bool (FusionView::*)(const trn::MonsterData&) const;
+  const auto gone = [this](const SelectableMedicalRecords& card, Filter left_out) {
+    const auto& shown = card.SelectedMonsterData();
+    const auto held = shown ? Store().GetMonsterData(shown->user_monster_id) : nullptr;
+    return shown && (!held || (this->*left_out)(*held));
+  };
+  if (viewMode_ == Fusion) {
+    if (gone(*baseMedicalRecords_, &FusionView::SelectFusionBaseMonsterFilter))
+      baseMedicalRecords_->ResetItem();
+    if (gone(*fusionMedicalRecords_, &FusionView::SelectFusionTargetMonsterFilter))
+      fusionMedicalRecords_->ResetItem();
+    if (SupportMstItemID() != 0 && Store().GetStackItemPossesionNum(SupportMstItemID()) == 0)
+      itemSelecter_->OnClick_RemoveItem();
+  } else if (viewMode_ == TreatmentSerious) {
+    if (gone(*patientMedicalRecords_, &FusionView::SelectSeriousBaseMonsterFilter)) {
+      patientMedicalRecords_->ResetItem();
+      treatmentLightList_.clear();
+      selectedMonsterIDs_.clear();
+      monsterListLite_.Clear();
+    } else if (Base() &&
+               !SameMonsters(
+                   Store().GetSlightInjuryDonorMonsterList(Base()->user_monster_id).monsters)) {
+      ShowDonors();
+    }
+  } else if (viewMode_ == TreatmentLight) {
+    auto patients = Store().GetSlightInjuryMonsterList().monsters;
+    if (!SameMonsters(patients)) {
+      treatmentLightList_ = std::move(patients);
+      KeepListedChoices();
+      monsterList_.ShowFirstPage(std::ssize(treatmentLightList_));
+    }
+  }
+  StatusView();
+}
+
 // ---- The list of the treatments
+
+bool FusionView::SameMonsters(const Records<trn::MonsterData>& monsters) const {
+  return std::ranges::equal(monsters, treatmentLightList_, {}, &trn::MonsterData::user_monster_id,
+                            &trn::MonsterData::user_monster_id);
+}
+
+void FusionView::KeepListedChoices() {
+  std::erase_if(selectedMonsterIDs_, [this](int id) {
+    return std::ranges::none_of(
+        treatmentLightList_, [id](const auto& monster) { return monster->user_monster_id == id; });
+  });
+}
 
 PagedList<MedicalRecordsSelectListItem>& FusionView::CurrentList() {
   return viewMode_ == TreatmentSerious ? monsterListLite_ : monsterList_;

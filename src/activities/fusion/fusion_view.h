@@ -46,6 +46,11 @@ class FusionView : public Component {
   int SupportMstItemID() const;
 
  private:
+  void Awake() override;
+  // When the player's data is loaded again after a reply that could not be read, the server may
+  // have acted: a chosen monster that is gone or no longer fits is let go, and the list follows.
+  void DropWhatIsGone();
+
   // fusion_view_layout.cpp
   Widget FusionPart();
   Widget SeriousPart();
@@ -62,6 +67,10 @@ class FusionView : public Component {
   bool SelectFusionTargetMonsterFilter(const trn::MonsterData& monster) const;
   bool SelectSeriousBaseMonsterFilter(const trn::MonsterData& monster) const;
   void ShowDonors();
+  // Lets go of the chosen monsters that the list no longer holds.
+  void KeepListedChoices();
+  // Whether the list shows these monsters, in this order.
+  bool SameMonsters(const Records<trn::MonsterData>& monsters) const;
   void ShowListRow(MedicalRecordsSelectListItem& row, int index);
   PagedList<MedicalRecordsSelectListItem>& CurrentList();
   void ShowBadge(MedicalRecordsSelectListItem& row) const;
