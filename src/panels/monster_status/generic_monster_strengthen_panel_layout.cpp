@@ -77,18 +77,22 @@ Widget ExpPointView::Layout() {
   Widget rows = Column().Spacing(6).Into(FIELD(expPointEditorContent_));
   expPointEditorListManager_.SetParent(expPointEditorContent_);
   Widget list =
-      Stack(Inset(Scroll(std::move(rows)).Height(220)).With<StepperPool>().Into(FIELD(pool_)),
+      Stack(Inset(Scroll(std::move(rows)).Height(204)).With<StepperPool>().Into(FIELD(pool_)),
             CenteredLabel("経験値アイテムを持っていません。", kSmallStrong)
                 .Hidden()
                 .Into(FIELD(noHaveMessage_)));
   pool_->on_change.Add(Bind(this, &Self::ChangeExpAction));
-  return Column(Heading(magicColor_, monsterNameText_,
-                        Label("", kStrong).Into(lvText_, "previewLvText")),
-                std::move(gauge), std::move(list),
-                Row(Spacer(), PrimaryButton("決定", Bind(this, &Self::OnClick_Confirm))
-                                  .Width(240)
-                                  .Into(FIELD(useButton_))
-                                  .Named("useExpButton")))
+  // The gauge shares the button's row, so that this view is no taller than the growth points'
+  // and its title stays clear of the status panel's behind it.
+  return Column(
+             Heading(magicColor_, monsterNameText_,
+                     Label("", kStrong).Into(lvText_, "previewLvText")),
+             std::move(list),
+             Row(std::move(gauge).Grow(), PrimaryButton("決定", Bind(this, &Self::OnClick_Confirm))
+                                              .Width(240)
+                                              .Into(FIELD(useButton_))
+                                              .Named("useExpButton"))
+                 .Spacing(24))
       .Spacing(12);
 }
 
