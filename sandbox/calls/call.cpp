@@ -75,12 +75,9 @@ std::vector<Arguments> Arguments::Objects(const char* key) const {
 }
 
 std::vector<StackItem> Arguments::Stacks(const char* key) const {
-  const Json& list = Member(json_, key);
-  Require(list.is_array(), kMalformed);
   std::vector<StackItem> stacks;
-  for (const Json& stack : list) {
-    Require(stack.is_object(), kMalformed);
-    stacks.push_back({ToInt(Member(stack, "mst_item_id")), ToInt(Member(stack, "num"))});
+  for (const Arguments& stack : Objects(key)) {
+    stacks.push_back({stack.Int("mst_item_id"), stack.Int("num")});
   }
   return stacks;
 }

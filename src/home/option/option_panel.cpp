@@ -22,6 +22,15 @@ int TimeIndex(float seconds) {
   return found == times.end() ? 0 : static_cast<int>(found - times.begin());
 }
 
+// Whether a switch of the device's own moved to a new state, which it then shows.
+bool Switched(float value, bool& shown, ui::Slider& slider) {
+  const bool on = value != 0;
+  if (on == shown) return false;
+  shown = on;
+  slider.SetValue(on ? 1 : 0);
+  return true;
+}
+
 }  // namespace
 
 // The shown values come first, so that the sliders' changes find nothing new to store or send.
@@ -64,19 +73,15 @@ void OptionPanel::OnClick_ClosePanel() {
 // ---- Kept on the device
 
 void OptionPanel::OnValueChange_PostNotification(float value) {
-  const bool on = value != 0;
-  if (on == postNotification_) return;
-  postNotification_ = on;
-  postNotificationSlider_->SetValue(on ? 1 : 0);
-  GlobalData::SetPostNotification(on);
+  if (Switched(value, postNotification_, *postNotificationSlider_)) {
+    GlobalData::SetPostNotification(postNotification_);
+  }
 }
 
 void OptionPanel::OnValueChange_MaouNotification(float value) {
-  const bool on = value != 0;
-  if (on == maouNotification_) return;
-  maouNotification_ = on;
-  maouNotificationSlider_->SetValue(on ? 1 : 0);
-  GlobalData::SetMaouNotification(on);
+  if (Switched(value, maouNotification_, *maouNotificationSlider_)) {
+    GlobalData::SetMaouNotification(maouNotification_);
+  }
 }
 
 void OptionPanel::OnValueChange_ViewCommentSec(float ind) {
