@@ -23,6 +23,11 @@ struct Options {
   std::function<Seconds()> clock;
   // Seeds the game's dice, never its keys. Empty takes a random one.
   std::optional<std::uint32_t> seed;
+  // Receipts are checked with this: Base64 of the store's RSA public key in DER. Empty refuses
+  // every receipt.
+  std::string store_public_key;
+  // Goes into the developer payload of each purchase; the client is configured with the same.
+  std::string payload_pepper;
 };
 
 // A way to make a call fail. A call that fails changes nothing, but for a hollow one.
