@@ -18,6 +18,7 @@
 #include "core/global_data.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
+#include "core/store_sheet.h"
 #include "core/web_view_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/request_managers.h"
@@ -84,6 +85,7 @@ Widget BootScene() {
   parts.push_back(Make<WebViewManager>());
   parts.push_back(Plain<CommonSpriteManager>());
   parts.push_back(Make<CommunicationLoading>());
+  parts.push_back(Make<StoreSheetView>());
   parts.push_back(Plain<CommunicationManager>());
   parts.push_back(Plain<DovraDataManager>());
   parts.push_back(Plain<TimerManager>());
