@@ -20,7 +20,8 @@ Widget StoreSheetView::Layout() {
                       .Along(Placing::Center)
                       .Across(Placing::Center)
                       .Spacing(16)
-                      .Width(520)))
+                      .Width(520))
+                .Padding(40, 26))
           .Into(FIELD(sheet_))
           .Hidden());
 }
