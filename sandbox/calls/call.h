@@ -68,5 +68,7 @@ Handler QuestCheck, QuestAccept, QuestCancel;
 // --- room_calls.cpp
 Handler RoomChangeLayout, RoomEnhances, RoomBoost, RoomBoostEnd, RoomChangeName;
 Handler RoomChangeRoomMaster;
+// --- shop_calls.cpp
+Handler ShopGetData, ShopBuyZec, ShopBuyVel, ShopBuyMp, ShopSellStackItem, ShopSellFurnitureItem;
 
 }  // namespace sandbox

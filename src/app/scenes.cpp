@@ -33,6 +33,7 @@
 #include "net/communication_manager.h"
 #include "panels/generic_panel_manager.h"
 #include "room/room_scene.h"
+#include "shop/shop_scene.h"
 #include "skin/boxes.h"
 #include "story/tutorial_manager.h"
 #include "story/visual_novel_scene.h"
@@ -60,6 +61,7 @@ void RegisterScenes(World& world) {
   AddScene<TitleScene>(world, Scene::SceneNameTitle);
   AddScene<QuestSceneScript>(world, Scene::SceneNameQuest);
   AddScene<WorkShopScene>(world, Scene::SceneNameWorkshop);
+  AddScene<ShopScene>(world, Scene::SceneNameShop);
   AddScene<MainScene>(world, Scene::SceneNameMain);
   AddScene<LayoutScene>(world, Scene::SceneNameLayout);
   AddScene<BattleScene>(world, Scene::SceneNameBattle);
