@@ -65,6 +65,25 @@ const char* Why(InitializationFailure failure) {
   return "";
 }
 
+const char* Why(HttpFailure failure) {
+  switch (failure) {
+    case HttpFailure::kRefused:
+      return "refused";
+    case HttpFailure::kNoSuchHost:
+      return "no such host";
+    case HttpFailure::kTimedOut:
+      return "timed out";
+    case HttpFailure::kCutOff:
+      return "cut off";
+    case HttpFailure::kTooLarge:
+      return "too large";
+    case HttpFailure::kNone:
+    case HttpFailure::kOther:
+      break;
+  }
+  return "failed";
+}
+
 std::string StoreIdOf(const ProductDefinition& definition) {
   const auto id = definition.store_ids.find(kStoreName);
   return id == definition.store_ids.end() ? std::string() : id->second;
@@ -122,8 +141,9 @@ struct Store::Parts {
   std::optional<StoreReply> Reply(const Exchange& exchange) {
     const HttpTransfer& transfer = *exchange.transfer;
     if (!transfer.error().empty()) {
-      LogWarning("store: the {} call reached no store: {}", NameOf(exchange.call),
-                 transfer.error());
+      // Not the transport's own words, which name the address.
+      LogWarning("store: the {} call reached no store ({})", NameOf(exchange.call),
+                 Why(transfer.failure()));
       return std::nullopt;
     }
     if (transfer.status() != 200) {
@@ -367,10 +387,16 @@ void Store::Initialize(const StoreConfiguration& configuration, StoreListener& l
   ++parts.generation;
   parts.init_failure.reset();
   parts.Drop(Call::kInit);
-  parts.products.clear();
+  // A purchase handed over before can still be confirmed.
+  const std::vector<Product> before = std::exchange(parts.products, {});
   InitRequest request;
   for (const ProductDefinition& definition : configuration.products) {
-    parts.products.push_back({.definition = definition});
+    Product& product = parts.products.emplace_back(Product{.definition = definition});
+    for (const Product& old : before) {
+      if (old.definition.id != definition.id) continue;
+      product.receipt = old.receipt;
+      product.transaction_id = old.transaction_id;
+    }
     if (const std::string id = StoreIdOf(definition); !id.empty()) request.products.push_back(id);
   }
   if (parts.address.empty()) {

@@ -27,6 +27,7 @@ using sandbox::store::PaymentAnswer;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr char kCatalogue[] = R"({"productsData": [
   {"id": 1, "name": "VELの小袋", "price": 120, "product_id": "vel_10"},
@@ -199,6 +200,8 @@ TEST_F(StoreTest, ASilentStoreAnswersNothingUntilItIsToldTo) {
 }
 
 TEST_F(StoreTest, APaidPurchaseCarriesAReceiptSignedByTheStoreAndStaysOpenUntilConfirmed) {
+  std::string log;
+  const auto listening = SubscribeToLog([&](const LogLine& line) { log += line.message + "\n"; });
   Initialize();
   TakeEvents();
   recorder_.controller->InitiatePurchase(*recorder_.controller->WithID("2"), "the payload");
@@ -227,6 +230,10 @@ TEST_F(StoreTest, APaidPurchaseCarriesAReceiptSignedByTheStoreAndStaysOpenUntilC
   recorder_.controller->ConfirmPendingPurchase(*recorder_.controller->WithID("2"));
   EXPECT_FALSE(recorder_.controller->WithID("2")->has_receipt());
   Pump([&] { return store_->open_purchases().empty(); });
+  // Nothing that a setting or the purchase holds.
+  for (const std::string& secret :
+       {std::string("the payload"), receipt->signature, std::to_string(store_->port())})
+    EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
 TEST_F(StoreTest, APurchaseThatIsNotPaidFailsWithItsReasonAndLeavesNothingOpen) {
