@@ -304,8 +304,11 @@ TEST_F(StoreTest, OpenPurchasesComeAgainAfterEachReadyAlsoAcrossRestartsOfBoth) 
   TakeEvents();
   const std::string receipt = recorder_.receipts.at(0);
 
+  // Asked twice before it answers, it answers once, and hands the purchase over once.
+  client_->Initialize(Configuration(), recorder_);
   Initialize();
   PumpEvents(2);
+  PumpFor(20);
   EXPECT_THAT(TakeEvents(), ElementsAre("ready", "paid 1"));
   EXPECT_EQ(recorder_.receipts.back(), receipt);
 
