@@ -259,6 +259,13 @@ struct Store::Parts {
                                                       : Unexpected(exchange, *reply));
   }
 
+  static bool IsOf(const Exchange& exchange, const StorePurchaseReply& purchase) {
+    if (purchase.order_id == exchange.order_id && purchase.product_id == exchange.product_id)
+      return true;
+    LogError("store: the {} call was answered with another purchase", NameOf(exchange.call));
+    return false;
+  }
+
   PurchaseFailure Unexpected(const Exchange& exchange, const StoreReply& reply) {
     LogError("store: the {} call was answered \"{}\"", NameOf(exchange.call), reply.status);
     return PurchaseFailure::kUnknown;
@@ -270,7 +277,10 @@ struct Store::Parts {
     // Had it been paid, the purchase comes at the next initialisation.
     if (!reply) return FailPurchase(exchange.product_id, PurchaseFailure::kUnknown);
     const std::string& status = reply->status;
-    if (status == "paid") return HandOver(*reply->purchase);
+    if (status == "paid") {
+      if (IsOf(exchange, *reply->purchase)) return HandOver(*reply->purchase);
+      return FailPurchase(exchange.product_id, PurchaseFailure::kUnknown);
+    }
     if (status == "awaiting") {
       awaiting.push_back({exchange.order_id, exchange.product_id});
       return;
@@ -284,9 +294,15 @@ struct Store::Parts {
 
   void OnCheck(const Exchange& exchange) {
     if (!exchange.transfer->error().empty()) return;  // asked again in a second
+    // An initialisation may have handed it over meanwhile.
+    if (std::ranges::none_of(awaiting, [&](const Awaiting& purchase) {
+          return purchase.order_id == exchange.order_id;
+        }))
+      return;
     const auto reply = Reply(exchange);
     if (reply && reply->status == "awaiting") return;
-    if (reply && reply->status == "paid") return HandOver(*reply->purchase);
+    if (reply && reply->status == "paid" && IsOf(exchange, *reply->purchase))
+      return HandOver(*reply->purchase);
     // Closed elsewhere, or not to be understood: whatever is still open comes at the next
     // initialisation.
     if (reply) LogWarning("store: a purchase that awaited payment is gone ({})", reply->status);

@@ -387,26 +387,29 @@ TEST_F(StoreTest, AReplyThatIsNotWhatTheStoreSpeaksIsLoggedAndFails) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("not what the store speaks"))) << body;
   }
 
-  // A paid purchase whose receipt was altered on its way: its product, or its order.
+  // A paid purchase whose receipt was altered on its way, its product or its order, or that is
+  // of another order than the one paid.
   fake.answers_["init"] = ready;
   fake.answers_["order"] =
       R"({"status": "open", "order_id": "A", "price": "120", "currency": "JPY"})";
   Initialize();
-  const auto paid = [](const std::string& transaction, const std::string& product) {
+  const auto paid = [](const std::string& transaction, const std::string& product,
+                       const std::string& order = "A") {
     const std::string data =
         WriteJson(SignedPurchase{.orderId = transaction, .productId = product, .purchaseState = 0});
     const std::string receipt =
         R"({"TransactionID":)" + WriteJson(transaction) + R"(,"Payload":)" +
         WriteJson(R"({"json":)" + WriteJson(data) + R"(,"signature":"AAAA"})") + "}";
-    return R"({"status":"paid","purchase":{"order_id":"A","product_id":"vel_10","receipt":)" +
-           WriteJson(receipt) + "}}";
+    return R"({"status":"paid","purchase":{"order_id":)" + WriteJson(order) +
+           R"(,"product_id":"vel_10","receipt":)" + WriteJson(receipt) + "}}";
   };
   fake.answers_["pay"] = paid("A", "vel_10");
   Buy("1");
   PumpEvents(1);
   EXPECT_THAT(TakeEvents(), ElementsAre("paid 1"));
   for (const std::string& body :
-       {paid("A", "vel_1000"), paid("B", "vel_10"), std::string(R"({"status": "closed"})")}) {
+       {paid("A", "vel_1000"), paid("B", "vel_10"), paid("B", "vel_10", "B"),
+        std::string(R"({"status": "closed"})")}) {
     fake.answers_["pay"] = body;
     errors.clear();
     Buy("1");
