@@ -186,6 +186,18 @@ TEST_F(ShopRulesTest, VelIsSpentFromTheFreeVelFirst) {
   EXPECT_EQ(HeldCount(world, kStewItem), 9);
 }
 
+// An entry that says nothing of its set size sells nothing, and costs nothing.
+TEST_F(ShopRulesTest, AnEntryWithoutASetSizeIsNotSold) {
+  MstShopStack sizeless;
+  sizeless.id = 9;
+  sizeless.mst_item_id = kStewItem;
+  sizeless.purchase_zec = 10;
+  master.shop_stacks.push_back(sizeless);
+  EXPECT_THROW(BuyItems(game, Currency::kZec, 1, 9, 1), Refusal);
+  EXPECT_EQ(world.money.zec, 1000);
+  EXPECT_EQ(HeldCount(world, kStewItem), 0);
+}
+
 // Each permit held is a room still to come.
 TEST_F(ShopRulesTest, PermitsAndRoomsMakeAtMostThirty) {
   for (int id = 1; id <= 27; ++id) world.rooms.push_back({.id = id});
