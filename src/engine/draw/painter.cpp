@@ -1,6 +1,7 @@
 #include "engine/draw/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dovra {
 namespace {
@@ -109,6 +110,74 @@ void Painter::Triangles(const std::shared_ptr<platform::Texture>& texture,
       list->indices.push_back(batch->vertex_count++);
     }
     batch->index_count += 3;
+  }
+}
+
+void DrawRecording::Start(const platform::DrawList& list) {
+  Clear();
+  batches_ = list.batches.size();
+  last_vertices_ = batches_ ? list.batches.back().vertex_count : 0;
+  last_indices_ = batches_ ? list.batches.back().index_count : 0;
+}
+
+void DrawRecording::Finish(const platform::DrawList& list) {
+  const auto keep = [&](const Batch& batch, int from_vertex, int from_index, const Rect& bounds) {
+    const int vertex_count = batch.vertex_count - from_vertex;
+    const int index_count = batch.index_count - from_index;
+    if (index_count <= 0) return;
+    parts_.push_back({batch.texture, batch.blend, batch.clip, bounds, vertex_count, index_count});
+    const auto vertices = list.vertices.begin() + batch.first_vertex + from_vertex;
+    vertices_.insert(vertices_.end(), vertices, vertices + vertex_count);
+    for (int i = 0; i < index_count; ++i) {
+      indices_.push_back(list.indices[batch.first_index + from_index + i] - from_vertex);
+    }
+  };
+  if (batches_ > 0) {
+    // The batch that was last holds earlier shapes too, so the bounds are those of the new ones.
+    const Batch& joined = list.batches[batches_ - 1];
+    const auto begin = list.vertices.begin() + joined.first_vertex;
+    Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (auto vertex = begin + last_vertices_; vertex < begin + joined.vertex_count; ++vertex) {
+      bounds = Union(bounds, {vertex->position, vertex->position});
+    }
+    keep(joined, last_vertices_, last_indices_, bounds);
+  }
+  for (size_t i = batches_; i < list.batches.size(); ++i) {
+    keep(list.batches[i], 0, 0, list.batches[i].bounds);
+  }
+  finished_ = true;
+}
+
+void DrawRecording::Clear() {
+  parts_.clear();
+  vertices_.clear();
+  indices_.clear();
+  finished_ = false;
+}
+
+void DrawRecording::Replay(platform::DrawList& list) const {
+  const platform::Vertex* vertex = vertices_.data();
+  const int* index = indices_.data();
+  for (const Part& part : parts_) {
+    Batch* batch = list.batches.empty() ? nullptr : &list.batches.back();
+    if (batch && CanShare(*batch, part.texture.get(), part.blend, part.clip, part.bounds)) {
+      batch->bounds = Union(batch->bounds, part.bounds);
+    } else {
+      batch =
+          &list.batches.emplace_back(Batch{.texture = part.texture,
+                                           .blend = part.blend,
+                                           .clip = part.clip,
+                                           .bounds = part.bounds,
+                                           .first_vertex = static_cast<int>(list.vertices.size()),
+                                           .first_index = static_cast<int>(list.indices.size())});
+    }
+    list.vertices.insert(list.vertices.end(), vertex, vertex + part.vertex_count);
+    for (const int* end = index + part.index_count; index < end; ++index) {
+      list.indices.push_back(*index + batch->vertex_count);
+    }
+    vertex += part.vertex_count;
+    batch->vertex_count += part.vertex_count;
+    batch->index_count += part.index_count;
   }
 }
 
