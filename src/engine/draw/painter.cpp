@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dovra {
 namespace {
@@ -184,8 +185,12 @@ void DrawRecording::Replay(platform::DrawList& list) const {
 void MergeBatches(platform::DrawList& list) {
   // Looking further back finds little more in a real screen, and costs time with every batch.
   constexpr size_t kLookBack = 64;
-  std::vector<Batch> merged;
-  std::vector<std::vector<const Batch*>> parts;
+  // Kept from frame to frame, so that merging allocates nothing once the lists have grown.
+  static thread_local std::vector<Batch> merged;
+  static thread_local std::vector<size_t> into_of;  // for each batch
+  static thread_local platform::DrawList out;
+  merged.clear();
+  into_of.clear();
   for (const Batch& batch : list.batches) {
     size_t into = merged.size();
     for (size_t back = 1; back <= std::min(merged.size(), kLookBack); ++back) {
@@ -198,34 +203,43 @@ void MergeBatches(platform::DrawList& list) {
     }
     if (into == merged.size()) {
       merged.push_back(batch);
-      parts.emplace_back();
+      merged.back().vertex_count = merged.back().index_count = 0;
     } else {
       merged[into].bounds = Union(merged[into].bounds, batch.bounds);
     }
-    parts[into].push_back(&batch);
+    merged[into].vertex_count += batch.vertex_count;
+    merged[into].index_count += batch.index_count;
+    into_of.push_back(into);
   }
-  if (merged.size() == list.batches.size()) return;
+  if (merged.size() == list.batches.size()) return merged.clear();
 
-  platform::DrawList out;
-  out.vertices.reserve(list.vertices.size());
-  out.indices.reserve(list.indices.size());
-  for (size_t i = 0; i < merged.size(); ++i) {
-    Batch& batch = merged[i];
-    batch.first_vertex = static_cast<int>(out.vertices.size());
-    batch.first_index = static_cast<int>(out.indices.size());
+  // Each merged batch's place in the new list, which its parts then fill in their order.
+  int vertex_at = 0;
+  int index_at = 0;
+  for (Batch& batch : merged) {
+    batch.first_vertex = std::exchange(vertex_at, vertex_at + batch.vertex_count);
+    batch.first_index = std::exchange(index_at, index_at + batch.index_count);
     batch.vertex_count = batch.index_count = 0;
-    for (const Batch* part : parts[i]) {
-      const auto vertices = list.vertices.begin() + part->first_vertex;
-      out.vertices.insert(out.vertices.end(), vertices, vertices + part->vertex_count);
-      for (int index = 0; index < part->index_count; ++index) {
-        out.indices.push_back(list.indices[part->first_index + index] + batch.vertex_count);
-      }
-      batch.vertex_count += part->vertex_count;
-      batch.index_count += part->index_count;
-    }
   }
-  out.batches = std::move(merged);
-  list = std::move(out);
+  out.vertices.resize(vertex_at);
+  out.indices.resize(index_at);
+  for (size_t i = 0; i < list.batches.size(); ++i) {
+    const Batch& part = list.batches[i];
+    Batch& batch = merged[into_of[i]];
+    std::copy_n(list.vertices.begin() + part.first_vertex, part.vertex_count,
+                out.vertices.begin() + batch.first_vertex + batch.vertex_count);
+    for (int index = 0; index < part.index_count; ++index) {
+      out.indices[batch.first_index + batch.index_count + index] =
+          list.indices[part.first_index + index] + batch.vertex_count;
+    }
+    batch.vertex_count += part.vertex_count;
+    batch.index_count += part.index_count;
+  }
+  std::swap(out.batches, merged);
+  std::swap(list, out);
+  // What is left over holds textures, which must go when nothing draws them any more.
+  out.batches.clear();
+  merged.clear();
 }
 
 }  // namespace dovra
