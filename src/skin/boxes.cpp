@@ -1,6 +1,5 @@
 #include "skin/boxes.h"
 
-#include "engine/ui/draw_cache.h"
 #include "engine/ui/scroll_view.h"
 
 namespace dovra::skin {
@@ -16,8 +15,6 @@ Widget Scroll(Widget content, float max_height) {
 }
 
 Widget ZoomArea(Widget content, ui::ZoomView::Settings settings) {
-  // A map is looked at far longer than it is moved.
-  content.node().Add<ui::DrawCache>();
   return Area(std::move(content)).With<ui::ZoomView>(settings);
 }
 
