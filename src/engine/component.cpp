@@ -13,6 +13,10 @@ Node& Component::node() const {
   return *node_;
 }
 
+void Component::DrawChanged() const {
+  if (node_) node_->MarkDrawChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -32,6 +32,9 @@ class Component : public Object {
 
   // True for what shapes the picture (graphics, groups, layout), so that a pause can spare it.
   virtual bool is_visual() const { return false; }
+  // True for a visual component that marks its node whenever it would draw or affect the view
+  // differently, so that a DrawCache above may keep what it drew.
+  virtual bool reports_changes() const { return false; }
   // Changes how the node and all under it are drawn and hit.
   virtual void Affect(ViewState&) {}
   // May refuse a pointer, given in the node's own units, that hit the node or one under it.
@@ -44,6 +47,9 @@ class Component : public Object {
   virtual void ArrangeChildren() {}
 
  protected:
+  // For components that report their changes; it may be called before there is a node.
+  void DrawChanged() const;
+
   // Once, when the node is first active in a loaded scene.
   virtual void Awake() {}
   virtual void OnEnable() {}

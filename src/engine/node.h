@@ -3,11 +3,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
 
 namespace dovra {
+
+namespace ui {
+class DrawCache;
+}
 
 // What a node asks of the layout.
 struct LayoutHints {
@@ -105,10 +110,16 @@ class Node final : public Object {
   Vec3 rotation() const { return rotation_; }
   void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 pivot);
-  void SetAnchoredPosition(Vec2 position) { anchored_position_ = position; }
+  void SetAnchoredPosition(Vec2 position) {
+    if (std::exchange(anchored_position_, position) != position) MarkDrawChanged();
+  }
   void SetSizeDelta(Vec2 size);
-  void SetScale(Vec2 scale) { scale_ = scale; }
-  void SetRotation(Vec3 degrees) { rotation_ = degrees; }
+  void SetScale(Vec2 scale) {
+    if (std::exchange(scale_, scale) != scale) MarkDrawChanged();
+  }
+  void SetRotation(Vec3 degrees) {
+    if (std::exchange(rotation_, degrees) != degrees) MarkDrawChanged();
+  }
   // Covers the parent but for the margins.
   void Stretch(const Insets& margins = {});
 
@@ -130,6 +141,17 @@ class Node final : public Object {
   const LayoutHints& hints() const { return hints_; }
   LayoutHints& EditHints();
   void MarkLayoutDirty();
+
+  // Drawing. Whatever may change how the node or one under it looks marks it and its parents, so
+  // that a DrawCache above knows when what it keeps is out of date.
+
+  bool draw_changed() const { return draw_changed_; }
+  void MarkDrawChanged();
+  // Clears the mark of the node and of all under it, active or not.
+  void ForgetDrawChanges();
+  // The enabled cache that keeps what the node and all under it draw, if there is one.
+  ui::DrawCache* draw_cache() const { return draw_cache_; }
+  void SetDrawCache(ui::DrawCache* cache) { draw_cache_ = cache; }
 
  private:
   friend class Component;
@@ -168,6 +190,9 @@ class Node final : public Object {
   LayoutHints hints_;
   bool layout_dirty_ = true;
   Rect laid_out_rect_;
+  // A marked node's parents are all marked too.
+  bool draw_changed_ = true;
+  ui::DrawCache* draw_cache_ = nullptr;
 };
 
 }  // namespace dovra

@@ -21,6 +21,7 @@ void Node::Stretch(const Insets& margins) {
   SetAnchors({0, 0}, {1, 1});
   SetSizeDelta(-margins.total());
   anchored_position_ = Vec2{margins.left, margins.bottom} - margins.total() * pivot_;
+  MarkDrawChanged();
   LayoutHints& hints = EditHints();
   hints.floating = true;
   hints.fit_width = hints.fit_height = false;
@@ -52,6 +53,7 @@ Vec2 Node::local_position() const { return PositionIn(ParentRect()); }
 void Node::SetLocalPosition(Vec2 position) {
   anchored_position_ = {};
   anchored_position_ = position - local_position();
+  MarkDrawChanged();
 }
 
 Affine Node::WorldTransform() const {
@@ -70,6 +72,21 @@ LayoutHints& Node::EditHints() {
 
 void Node::MarkLayoutDirty() {
   for (Node* node = this; node; node = node->parent_) node->layout_dirty_ = true;
+  MarkDrawChanged();
+}
+
+// The node itself may be marked already under a parent that is not, when it has just come into the
+// tree from elsewhere.
+void Node::MarkDrawChanged() {
+  draw_changed_ = true;
+  for (Node* node = parent_; node && !node->draw_changed_; node = node->parent_) {
+    node->draw_changed_ = true;
+  }
+}
+
+void Node::ForgetDrawChanges() {
+  draw_changed_ = false;
+  for (const auto& child : children_) child->ForgetDrawChanges();
 }
 
 }  // namespace dovra

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/draw_cache.h"
 #include "engine/world.h"
 
 namespace dovra {
@@ -10,6 +11,20 @@ namespace {
 void Collect(const Node& node, ViewState view, std::vector<ViewState>& found) {
   view.painter.transform = view.painter.transform * node.TransformIn(view.rect);
   view.rect = node.RectIn(view.rect);
+
+  if (ui::DrawCache* const cache = node.draw_cache(); cache && view.painter.list) {
+    if (view.recording) {
+      cache->Pass();
+    } else {
+      view.graphic = cache;
+      if (cache->Replays(view)) return found.push_back(view);
+      if (cache->Records(view)) {
+        view.recording = cache;
+        found.push_back(view);
+      }
+      view.graphic = nullptr;
+    }
+  }
 
   // A node's graphics are drawn as all of its components leave the view, whatever their order.
   const size_t first = found.size();

@@ -9,8 +9,9 @@
 namespace dovra {
 
 namespace ui {
+class DrawCache;
 class Graphic;
-}
+}  // namespace ui
 
 // Back to front.
 enum class Layer { Room, Screen, Panels, Story, Cover, Indicator, WebView, Dialog, Effects };
@@ -22,7 +23,8 @@ struct ViewState {
   Layer layer = Layer::Screen;
   int order = 0;
   bool takes_input = true;
-  ui::Graphic* graphic = nullptr;  // set by the component that is being asked, when it is one
+  ui::Graphic* graphic = nullptr;      // set by the component that is being asked, when it is one
+  ui::DrawCache* recording = nullptr;  // the cache that keeps what is drawn here
 };
 
 // Calls `visit` for every enabled graphic of every active node, back to front. It must not change

@@ -5,6 +5,7 @@
 
 #include "engine/input.h"
 #include "engine/scheduler.h"
+#include "engine/ui/draw_cache.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_pass.h"
 #include "engine/view.h"
@@ -136,9 +137,28 @@ void World::Draw(platform::DrawList& list, float pixels_per_unit) const {
   list.vertices.clear();
   list.indices.clear();
   list.batches.clear();
-  VisitGraphics({&list, pixels_per_unit}, [](ui::Graphic& graphic, const ViewState& view) {
-    if (view.painter.tint.a > 0) RunGuarded([&] { graphic.Draw(view.painter, view.rect); });
+  // A cache's graphics come together, right after the cache itself.
+  ui::DrawCache* recording = nullptr;
+  bool failed = false;
+  const auto finish = [&] {
+    if (recording) recording->Finish(list, failed);
+    recording = nullptr;
+    failed = false;
+  };
+  VisitGraphics({&list, pixels_per_unit}, [&](ui::Graphic& graphic, const ViewState& view) {
+    if (view.recording != recording) {
+      finish();
+      recording = view.recording;
+    }
+    if (view.painter.tint.a <= 0) return;
+    bool drawn = false;
+    RunGuarded([&] {
+      graphic.Draw(view.painter, view.rect);
+      drawn = true;
+    });
+    failed |= !drawn;
   });
+  finish();
   MergeBatches(list);
 }
 

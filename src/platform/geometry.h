@@ -82,6 +82,7 @@ struct Affine {
 
   // Scales first, then turns counter-clockwise, then moves.
   static Affine From(Vec2 position, float degrees = 0, Vec2 scale = {1, 1});
+  bool operator==(const Affine&) const = default;
 
   constexpr Vec2 ApplyToVector(Vec2 v) const { return x_axis * v.x + y_axis * v.y; }
   constexpr Vec2 Apply(Vec2 point) const { return ApplyToVector(point) + origin; }

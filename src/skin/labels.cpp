@@ -11,6 +11,8 @@ namespace {
 // deepens them and leaves dark ones alone.
 class DeepenOnPaper : public ui::MeshEffect {
  public:
+  bool reports_changes() const override { return true; }  // it never changes
+
   void ModifyMesh(std::vector<MeshVertex>& vertices) const override {
     constexpr float kBrightest = 0.42f;
     for (MeshVertex& vertex : vertices) {

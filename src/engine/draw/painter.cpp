@@ -1,6 +1,8 @@
 #include "engine/draw/painter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace dovra {
 namespace {
@@ -112,11 +114,83 @@ void Painter::Triangles(const std::shared_ptr<platform::Texture>& texture,
   }
 }
 
+void DrawRecording::Start(const platform::DrawList& list) {
+  Clear();
+  batches_ = list.batches.size();
+  last_vertices_ = batches_ ? list.batches.back().vertex_count : 0;
+  last_indices_ = batches_ ? list.batches.back().index_count : 0;
+}
+
+void DrawRecording::Finish(const platform::DrawList& list) {
+  const auto keep = [&](const Batch& batch, int from_vertex, int from_index, const Rect& bounds) {
+    const int vertex_count = batch.vertex_count - from_vertex;
+    const int index_count = batch.index_count - from_index;
+    if (index_count <= 0) return;
+    parts_.push_back({batch.texture, batch.blend, batch.clip, bounds, vertex_count, index_count});
+    const auto vertices = list.vertices.begin() + batch.first_vertex + from_vertex;
+    vertices_.insert(vertices_.end(), vertices, vertices + vertex_count);
+    for (int i = 0; i < index_count; ++i) {
+      indices_.push_back(list.indices[batch.first_index + from_index + i] - from_vertex);
+    }
+  };
+  if (batches_ > 0) {
+    // The batch that was last holds earlier shapes too, so the bounds are those of the new ones.
+    const Batch& joined = list.batches[batches_ - 1];
+    const auto begin = list.vertices.begin() + joined.first_vertex;
+    Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (auto vertex = begin + last_vertices_; vertex < begin + joined.vertex_count; ++vertex) {
+      bounds = Union(bounds, {vertex->position, vertex->position});
+    }
+    keep(joined, last_vertices_, last_indices_, bounds);
+  }
+  for (size_t i = batches_; i < list.batches.size(); ++i) {
+    keep(list.batches[i], 0, 0, list.batches[i].bounds);
+  }
+  finished_ = true;
+}
+
+void DrawRecording::Clear() {
+  parts_.clear();
+  vertices_.clear();
+  indices_.clear();
+  finished_ = false;
+}
+
+void DrawRecording::Replay(platform::DrawList& list) const {
+  const platform::Vertex* vertex = vertices_.data();
+  const int* index = indices_.data();
+  for (const Part& part : parts_) {
+    Batch* batch = list.batches.empty() ? nullptr : &list.batches.back();
+    if (batch && CanShare(*batch, part.texture.get(), part.blend, part.clip, part.bounds)) {
+      batch->bounds = Union(batch->bounds, part.bounds);
+    } else {
+      batch =
+          &list.batches.emplace_back(Batch{.texture = part.texture,
+                                           .blend = part.blend,
+                                           .clip = part.clip,
+                                           .bounds = part.bounds,
+                                           .first_vertex = static_cast<int>(list.vertices.size()),
+                                           .first_index = static_cast<int>(list.indices.size())});
+    }
+    list.vertices.insert(list.vertices.end(), vertex, vertex + part.vertex_count);
+    for (const int* end = index + part.index_count; index < end; ++index) {
+      list.indices.push_back(*index + batch->vertex_count);
+    }
+    vertex += part.vertex_count;
+    batch->vertex_count += part.vertex_count;
+    batch->index_count += part.index_count;
+  }
+}
+
 void MergeBatches(platform::DrawList& list) {
   // Looking further back finds little more in a real screen, and costs time with every batch.
   constexpr size_t kLookBack = 64;
-  std::vector<Batch> merged;
-  std::vector<std::vector<const Batch*>> parts;
+  // Kept from frame to frame, so that merging allocates nothing once the lists have grown.
+  static thread_local std::vector<Batch> merged;
+  static thread_local std::vector<size_t> into_of;  // for each batch
+  static thread_local platform::DrawList out;
+  merged.clear();
+  into_of.clear();
   for (const Batch& batch : list.batches) {
     size_t into = merged.size();
     for (size_t back = 1; back <= std::min(merged.size(), kLookBack); ++back) {
@@ -129,34 +203,43 @@ void MergeBatches(platform::DrawList& list) {
     }
     if (into == merged.size()) {
       merged.push_back(batch);
-      parts.emplace_back();
+      merged.back().vertex_count = merged.back().index_count = 0;
     } else {
       merged[into].bounds = Union(merged[into].bounds, batch.bounds);
     }
-    parts[into].push_back(&batch);
+    merged[into].vertex_count += batch.vertex_count;
+    merged[into].index_count += batch.index_count;
+    into_of.push_back(into);
   }
-  if (merged.size() == list.batches.size()) return;
+  if (merged.size() == list.batches.size()) return merged.clear();
 
-  platform::DrawList out;
-  out.vertices.reserve(list.vertices.size());
-  out.indices.reserve(list.indices.size());
-  for (size_t i = 0; i < merged.size(); ++i) {
-    Batch& batch = merged[i];
-    batch.first_vertex = static_cast<int>(out.vertices.size());
-    batch.first_index = static_cast<int>(out.indices.size());
+  // Each merged batch's place in the new list, which its parts then fill in their order.
+  int vertex_at = 0;
+  int index_at = 0;
+  for (Batch& batch : merged) {
+    batch.first_vertex = std::exchange(vertex_at, vertex_at + batch.vertex_count);
+    batch.first_index = std::exchange(index_at, index_at + batch.index_count);
     batch.vertex_count = batch.index_count = 0;
-    for (const Batch* part : parts[i]) {
-      const auto vertices = list.vertices.begin() + part->first_vertex;
-      out.vertices.insert(out.vertices.end(), vertices, vertices + part->vertex_count);
-      for (int index = 0; index < part->index_count; ++index) {
-        out.indices.push_back(list.indices[part->first_index + index] + batch.vertex_count);
-      }
-      batch.vertex_count += part->vertex_count;
-      batch.index_count += part->index_count;
-    }
   }
-  out.batches = std::move(merged);
-  list = std::move(out);
+  out.vertices.resize(vertex_at);
+  out.indices.resize(index_at);
+  for (size_t i = 0; i < list.batches.size(); ++i) {
+    const Batch& part = list.batches[i];
+    Batch& batch = merged[into_of[i]];
+    std::copy_n(list.vertices.begin() + part.first_vertex, part.vertex_count,
+                out.vertices.begin() + batch.first_vertex + batch.vertex_count);
+    for (int index = 0; index < part.index_count; ++index) {
+      out.indices[batch.first_index + batch.index_count + index] =
+          list.indices[part.first_index + index] + batch.vertex_count;
+    }
+    batch.vertex_count += part.vertex_count;
+    batch.index_count += part.index_count;
+  }
+  std::swap(out.batches, merged);
+  std::swap(list, out);
+  // What is left over holds textures, which must go when nothing draws them any more.
+  out.batches.clear();
+  merged.clear();
 }
 
 }  // namespace dovra

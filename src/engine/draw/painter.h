@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/draw_list.h"
 
@@ -33,6 +34,38 @@ struct Painter {
   // Three vertices to a triangle.
   void Triangles(const std::shared_ptr<platform::Texture>& texture,
                  std::span<const MeshVertex> vertices) const;
+};
+
+// What a stretch of drawing added to a draw list, kept to be added to another frame's list as it
+// was. Only shapes may be added in between Start and Finish; the first may go into the batch that
+// was last before them.
+class DrawRecording {
+ public:
+  void Start(const platform::DrawList& list);
+  void Finish(const platform::DrawList& list);
+  bool finished() const { return finished_; }
+  void Clear();
+  // Joins the last batch where it can, as the painter would.
+  void Replay(platform::DrawList& list) const;
+
+ private:
+  struct Part {
+    std::shared_ptr<platform::Texture> texture;
+    platform::Blend blend;
+    Rect clip;
+    Rect bounds;
+    int vertex_count;
+    int index_count;
+  };
+
+  std::vector<Part> parts_;
+  std::vector<platform::Vertex> vertices_;
+  std::vector<int> indices_;  // from the first vertex of their part
+  bool finished_ = false;
+  // The list when it started.
+  size_t batches_ = 0;
+  int last_vertices_ = 0;
+  int last_indices_ = 0;
 };
 
 // Moves each batch into an earlier one that it can share, where nothing drawn in between overlaps

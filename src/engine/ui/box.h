@@ -33,6 +33,8 @@ class Box : public Component {
   Style& EditStyle();
 
   bool is_visual() const override { return true; }
+  // It draws nothing, and places the children through the layout, which marks what it moves.
+  bool reports_changes() const override { return true; }
   bool arranges_children() const override { return true; }
   float PreferredWidth() override;
   float PreferredHeight(float width) override;

@@ -15,18 +15,24 @@ class Button : public Control {
 
   void SetCue(Cue cue) { cue_ = cue; }
   // Off for a button as large as the screen, which should not seem to sink in.
-  void SetShowsPress(bool shows) { shows_press_ = shows; }
+  void SetShowsPress(bool shows) {
+    if (std::exchange(shows_press_, shows) != shows) DrawChanged();
+  }
 
   void Affect(ViewState& view) override;
-  void OnPointerDown(const PointerEvent&) override { pressed_ = CanPress(); }
-  void OnPointerUp(const PointerEvent&) override { pressed_ = false; }
+  void OnPointerDown(const PointerEvent&) override { SetPressed(CanPress()); }
+  void OnPointerUp(const PointerEvent&) override { SetPressed(false); }
   void OnPointerClick(const PointerEvent&) override;
 
  protected:
-  void OnDisable() override { pressed_ = false; }
+  void OnDisable() override { SetPressed(false); }
   virtual void Click() { on_click.Fire(); }
 
  private:
+  void SetPressed(bool pressed) {
+    if (std::exchange(pressed_, pressed) != pressed) DrawChanged();
+  }
+
   Cue cue_;
   bool pressed_ = false;
   bool shows_press_ = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/component.h"
 #include "engine/pointer_handlers.h"
 #include "engine/signal.h"
@@ -17,11 +19,16 @@ bool GroupsAllowInput(const Node& node);
 class Control : public Component, public PressHandler {
  public:
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  void SetInteractable(bool interactable) {
+    if (std::exchange(interactable_, interactable) != interactable) DrawChanged();
+  }
   // Off for a control that shows by other means why it cannot be used, such as a chosen tab.
-  void SetDimsWhenOff(bool dims) { dims_when_off_ = dims; }
+  void SetDimsWhenOff(bool dims) {
+    if (std::exchange(dims_when_off_, dims) != dims) DrawChanged();
+  }
 
   bool CanPress() const override;
+  bool reports_changes() const override { return true; }
   void Affect(ViewState& view) override;
 
  private:

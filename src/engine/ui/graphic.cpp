@@ -1,10 +1,13 @@
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/view.h"
 
 namespace dovra::ui {
+
+bool Graphic::reports_changes() const { return typeid(*this) == typeid(Graphic); }
 
 void Graphic::Affect(ViewState& view) { view.graphic = this; }
 

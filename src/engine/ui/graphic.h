@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
@@ -19,8 +20,10 @@ struct ShownText {
 class Graphic : public Component {
  public:
   Color color() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
-  void SetAlpha(float alpha) { color_.a = alpha; }
+  void SetColor(Color color) {
+    if (std::exchange(color_, color) != color) DrawChanged();
+  }
+  void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
 
   // Only targets are hit by the pointer and keep it from what is behind them.
   bool raycast_target() const { return raycast_target_; }
@@ -31,6 +34,8 @@ class Graphic : public Component {
   virtual std::vector<ShownText> ShownTexts() { return {}; }
 
   bool is_visual() const override { return true; }
+  // A bare graphic draws nothing; those that draw report their changes only where they say so.
+  bool reports_changes() const override;
   void Affect(ViewState& view) override;
 
  private:
@@ -51,7 +56,9 @@ class MeshGraphic : public Graphic {
 class Group : public Component {
  public:
   float alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = alpha; }
+  void SetAlpha(float alpha) {
+    if (std::exchange(alpha_, alpha) != alpha) DrawChanged();
+  }
   // Controls in a group that is not interactable ignore the pointer but look the same.
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
@@ -59,6 +66,7 @@ class Group : public Component {
   void SetBlocksRaycasts(bool blocks) { blocks_raycasts_ = blocks; }
 
   bool is_visual() const override { return true; }
+  bool reports_changes() const override { return true; }
   void Affect(ViewState& view) override;
 
  private:
@@ -71,6 +79,7 @@ class Group : public Component {
 class Clip : public Component {
  public:
   bool is_visual() const override { return true; }
+  bool reports_changes() const override { return true; }
   void Affect(ViewState& view) override;
 };
 

@@ -7,8 +7,10 @@
 namespace dovra::ui {
 
 void Image::SetSprite(Sprite sprite) {
+  if (sprite == sprite_) return;
   const Vec2 asked = NaturalSize();
   sprite_ = std::move(sprite);
+  DrawChanged();
   if (NaturalSize() != asked) node().MarkLayoutDirty();
 }
 
@@ -23,7 +25,10 @@ void Image::SetNativeSize() {
   node().SetSizeDelta(sprite_.size());
 }
 
-void Image::SetFillAmount(float amount) { fill_amount_ = amount > 0 ? std::min(amount, 1.f) : 0; }
+void Image::SetFillAmount(float amount) {
+  const float fill = amount > 0 ? std::min(amount, 1.f) : 0;
+  if (std::exchange(fill_amount_, fill) != fill) DrawChanged();
+}
 
 void Image::Draw(const Painter& painter, const Rect& rect) {
   if (rect.empty() || fill_amount_ == 0 || color().a <= 0) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/draw/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -29,8 +31,11 @@ class Image : public Graphic {
   void SetFillAmount(float amount);
   // Light that is added to the picture.
   Color brightness() const { return brightness_; }
-  void SetBrightness(Color brightness) { brightness_ = brightness; }
+  void SetBrightness(Color brightness) {
+    if (std::exchange(brightness_, brightness) != brightness) DrawChanged();
+  }
 
+  bool reports_changes() const override { return true; }
   float PreferredWidth() override { return NaturalSize().x; }
   float PreferredHeight(float) override { return NaturalSize().y; }
   void Draw(const Painter& painter, const Rect& rect) override;

@@ -30,6 +30,7 @@ class LayoutPass {
  public:
   static void Run(Node& node, const Rect& parent_rect, bool arranged) {
     if (!node.layout_dirty_ && node.RectIn(parent_rect) == node.laid_out_rect_) return;
+    node.MarkDrawChanged();
     if (!arranged || node.hints_.floating) Fit(node, parent_rect);
     const Rect rect = node.laid_out_rect_ = node.RectIn(parent_rect);
     node.layout_dirty_ = false;
@@ -45,6 +46,7 @@ class LayoutPass {
     node.anchor_min_ = node.anchor_max_ = {0.5f, 0.5f};
     node.size_delta_ = place.size();
     node.anchored_position_ = place.min + place.size() * node.pivot_ - parent_rect.center();
+    node.MarkDrawChanged();
   }
 
  private:

@@ -11,6 +11,7 @@ class RichOutline : public MeshEffect {
       : color_(color), distance_(distance), copyCount_(copy_count) {}
 
   void ModifyMesh(std::vector<MeshVertex>& vertices) const override;
+  bool reports_changes() const override { return true; }  // it never changes
 
  private:
   Color color_;

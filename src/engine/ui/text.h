@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
@@ -25,8 +26,11 @@ class Text : public Graphic {
   void SetText(std::string text);
   const TextStyle& style() const { return style_; }
   TextStyle& EditStyle();
-  void SetVerticalAlign(Align align) { vertical_ = align; }
+  void SetVerticalAlign(Align align) {
+    if (std::exchange(vertical_, align) != align) DrawChanged();
+  }
 
+  bool reports_changes() const override { return true; }
   float PreferredWidth() override;
   float PreferredHeight(float width) override;
   void Draw(const Painter& painter, const Rect& rect) override;

@@ -40,6 +40,8 @@ class ZoomView : public Graphic, public DragHandler, public WheelHandler, public
   Vec2 position() const { return position_; }
   void SetPosition(Vec2 position);
 
+  // Its own look is its node's rectangle, and it moves the content by the node's setters.
+  bool reports_changes() const override { return true; }
   void Affect(ViewState& view) override;
   bool arranges_children() const override { return true; }
   void ArrangeChildren() override;

@@ -1,3 +1,4 @@
+#include "engine/ui/draw_cache.h"
 #include "home/nest/generic_room_function_panel.h"
 #include "home/nest/room_view.h"
 #include "home/room_function/function_view.h"
@@ -35,7 +36,9 @@ Widget GenericRoomFunctionPanel::Layout() {
                         .At(kTopLeft, 24, 16)
                         .Hidden()
                         .Into(FIELD(backButton_)),
-                    CloseButton(Bind(this, &Self::OnClick_ClosePanel)).Named("closeNestPanel")))
+                    CloseButton(Bind(this, &Self::OnClick_ClosePanel)).Named("closeNestPanel"))
+                // The map stays open long, mostly still.
+                .With<ui::DrawCache>())
           .Holding(Make<NPCInfoView>().Into(FIELD(amoiView_)))
           .Hidden();
   Art("art/amoi").At(kBottom).AddTo(amoiView_->charView());
