@@ -127,6 +127,7 @@ Handler* FindHandler(const std::string& path) {
       {"/room/enhances", RoomEnhances},
       {"/room/boost", RoomBoost},
       {"/room/boost_end", RoomBoostEnd},
+      {"/receipt/verify_android", ReceiptVerifyAndroid},
   };
   const auto found = kHandlers.find(path);
   return found == kHandlers.end() ? nullptr : found->second;

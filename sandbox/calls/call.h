@@ -39,6 +39,8 @@ struct Call {
   Arguments arguments;
   // Whether a chance, given in ten-thousandths, comes true.
   std::function<bool(int)> roll;
+  const StoreTrust& trust;
+  OrderLedger& ledger;
 };
 
 // Returns the reply without its envelope.
@@ -68,5 +70,7 @@ Handler QuestCheck, QuestAccept, QuestCancel;
 // --- room_calls.cpp
 Handler RoomChangeLayout, RoomEnhances, RoomBoost, RoomBoostEnd, RoomChangeName;
 Handler RoomChangeRoomMaster;
+// --- receipt_calls.cpp
+Handler ReceiptVerifyAndroid;
 
 }  // namespace sandbox

@@ -313,6 +313,25 @@ struct MstDifficulty {
   }
 };
 
+// A product sold for real money through the store of `store_type`.
+struct MstProduct {
+  int id = 0;
+  int price = 0;  // in yen
+  int vel = 0;
+  int free_vel = 0;
+  std::string product_id;  // the store's id
+  int store_type = 0;
+
+  void Fields(auto& field) {
+    field("id", id);
+    field("price", price);
+    field("vel", vel);
+    field("free_vel", free_vel);
+    field("product_id", product_id);
+    field("store_type", store_type);
+  }
+};
+
 // The columns of the master tables that the server's rules read.
 struct Master {
   std::vector<MstItem> items;
@@ -334,6 +353,7 @@ struct Master {
   std::vector<MstMaterial> base_materials;
   std::vector<MstMaterial> materials;
   std::vector<MstDifficulty> difficulties;
+  std::vector<MstProduct> products;
 
   // 0 when the item has no such effect.
   int Effect(const MstItem& item, ItemFunction function) const;
@@ -361,6 +381,7 @@ struct Master {
     field("baseMaterialItemData", base_materials);
     field("materialItemData", materials);
     field("recipeDifficultyData", difficulties);
+    field("productsData", products);
   }
 };
 
