@@ -10,18 +10,24 @@
 #include <span>
 
 #include "sandbox/game/date.h"
+#include "sandbox/local_settings.h"
 #include "sandbox/server.h"
+#include "sandbox/store/store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
-    R"(Usage: dovra-sandbox [--port N] [--data-dir DIR] [--content DIR] [--start TIME]
+    R"(Usage: dovra-sandbox [--port N] [--store-port N] [--data-dir DIR] [--content DIR]
+                     [--start TIME]
 
-A local stand-in for the game server. It listens on 127.0.0.1 until it is interrupted.
+A local stand-in for the game server, and beside it the store for purchases with real money.
+Both listen on 127.0.0.1 until it is interrupted. It writes client.conf into the data folder, for
+`dovra --store-settings`.
 
   --port N        the port (default 48620; 0 takes any free one)
+  --store-port N  the store's port (default the port + 1, or any free one with --port 0)
   --data-dir DIR  where accounts are kept (default ~/.local/share/dovra-sandbox)
   --content DIR   the packed sample content (default ../share/content beside this program)
   --start TIME    the game's time at the start, as in "2026-06-10 12:00:00", which then runs on
@@ -62,9 +68,15 @@ std::function<sandbox::Seconds()> Clock(const std::string& start) {
   };
 }
 
+struct Programs {
+  sandbox::Options server;
+  sandbox::store::StoreOptions store;
+};
+
 // Empty when help was asked for.
-std::optional<sandbox::Options> ParseOptions(std::span<char*> arguments) {
+std::optional<Programs> ParseOptions(std::span<char*> arguments) {
   sandbox::Options options{.port = 48620};
+  std::optional<int> store_port;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string_view option = arguments[i];
     const auto value = [&] {
@@ -75,6 +87,8 @@ std::optional<sandbox::Options> ParseOptions(std::span<char*> arguments) {
       return std::nullopt;
     } else if (option == "--port") {
       options.port = ParsePort(value());
+    } else if (option == "--store-port") {
+      store_port = ParsePort(value());
     } else if (option == "--data-dir") {
       options.data_dir = value();
     } else if (option == "--content") {
@@ -90,18 +104,30 @@ std::optional<sandbox::Options> ParseOptions(std::span<char*> arguments) {
     options.content_dir =
         fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/content";
   }
-  return options;
+  if (!store_port) store_port = options.port == 0 ? 0 : options.port + 1;
+  sandbox::store::StoreOptions store{.content_dir = options.content_dir,
+                                     .data_dir = options.data_dir + "/store",
+                                     .port = *store_port,
+                                     .clock = options.clock};
+  return Programs{std::move(options), std::move(store)};
 }
 
-void Serve(sandbox::Options options) {
+void Serve(Programs programs) {
   // Blocked before any thread starts, so that only the wait below receives them.
   sigset_t stop_signals;
   sigemptyset(&stop_signals);
   for (const int signal : {SIGINT, SIGTERM}) sigaddset(&stop_signals, signal);
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
-  const sandbox::Server server(std::move(options));
-  fmt::print("dovra-sandbox is ready at {}\n", server.api_url());
+  const sandbox::store::Store store(std::move(programs.store));
+  programs.server.store_public_key = store.public_key();
+  programs.server.payload_pepper = sandbox::LoadPayloadPepper(programs.server.data_dir);
+  sandbox::WriteClientSettings(programs.server.data_dir, store.address(), store.public_key(),
+                               programs.server.payload_pepper);
+  const sandbox::Server server(std::move(programs.server));
+  // ./play reads the address of the game server from the end of the first line.
+  fmt::print("dovra-sandbox is ready at {}\nIts store is at {}\n", server.api_url(),
+             store.address());
   std::fflush(stdout);
   int received = 0;
   sigwait(&stop_signals, &received);

@@ -127,6 +127,12 @@ Handler* FindHandler(const std::string& path) {
       {"/room/enhances", RoomEnhances},
       {"/room/boost", RoomBoost},
       {"/room/boost_end", RoomBoostEnd},
+      {"/shop/get_data", ShopGetData},
+      {"/shop/buy_zec", ShopBuyZec},
+      {"/shop/buy_vel", ShopBuyVel},
+      {"/shop/buy_mp", ShopBuyMp},
+      {"/shop/sell_stack_item", ShopSellStackItem},
+      {"/shop/sell_furniture_item", ShopSellFurnitureItem},
       {"/receipt/verify_android", ReceiptVerifyAndroid},
   };
   const auto found = kHandlers.find(path);

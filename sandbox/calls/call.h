@@ -70,6 +70,8 @@ Handler QuestCheck, QuestAccept, QuestCancel;
 // --- room_calls.cpp
 Handler RoomChangeLayout, RoomEnhances, RoomBoost, RoomBoostEnd, RoomChangeName;
 Handler RoomChangeRoomMaster;
+// --- shop_calls.cpp
+Handler ShopGetData, ShopBuyZec, ShopBuyVel, ShopBuyMp, ShopSellStackItem, ShopSellFurnitureItem;
 // --- receipt_calls.cpp
 Handler ReceiptVerifyAndroid;
 

@@ -98,12 +98,29 @@ struct Rates {
 Rates HouseRates(Game game);
 // The most that the ranks of the summoned monsters may add up to, with the running boosts.
 int MapCapacity(Game game);
+// The most of one item that may be held.
+int ItemCapacity(Game game);
 
 // --- layout.cpp
 
 Room& OwnRoom(Game game, int room_id);
 // Takes the changed pieces (room 0 puts one back into storage) and the rooms' new looks.
 void ChangeLayout(Game game, const std::vector<Furniture>& pieces, const std::vector<Room>& rooms);
+
+// --- shop.cpp
+
+enum class Currency { kZec, kVel, kMaouPoint };
+inline constexpr int kShopStack = 1;
+inline constexpr int kShopFurniture = 2;
+
+// The counts of every entry bought, today's as of now.
+std::vector<ShopCount> ShopCounts(Game game);
+// Buys `sets` sets of the entry of that table (kShopStack or kShopFurniture), and returns what
+// came; VEL is spent from the free VEL first.
+Items BuyItems(Game game, Currency currency, int item_type, int mst_shop_id, int sets);
+void SellStackItem(Game game, int mst_item_id, int num);
+// Pieces that are not placed in a room.
+void SellFurniture(Game game, const std::vector<int>& furniture_ids);
 
 // --- rooms.cpp
 

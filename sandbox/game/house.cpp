@@ -68,6 +68,11 @@ int MapCapacity(Game game) {
          functions[kBoostCapacity - 1].add_value;
 }
 
+int ItemCapacity(Game game) {
+  const RoomFunction capacity = RoomFunctions(game)[kItemCapacity - 1];
+  return capacity.base_value + capacity.furniture_value + capacity.add_value;
+}
+
 Rates HouseRates(Game game) {
   const std::vector<RoomFunction> functions = RoomFunctions(game);
   const auto rate = [&](Function id) { return functions[id - 1].Rate(); };

@@ -39,6 +39,7 @@ struct MstItem {
   int rarity = 0;
   int subcategory = 0;
   int effect_group = 0;
+  int zec_sale = 0;  // 0 or less: it cannot be sold
 
   void Fields(auto& field) {
     field("id", id);
@@ -46,6 +47,7 @@ struct MstItem {
     field("rarity", rarity);
     field("mst_item_subcategory_id", subcategory);
     field("mst_item_effect_group_id", effect_group);
+    field("zec_sale", zec_sale);
   }
 };
 
@@ -67,6 +69,7 @@ struct MstFurniture {
   int subcategory = 0;
   int shape = 0;
   int effect_group = 0;
+  int zec_sale = 0;
 
   void Fields(auto& field) {
     field("id", id);
@@ -74,6 +77,7 @@ struct MstFurniture {
     field("mst_furniture_subcategory_id", subcategory);
     field("mst_furniture_shape_id", shape);
     field("mst_furniture_effect_group_id", effect_group);
+    field("zec_sale", zec_sale);
   }
 };
 
@@ -332,6 +336,38 @@ struct MstProduct {
   }
 };
 
+// A row of the shop: what one set costs in each currency (0: not sold for it), and how many sets
+// may be bought a day and in all (0: no limit).
+struct MstShopEntry {
+  int id = 0;
+  int mst_item_id = 0;  // of a stack item, or of a piece of furniture in the furniture table
+  int purchase_zec = 0;
+  int purchase_vel = 0;
+  int purchase_maou_point = 0;
+  int purchase_num = 0;  // items in a set
+  int total_limit_num = 0;
+  int daily_limit_num = 0;
+
+  void Fields(auto& field, const char* item_column) {
+    field("id", id);
+    field(item_column, mst_item_id);
+    field("purchase_zec", purchase_zec);
+    field("purchase_vel", purchase_vel);
+    field("purchase_maou_point", purchase_maou_point);
+    field("purchase_num", purchase_num);
+    field("total_limit_num", total_limit_num);
+    field("daily_limit_num", daily_limit_num);
+  }
+};
+
+struct MstShopStack : MstShopEntry {
+  void Fields(auto& field) { MstShopEntry::Fields(field, "mst_item_id"); }
+};
+
+struct MstShopFurniture : MstShopEntry {
+  void Fields(auto& field) { MstShopEntry::Fields(field, "mst_furniture_item_id"); }
+};
+
 // The columns of the master tables that the server's rules read.
 struct Master {
   std::vector<MstItem> items;
@@ -354,6 +390,8 @@ struct Master {
   std::vector<MstMaterial> materials;
   std::vector<MstDifficulty> difficulties;
   std::vector<MstProduct> products;
+  std::vector<MstShopStack> shop_stacks;
+  std::vector<MstShopFurniture> shop_furniture;
 
   // 0 when the item has no such effect.
   int Effect(const MstItem& item, ItemFunction function) const;
@@ -382,6 +420,8 @@ struct Master {
     field("materialItemData", materials);
     field("recipeDifficultyData", difficulties);
     field("productsData", products);
+    field("shopStackItemData", shop_stacks);
+    field("shopFurnitureItemData", shop_furniture);
   }
 };
 

@@ -86,6 +86,23 @@ struct Boost {
   }
 };
 
+// How many sets of a shop entry the player has bought, in all and on the day of the last purchase.
+struct ShopCount {
+  int mst_shop_id = 0;
+  int item_type = 1;  // 2 for an entry of the furniture table
+  int total_num = 0;
+  int daily_num = 0;
+  Date day;  // the start of the day that daily_num counts
+
+  void Fields(auto& field) {
+    field("mst_shop_id", mst_shop_id);
+    field("item_type", item_type);
+    field("total_num", total_num);
+    field("daily_num", daily_num);
+    field("day", day);
+  }
+};
+
 // Everything that one account owns.
 struct World {
   Player player;
@@ -98,6 +115,7 @@ struct World {
   std::vector<Outing> outings;
   std::vector<Job> jobs;
   std::vector<Ended> ended;  // the latest last
+  std::vector<ShopCount> shop_counts;
   std::vector<Comment> comments = {{1, 1, "ようこそ！ゆっくりしていってね。"},
                                    {2, 2, "よろしくおねがいします。"}};
   UserSetting setting;
@@ -118,6 +136,7 @@ struct World {
     field("outings", outings);
     field("jobs", jobs);
     field("ended", ended);
+    field("shop_counts", shop_counts);
     field("comments", comments);
     field("setting", setting);
     field("last_call", last_call);

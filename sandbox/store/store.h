@@ -25,7 +25,13 @@ struct StoreOptions {
 };
 
 // How the store answers an initialisation.
-enum class InitAnswer { kReady, kPurchasingUnavailable, kNoProductsAvailable, kAppNotKnown, kSilence };
+enum class InitAnswer {
+  kReady,
+  kPurchasingUnavailable,
+  kNoProductsAvailable,
+  kAppNotKnown,
+  kSilence
+};
 
 // How the store answers the player's 購入 on its sheet.
 enum class PaymentAnswer { kPaid, kDeclined, kUnavailable, kAwaiting };

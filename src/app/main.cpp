@@ -13,6 +13,8 @@ constexpr char kUsage[] = R"(Usage: dovra [OPTION]...
 
   --server URL    the first API address, in place of that of the configuration
   --config FILE   the configuration (default: dovra.conf in the data folder)
+  --store-settings FILE
+                  the store's settings that FILE sets, in place of the configured ones
   --data-dir DIR  the data folder (default: dovra under $XDG_DATA_HOME)
   --verbose       print the whole debug log, not only errors and warnings
   --version       print the version
@@ -20,7 +22,8 @@ constexpr char kUsage[] = R"(Usage: dovra [OPTION]...
 )";
 
 int Run(int argc, char** argv) {
-  const platform::CommandLine arguments(argc, argv, {"--server", "--config", "--data-dir"},
+  const platform::CommandLine arguments(argc, argv,
+                                        {"--server", "--config", "--data-dir", "--store-settings"},
                                         {"--verbose", "--version", "--help"});
   if (arguments.Has("--help")) {
     fmt::print(kUsage);
@@ -38,7 +41,8 @@ int Run(int argc, char** argv) {
   try {
     Game({.data_dir = arguments.Value("--data-dir"),
           .config_path = arguments.Value("--config"),
-          .server = arguments.Value("--server")})
+          .server = arguments.Value("--server"),
+          .store_settings = arguments.Value("--store-settings")})
         .RunUntilQuit();
     return 0;
   } catch (const std::exception& error) {

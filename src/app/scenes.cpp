@@ -18,6 +18,7 @@
 #include "core/global_data.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
+#include "core/store_sheet.h"
 #include "core/web_view_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/request_managers.h"
@@ -32,6 +33,7 @@
 #include "net/communication_manager.h"
 #include "panels/generic_panel_manager.h"
 #include "room/room_scene.h"
+#include "shop/shop_scene.h"
 #include "skin/boxes.h"
 #include "story/tutorial_manager.h"
 #include "story/visual_novel_scene.h"
@@ -59,6 +61,7 @@ void RegisterScenes(World& world) {
   AddScene<TitleScene>(world, Scene::SceneNameTitle);
   AddScene<QuestSceneScript>(world, Scene::SceneNameQuest);
   AddScene<WorkShopScene>(world, Scene::SceneNameWorkshop);
+  AddScene<ShopScene>(world, Scene::SceneNameShop);
   AddScene<MainScene>(world, Scene::SceneNameMain);
   AddScene<LayoutScene>(world, Scene::SceneNameLayout);
   AddScene<BattleScene>(world, Scene::SceneNameBattle);
@@ -84,6 +87,7 @@ Widget BootScene() {
   parts.push_back(Make<WebViewManager>());
   parts.push_back(Plain<CommonSpriteManager>());
   parts.push_back(Make<CommunicationLoading>());
+  parts.push_back(Make<StoreSheetView>());
   parts.push_back(Plain<CommunicationManager>());
   parts.push_back(Plain<DovraDataManager>());
   parts.push_back(Plain<TimerManager>());

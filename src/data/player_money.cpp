@@ -4,9 +4,8 @@
 #include "skin/money_display.h"
 
 namespace dovra {
-namespace {
 
-const char* IconOf(Currency currency) {
+const char* CurrencyIcon(Currency currency) {
   switch (currency) {
     case Currency::Vel:
       return "vel";
@@ -18,8 +17,6 @@ const char* IconOf(Currency currency) {
       return "zec";
   }
 }
-
-}  // namespace
 
 int PlayerMoneyAmount(Currency currency) {
   const auto store = DovraDataManager::instance();
@@ -38,7 +35,7 @@ int PlayerMoneyAmount(Currency currency) {
 }
 
 Widget PlayerMoney(Currency currency) {
-  return Make<MoneyDisplay>(IconOf(currency))
+  return Make<MoneyDisplay>(CurrencyIcon(currency))
       .Configure<MoneyDisplay>([currency](MoneyDisplay& display) {
         if (const auto store = DovraDataManager::instance()) {
           display.Follow(store->Changed(DovraDataManager::Record::Money),

@@ -6,6 +6,9 @@ namespace dovra {
 
 enum class Currency { Zec, Vel, VelFree, MaouPoint };
 
+// The name of its icon in assets/packed/icons.
+const char* CurrencyIcon(Currency currency);
+
 // How much of it the player holds.
 int PlayerMoneyAmount(Currency currency);
 

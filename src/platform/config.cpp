@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/crypto.h"
+#include "platform/files.h"
 #include "platform/kept_file.h"
 #include "platform/startup_error.h"
 #include "platform/unicode.h"
@@ -22,6 +23,21 @@ bool IsKey(std::string_view text) {
          std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c); });
 }
 bool IsAnything(std::string_view) { return true; }
+bool IsStoreAddress(std::string_view text) { return text.empty() || IsHttpAddress(text); }
+bool IsPublicKey(std::string_view text) {
+  if (text.empty()) return true;
+  try {
+    return text.size() == 392 && !FromBase64(text).empty();
+  } catch (const DataError&) {
+    return false;
+  }
+}
+bool IsVisibleAscii(std::string_view text, size_t size) {
+  return text.size() == size &&
+         std::ranges::all_of(text, [](unsigned char c) { return c > ' ' && c < 0x7f && c != '#'; });
+}
+bool IsPepper(std::string_view text) { return IsVisibleAscii(text, 12); }
+bool IsEventToken(std::string_view text) { return IsVisibleAscii(text, 6); }
 
 struct Setting {
   std::string_view name;
@@ -30,6 +46,11 @@ struct Setting {
   const char* initial;  // null: made at random, and from then on required
   bool (*is_valid)(std::string_view);
   std::string_view form;
+  size_t random_size = 16;
+  // Came after the first files were written, to which it is added when missing.
+  bool added_later = false;
+  // May be given by --store-settings.
+  bool of_store = false;
 };
 
 constexpr std::string_view kAddressForm = "an address that begins with http:// or https://";
@@ -54,30 +75,42 @@ constexpr Setting kSettings[] = {
      kKeyForm},
     {"analytics_app_token", &Config::analytics_app_token,
      "For the attribution analytics, which is a stand-in that sends nothing.", "", IsAnything, ""},
+    {"store_address", &Config::store_address,
+     "The store for purchases with real money. Without one, purchasing is unavailable.", "",
+     IsStoreAddress, kAddressForm, 0, false, true},
+    {"store_public_key", &Config::store_public_key,
+     "The store's public key, as Base64 of its DER form.", "", IsPublicKey,
+     "392 characters of Base64, or nothing", 0, false, true},
+    {"payload_pepper", &Config::payload_pepper,
+     "Goes into each purchase's developer payload; the game server holds the same.", nullptr,
+     IsPepper, "12 ASCII characters", 12, true, true},
+    {"revenue_event_token", &Config::revenue_event_token,
+     "Names the revenue event at the attribution analytics.", nullptr, IsEventToken,
+     "6 ASCII characters", 6, true, true},
 };
 
-std::string RandomKey() {
+std::string RandomKey(size_t size) {
   std::string key = ToBase64(SecureRandomBytes(96));
   std::erase_if(key, [](char c) { return c == '+' || c == '/'; });
-  return key.substr(0, 16);
+  return key.substr(0, size);
+}
+
+std::string Entry(const Setting& setting) {
+  return fmt::format("\n# {}\n{} = {}\n", setting.comment, setting.name,
+                     setting.initial ? setting.initial : RandomKey(setting.random_size));
 }
 
 std::string InitialFile() {
   std::string text =
       "# The deployment settings of dovra: one `name = value` a line. Keep this file private.\n";
-  for (const Setting& setting : kSettings) {
-    text += fmt::format("\n# {}\n{} = {}\n", setting.comment, setting.name,
-                        setting.initial ? setting.initial : RandomKey());
-  }
+  for (const Setting& setting : kSettings) text += Entry(setting);
   return text;
 }
 
-// No message quotes a line, which may hold a key.
-Config Parse(const std::string& text, const std::string& path) {
-  Config config;
-  for (const Setting& setting : kSettings) {
-    if (setting.initial) config.*setting.field = setting.initial;
-  }
+// Sets what the lines set, of the settings that `may_set` allows. No message quotes a line, which
+// may hold a key.
+void ReadLines(const std::string& text, const std::string& path, bool (*may_set)(const Setting&),
+               Config& config) {
   std::istringstream lines(text);
   int number = 0;
   for (std::string whole_line; std::getline(lines, whole_line);) {
@@ -87,7 +120,7 @@ Config Parse(const std::string& text, const std::string& path) {
     const size_t equals = line.find('=');
     const Setting* setting =
         std::ranges::find(kSettings, Trim(line.substr(0, equals)), &Setting::name);
-    if (equals == line.npos || setting == std::end(kSettings)) {
+    if (equals == line.npos || setting == std::end(kSettings) || !may_set(*setting)) {
       throw DataError(fmt::format(
           "{}:{}: this is not a known `name = value`: correct or remove the line", path, number));
     }
@@ -98,8 +131,19 @@ Config Parse(const std::string& text, const std::string& path) {
     }
     config.*setting->field = value;
   }
+}
+
+// Lists in `missing` the settings that came later and that the file lacks.
+Config Parse(const std::string& text, const std::string& path, std::string* missing = nullptr) {
+  Config config;
   for (const Setting& setting : kSettings) {
-    if (!setting.is_valid(config.*setting.field)) {
+    if (setting.initial) config.*setting.field = setting.initial;
+  }
+  ReadLines(text, path, [](const Setting&) { return true; }, config);
+  for (const Setting& setting : kSettings) {
+    if (missing && setting.added_later && (config.*setting.field).empty()) {
+      *missing += Entry(setting);
+    } else if (!setting.is_valid(config.*setting.field)) {
       throw DataError(
           fmt::format("{}: add a line that sets {} to {}", path, setting.name, setting.form));
     }
@@ -109,11 +153,17 @@ Config Parse(const std::string& text, const std::string& path) {
 
 }  // namespace
 
-Config LoadConfig(const std::string& path, const std::string& server) {
+Config LoadConfig(const std::string& path, const std::string& server,
+                  const std::string& store_settings) {
   if (!server.empty() && !IsHttpAddress(server))
     throw StartupError(fmt::format("Give --server {}.", kAddressForm));
   Config config;
-  const auto parse = [&](const std::string& text) { config = Parse(text, path); };
+  std::string text;
+  std::string missing;
+  const auto parse = [&](const std::string& bytes) {
+    config = Parse(bytes, path, &missing);
+    text = bytes;
+  };
   bool found = false;
   try {
     found = ReadKeptFile(path, parse);
@@ -122,8 +172,9 @@ Config LoadConfig(const std::string& path, const std::string& server) {
     throw StartupError(fmt::format("The configuration is unusable: {}.", error.what()));
   }
   try {
-    if (!found) {
-      WriteKeptFile(path, InitialFile());
+    if (!found || !missing.empty()) {
+      WriteKeptFile(path, found ? text + missing : InitialFile());
+      missing.clear();
       ReadKeptFile(path, parse);
     }
   } catch (const DataError& error) {
@@ -131,6 +182,15 @@ Config LoadConfig(const std::string& path, const std::string& server) {
         "The configuration cannot be made ({}): name another file with --config.", error.what()));
   }
   if (!server.empty()) config.first_api_address = server;
+  if (!store_settings.empty()) {
+    try {
+      ReadLines(
+          ReadFile(store_settings), store_settings,
+          [](const Setting& setting) { return setting.of_store; }, config);
+    } catch (const DataError& error) {
+      throw StartupError(fmt::format("The store settings are unusable: {}.", error.what()));
+    }
+  }
 
   const std::string& api = config.first_api_address;
   const std::string origin = api.substr(0, api.find('/', api.find("//") + 2));

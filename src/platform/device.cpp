@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/startup_error.h"
+#include "platform/store.h"
 
 namespace dovra::platform {
 namespace {
@@ -52,13 +53,14 @@ Device::Device(const DeviceOptions& options)
     : data_dir_(PrepareDataFolder(options.data_dir)),
       config_(
           LoadConfig(options.config_path.empty() ? data_dir_ + "/dovra.conf" : options.config_path,
-                     options.server)),
+                     options.server, options.store_settings)),
       settings_(data_dir_ + "/settings.json"),
       clock_(options.virtual_clock),
       random_(options.seed ? *options.seed : RandomSeed()),
       system_(options.headless),
       http_(std::make_unique<HttpClient>()),
-      audio_(std::make_unique<AudioOutput>(options.sound)) {
+      audio_(std::make_unique<AudioOutput>(options.sound)),
+      store_(std::make_unique<Store>(*http_, config_.store_address)) {
   if (current) throw std::logic_error("there is a Device already");
   current = this;
   // Pictures and bundles come and go by the megabyte. Left to itself, malloc would keep their room.
@@ -73,6 +75,7 @@ void Device::Tick(float delta) {
     clock_.Advance(TimeSpan::FromMicroseconds(std::ceil(delta * 1e6 - 0.1)));
   }
   http_->Poll();
+  store_->Tick();
   audio_->Advance(delta);
 }
 

@@ -17,11 +17,14 @@ namespace dovra::platform {
 
 class AudioOutput;
 class HttpClient;
+class Store;
 
 struct DeviceOptions {
   std::string data_dir;     // empty: "dovra" under XDG_DATA_HOME
   std::string config_path;  // empty: "dovra.conf" in the data folder
   std::string server;       // when not empty, the first API address
+  // When not empty, a file whose store settings take the place of the configured ones.
+  std::string store_settings;
   std::optional<uint64_t> seed;
   // When set, the clock starts at this time and moves only with the frames.
   std::optional<DateTime> virtual_clock;
@@ -40,7 +43,7 @@ class Device {
   // Saves the settings.
   ~Device();
 
-  // Once a frame, before the game runs: moves transfers, sounds and a virtual clock on.
+  // Once a frame, before the game runs: moves transfers, the store, sounds and a virtual clock on.
   void Tick(float delta);
 
   // The private data folder, without a "/" at its end.
@@ -55,6 +58,7 @@ class Device {
   LocalNotifications& notifications() { return notifications_; }
   PushMessaging& push() { return push_; }
   Analytics& analytics() { return analytics_; }
+  Store& store() { return *store_; }
 
  private:
   std::string data_dir_;
@@ -68,6 +72,7 @@ class Device {
   LocalNotifications notifications_;
   PushMessaging push_;
   Analytics analytics_;
+  std::unique_ptr<Store> store_;
 };
 
 // Throws when no Device exists.

@@ -7,6 +7,7 @@
 
 #include "platform/date_time.h"
 #include "platform/geometry.h"
+#include "platform/log.h"
 
 // Stand-ins for the services of a phone. They record what they are asked and send nothing anywhere.
 
@@ -58,6 +59,14 @@ struct PushMessaging {
   std::function<void(const std::string& sender)> on_message;
 };
 
+// A purchase's revenue, as the attribution analytics records it.
+struct RevenueEvent {
+  std::string token;
+  double revenue = 0;
+  std::string currency;
+  std::string transaction_id;
+};
+
 class Analytics {
  public:
   enum class Environment { kTest, kProduction };
@@ -72,10 +81,18 @@ class Analytics {
   const std::string& app_token() const { return app_token_; }
   Environment environment() const { return environment_; }
 
+  // Kept, and only the fact logged: the token is a setting.
+  void TrackEvent(RevenueEvent event) {
+    Log("analytics: a revenue event");
+    events_.push_back(std::move(event));
+  }
+  const std::vector<RevenueEvent>& events() const { return events_; }
+
  private:
   bool started_ = false;
   std::string app_token_;
   Environment environment_ = Environment::kTest;
+  std::vector<RevenueEvent> events_;
 };
 
 }  // namespace dovra::platform

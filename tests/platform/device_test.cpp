@@ -142,6 +142,53 @@ TEST(Device, WithoutAGoodCopyABadConfigurationStopsTheStartAndIsLeftAlone) {
   }
 }
 
+TEST(Device, MakesTheStoreSettingsOnceAndTakesThoseThatTheSandboxGives) {
+  const TempFolder folder;
+  // As an earlier version wrote it.
+  const std::string earlier = "local_key = 0123456789abcdef\nlocal_iv = 0123456789ABCDEF\n";
+  WriteFile(folder / "dovra.conf", earlier);
+  Config first;
+  {
+    const Device device(TestDeviceOptions(folder));
+    first = device.config();
+  }
+  EXPECT_TRUE(ReadFile(folder / "dovra.conf").starts_with(earlier));
+  EXPECT_EQ(first.payload_pepper.size(), 12u);
+  EXPECT_EQ(first.revenue_event_token.size(), 6u);
+  EXPECT_EQ(first.store_address, "");
+  EXPECT_EQ(first.store_public_key, "");
+  EXPECT_EQ(Device(TestDeviceOptions(folder)).config().payload_pepper, first.payload_pepper);
+
+  const std::string key = std::string(388, 'A') + "AA==";
+  WriteFile(folder / "client.conf",
+            "store_address = http://127.0.0.1:9/store/\n"
+            "store_public_key = " +
+                key + "\npayload_pepper = pepper-12345\n");
+  DeviceOptions options = TestDeviceOptions(folder);
+  options.store_settings = folder / "client.conf";
+  {
+    const Device device(options);
+    EXPECT_EQ(device.config().store_address, "http://127.0.0.1:9/store/");
+    EXPECT_EQ(device.config().store_public_key, key);
+    EXPECT_EQ(device.config().payload_pepper, "pepper-12345");
+    EXPECT_EQ(device.config().revenue_event_token, first.revenue_event_token);
+    EXPECT_EQ(device.config().local_key, "0123456789abcdef");
+  }
+
+  const struct {
+    std::string text, advice;
+  } cases[] = {
+      {"payload_pepper = secret", ":1: set payload_pepper to 12"},
+      {"store_public_key = secret", ":1: set store_public_key to 392"},
+      {"local_key = secret0123456789", ":1: this is not a known"},
+  };
+  for (const auto& [text, advice] : cases) {
+    WriteFile(folder / "client.conf", text);
+    EXPECT_THAT(StartupFailure(options), AllOf(HasSubstr(folder / "client.conf"), HasSubstr(advice),
+                                               Not(HasSubstr("secret"))));
+  }
+}
+
 TEST(Device, WithoutAGoodCopyBadSettingsAreKeptAsideAndTheStoreStartsEmpty) {
   for (const std::string text : {R"({"InitRegister":"1)", "", "[]"}) {
     const TempFolder folder;

@@ -66,7 +66,13 @@ const std::vector<std::string> kPaths = {"/main/login",
                                          "/room/boost_end",
                                          "/monster/fusion",
                                          "/monster/heavy_injury_treatment",
-                                         "/monster/minor_injury_treatment"};
+                                         "/monster/minor_injury_treatment",
+                                         "/shop/get_data",
+                                         "/shop/buy_zec",
+                                         "/shop/buy_vel",
+                                         "/shop/buy_mp",
+                                         "/shop/sell_stack_item",
+                                         "/shop/sell_furniture_item"};
 // Not silence, which costs real seconds.
 const std::vector<Fault> kFaults = {
     Fault::kCutOff,      Fault::kHttpStatus,     Fault::kNoContentType, Fault::kNotJson,

@@ -88,6 +88,32 @@ void ControlServer(Session& session, Arguments& arguments) {
        {"unlucky", [](Session& s) { s.server().ForceReincarnation(false); }}})(session);
 }
 
+void ControlStore(Session& session, Arguments& arguments) {
+  using sandbox::store::InitAnswer;
+  using sandbox::store::PaymentAnswer;
+  sandbox::store::Store& store = session.store();
+  const std::string what = arguments.Word();
+  if (what == "init") {
+    store.AnswerInitialization(
+        Named<InitAnswer>(arguments.Word(), {{"ready", InitAnswer::kReady},
+                                             {"unavailable", InitAnswer::kPurchasingUnavailable},
+                                             {"no-products", InitAnswer::kNoProductsAvailable},
+                                             {"unknown-app", InitAnswer::kAppNotKnown},
+                                             {"silent", InitAnswer::kSilence}}));
+  } else if (what == "pay") {
+    const auto answer =
+        Named<PaymentAnswer>(arguments.Word(), {{"paid", PaymentAnswer::kPaid},
+                                                {"declined", PaymentAnswer::kDeclined},
+                                                {"unavailable", PaymentAnswer::kUnavailable},
+                                                {"awaiting", PaymentAnswer::kAwaiting}});
+    store.AnswerPayment(answer, arguments.NumberOr(1));
+  } else if (what == "pay-awaiting") {
+    store.PayAwaiting();
+  } else {
+    throw DriveError("'" + what + "' is none of: init pay pay-awaiting");
+  }
+}
+
 void SetNetwork(Session&, Arguments& arguments) {
   platform::device().system().set_reachability(
       Named<Reachability>(arguments.Word(), {{"none", Reachability::kNone},
@@ -179,6 +205,7 @@ const std::map<std::string, Command> kCommands = {
     {"skip-hours", SkipHours},
     {"network", SetNetwork},
     {"server", ControlServer},
+    {"store", ControlStore},
     {"fail", FailCall},
     {"fail-download", FailDownload},
 };

@@ -6,6 +6,7 @@
 #include "drive/names.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "sandbox/local_settings.h"
 
 namespace dovra::drive {
 namespace {
@@ -61,18 +62,35 @@ sandbox::Server& Session::server() {
   return *server_;
 }
 
+sandbox::store::Store& Session::store() {
+  server();
+  return *store_;
+}
+
+std::string Session::sandbox_dir() const { return options_.data_dir + "/sandbox"; }
+
 DateTime Session::Now() {
   const std::lock_guard lock(clock_mutex_);
   return client_running_ ? platform::Now() : stopped_at_;
 }
 
 void Session::StartServer(int port) {
-  server_ = std::make_unique<sandbox::Server>(
-      sandbox::Options{.content_dir = platform::ShareFolder() + "/content",
-                       .data_dir = options_.data_dir + "/sandbox",
-                       .port = port,
-                       .clock = [this] { return (Now() - DateTime(1970, 1, 1)).whole_seconds(); },
-                       .seed = options_.seed});
+  const std::string content = platform::ShareFolder() + "/content";
+  const auto clock = [this] { return (Now() - DateTime(1970, 1, 1)).whole_seconds(); };
+  if (!store_) {
+    store_ = std::make_unique<sandbox::store::Store>(sandbox::store::StoreOptions{
+        .content_dir = content, .data_dir = sandbox_dir() + "/store", .clock = clock});
+  }
+  const std::string pepper = sandbox::LoadPayloadPepper(sandbox_dir());
+  sandbox::WriteClientSettings(sandbox_dir(), store_->address(), store_->public_key(), pepper);
+  server_ =
+      std::make_unique<sandbox::Server>(sandbox::Options{.content_dir = content,
+                                                         .data_dir = sandbox_dir(),
+                                                         .port = port,
+                                                         .clock = clock,
+                                                         .seed = options_.seed,
+                                                         .store_public_key = store_->public_key(),
+                                                         .payload_pepper = pepper});
 }
 
 void Session::RestartServer() {
@@ -84,6 +102,7 @@ void Session::RestartServer() {
 platform::DeviceOptions Session::DeviceOptions() const {
   return {.data_dir = options_.data_dir,
           .server = server_ ? server_->api_url() : options_.server,
+          .store_settings = server_ ? sandbox_dir() + "/client.conf" : "",
           .seed = options_.seed,
           .virtual_clock = stopped_at_,
           .sound = false,

@@ -10,6 +10,7 @@
 #include "drive/pilot.h"
 #include "platform/device.h"
 #include "sandbox/server.h"
+#include "sandbox/store/store.h"
 
 namespace dovra {
 class Game;
@@ -38,6 +39,8 @@ class Session : public Pilot {
 
   // Throws a DriveError when the session uses a server from outside.
   sandbox::Server& server();
+  // The store beside the session's own sandbox; likewise.
+  sandbox::store::Store& store();
   const std::string& data_dir() const { return options_.data_dir; }
 
   // Waits until that screen is current and the loading cover is gone.
@@ -53,6 +56,7 @@ class Session : public Pilot {
   void StartClient();
   void StopClient();
   platform::DeviceOptions DeviceOptions() const;
+  std::string sandbox_dir() const;
   void InstallPlayer(sandbox::Preset preset);
   DateTime Now();
 
@@ -60,6 +64,7 @@ class Session : public Pilot {
   std::mutex clock_mutex_;  // the server's threads read the time while the client comes and goes
   DateTime stopped_at_;
   bool client_running_ = false;
+  std::unique_ptr<sandbox::store::Store> store_;
   std::unique_ptr<sandbox::Server> server_;
   std::unique_ptr<Game> game_;
 };

@@ -42,8 +42,9 @@ class GenericItemTabControll : public Component {
   void SelectFurnitureSubCategory(int mst_furniture_sub_category_id);
 
  protected:
-  // The strips and the back button, for the subclass's layout.
-  Widget TabsLayout();
+  // The strips and the back button, for the subclass's layout; the sub-category tabs are
+  // GenericSubCategoryTab unless `sub_category_tab` builds others.
+  Widget TabsLayout(RowPool::Template sub_category_tab = {});
 
   // Every accepted selection calls GetData, then shows the tabs, then calls ViewList: between them
   // they load the items of currentSubCategorys_ and show their first page.

@@ -6,7 +6,8 @@ namespace dovra {
 
 using namespace skin;
 
-Widget GenericItemTabControll::TabsLayout() {
+Widget GenericItemTabControll::TabsLayout(RowPool::Template sub_category_tab) {
+  if (!sub_category_tab) sub_category_tab = [] { return Make<GenericSubCategoryTab>(); };
   using Self = GenericItemTabControll;
   Widget back = Pressable(
       Framed("button_primary", Row(Icon("arrow_left", 22), CenteredLabel("", kOutlinedSmall)))
@@ -17,7 +18,7 @@ Widget GenericItemTabControll::TabsLayout() {
   return Stack(Make<TabStrip>(Bind(this, &Self::OnClick_SelectCategory)).Into(FIELD(categoryTabs_)),
                Row(std::move(back).Into(FIELD(subCategoryBackButton_)),
                    Make<TabStrip>(Bind(this, &Self::OnClick_SelectSubCategory), TabStrip::Tabs{},
-                                  [] { return Make<GenericSubCategoryTab>(); })
+                                  std::move(sub_category_tab))
                        .Grow()
                        .Into(FIELD(subCategoryTabs_)))
                    .Hidden()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/component.h"
+#include "util/tweener.h"
+
+namespace dovra {
+
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+
+// The shop's first view: the clerk, who slides in, and what the player holds of each currency.
+class ShopHome : public Component {
+ public:
+  // How far the clerk slides, and for how long.
+  static constexpr float kSlideX = 32;
+  static constexpr float kSlideSec = 0.5f;
+
+  // `open_items` is the item shop's button.
+  explicit ShopHome(Action open_items) : openItems_(std::move(open_items)) {}
+  Widget Layout();
+
+  void View();
+  void RemoveView();
+  void UpdateMoneyFrame();
+
+ private:
+  void Awake() override;
+
+  Action openItems_;
+  Ref<Node> jackRan_;
+  Ref<ui::Text> zecText_;
+  Ref<ui::Text> velText_;
+  Tweener::Slot slide_;
+};
+
+}  // namespace dovra

@@ -1,0 +1,74 @@
+#include "shop/shop_scene.h"
+
+#include "content/asset_bundle_manager.h"
+#include "core/scene_load_manager.h"
+#include "core/sounds.h"
+#include "data/requests/shop_data_manager.h"
+#include "net/communication_manager.h"
+#include "shop/shop_home.h"
+#include "shop/trade/shop_buying_and_selling.h"
+
+namespace dovra {
+
+void ShopScene::Start() {
+  SceneLoadManager::AddLoadCompleteEvent(Bind(this, &ShopScene::SceneComplete));
+  ornament_->SetActive(false);
+  rightButtonFrame_->SetActive(false);
+  leftButtonFrame_->SetActive(false);
+  bgImage_->SetActive(true);
+  shopMode_->node().SetActive(false);
+  homeMode_->node().SetActive(false);
+  StartTask(Begin());
+}
+
+Task ShopScene::Begin() {
+  co_await AssetBundleManager::instance()->LoadShopVoice();
+  Sounds::PlayBGM(Sounds::BGM::SHOP);
+  const auto started =
+      ShopDataManager::instance()->Send_ShopGetData(Bind(this, &ShopScene::ResultShopGetData));
+  if (!CommunicationManager::CommonErrorMessage(started)) {
+    Sounds::PlayVIC("OT_SHOP001");
+    SceneLoadManager::CompleteChangeScene();
+  }
+}
+
+// The shop opens whatever became of its data: the item shop then goes by what it had before.
+Task ShopScene::ResultShopGetData(CommunicationResponse, bool) {
+  Sounds::PlayVIC("OT_SHOP001");
+  SceneLoadManager::CompleteChangeScene();
+  co_return;
+}
+
+// Until the shop has a gacha, its mode opens the home view too.
+void ShopScene::SceneComplete() {
+  rightButtonFrame_->SetActive(true);
+  ShowHome();
+}
+
+void ShopScene::ShowHome() {
+  homeMode_->node().SetActive(true);
+  homeMode_->View();
+}
+
+void ShopScene::OnClick_ShopMode() {
+  ornament_->SetActive(true);
+  leftButtonFrame_->SetActive(true);
+  homeMode_->node().SetActive(false);
+  homeMode_->RemoveView();
+  shopMode_->node().SetActive(true);
+  shopMode_->SetView();
+}
+
+void ShopScene::OnClick_ReturmHome() {
+  ornament_->SetActive(false);
+  leftButtonFrame_->SetActive(false);
+  ShowHome();
+  shopMode_->node().SetActive(false);
+}
+
+void ShopScene::OnClick_ExitShop() {
+  Sounds::PlayVIC("OT_SHOP002");
+  SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameMain);
+}
+
+}  // namespace dovra

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/task.h"
+
+namespace dovra {
+
+struct CommunicationResponse;
+class ShopBuyingAndSelling;
+class ShopHome;
+
+// The shop: a home view with the clerk and the player's money, from which the player goes on to
+// buy and sell items. The exit leads back to the house.
+class ShopScene : public Component {
+ public:
+  // The mode of the screen change that asks for the gacha.
+  static constexpr char GachaMode[] = "Gacha";
+  static constexpr float OrnamentViewSec = 0.2f;
+
+  Widget Layout();
+
+  void OnClick_ShopMode();
+  void OnClick_ReturmHome();
+  void OnClick_ExitShop();
+
+ private:
+  void Start() override;
+  Task Begin();
+  Task ResultShopGetData(CommunicationResponse response, bool status);
+  void SceneComplete();
+  void ShowHome();
+
+  Ref<Node> bgImage_;
+  Ref<Node> ornament_;
+  Ref<Node> rightButtonFrame_;
+  Ref<Node> leftButtonFrame_;
+  Ref<ShopHome> homeMode_;
+  Ref<ShopBuyingAndSelling> shopMode_;
+};
+
+}  // namespace dovra

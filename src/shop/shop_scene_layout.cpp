@@ -1,0 +1,28 @@
+#include "shop/shop_home.h"
+#include "shop/shop_scene.h"
+#include "shop/trade/shop_buying_and_selling.h"
+#include "skin/kit.h"
+
+namespace dovra {
+
+using namespace skin;
+
+Widget ShopScene::Layout() {
+  using Self = ShopScene;
+  Widget title = Row(Row(MenuButton("back", "もどる", Bind(this, &Self::OnClick_ReturmHome))
+                             .Named("backShopButton"))
+                         .Into(FIELD(leftButtonFrame_)),
+                     Ribbon("魔界ショップ").Width(320))
+                     .At(kTopLeft, 18, -10);
+  Widget exit =
+      Row(MenuButton("home", "ホーム", Bind(this, &Self::OnClick_ExitShop)).Named("backHomeButton"))
+          .At(kTopRight, -18, -10)
+          .Into(FIELD(rightButtonFrame_));
+  return Screen(Layer::Screen, Backdrop("art/shop").Into(FIELD(bgImage_)),
+                Wash(kInk.WithAlpha(0.55f)).Into(FIELD(ornament_)),
+                Make<ShopHome>(Bind(this, &Self::OnClick_ShopMode)).Fill().Into(FIELD(homeMode_)),
+                Make<ShopBuyingAndSelling>().Fill().Into(FIELD(shopMode_)), std::move(title),
+                std::move(exit));
+}
+
+}  // namespace dovra

@@ -1,0 +1,29 @@
+#include "shop/trade/shop_item_list.h"
+#include "skin/kit.h"
+
+namespace dovra {
+
+using namespace skin;
+
+Widget ShopItemList::Layout() {
+  Widget name = Label("", kSmallStrong);
+  Widget count = Row(Label("所持", kFine), Label("", kFine).Into(FIELD(itemNumText_)),
+                     Label("", kSmallStrong).Into(FIELD(setNumText_)))
+                     .Along(Placing::Start)
+                     .Spacing(6);
+  Widget price = Pill(Row(Picture(22, 22).Into(FIELD(priceIcon_)),
+                          Label("", kLightSmall, Align::End).Grow().Into(FIELD(priceText_)))
+                          .Spacing(4))
+                     .Width(132);
+  Widget texts = Column(std::move(name).Into(FIELD(titleText_)),
+                        Row(std::move(count).Grow(), std::move(price)).Spacing(6))
+                     .Spacing(2);
+  return Pressable(Card(Row(Picture(52, 52).Into(FIELD(itemIconImage_)), std::move(texts).Grow())
+                            .Spacing(8))
+                       .Padding({8, 5, 10, 6}),
+                   {}, Cue::Select)
+      .Height(66)
+      .Named("shopItemRow");
+}
+
+}  // namespace dovra
