@@ -93,8 +93,8 @@ void IAPManager::OnInitialized(platform::StoreController& controller, void*) {
 }
 
 void IAPManager::OnInitializeFailed(platform::InitializationFailure failure) {
+  // The store has logged why.
   initStarted_.reset();
-  LogWarning("store: the initialisation failed ({})", static_cast<int>(failure));
   initializeCallBack_(StatusOf(failure));
 }
 
@@ -110,8 +110,8 @@ platform::PurchaseProcessingResult IAPManager::ProcessPurchase(const platform::P
   return platform::PurchaseProcessingResult::kPending;
 }
 
-void IAPManager::OnPurchaseFailed(const platform::Product& item, platform::PurchaseFailure r) {
-  Log("store: the purchase of product {} failed ({})", item.definition.id, static_cast<int>(r));
+void IAPManager::OnPurchaseFailed(const platform::Product& item, platform::PurchaseFailure) {
+  // The store has logged why.
   PurchaseInProgress = false;
   errorPurchaseCallBack_(item.definition.id);
 }

@@ -11,7 +11,7 @@ Widget ProductDiarog::Layout() {
       "年齢確認",
       Column(
           Paragraph("ご購入の前に、あなたの年齢をお選びください。\n"
-                    "ひと月にご購入いただける金額は、年齢によって異なります。",
+                    "ひと月のご購入金額には、年齢による上限があります。",
                     kBody, Align::Center),
           Column(
               Button("15歳以下（月5,000円まで）", Bind(this, &Self::OnClick_SelectUnder15))
