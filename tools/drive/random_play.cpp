@@ -90,12 +90,13 @@ const std::vector<sandbox::store::PaymentAnswer> kPaymentAnswers = {
 const std::vector<std::string> kWords = {"ぽち", "　", "<size=90>",
                                          "a\\b", "😀", "とてもとても長いなまえ"};
 
-// A control that a player who wants to go home would look for first.
+// A control that a player who wants to go home would look for first; at home, the menu.
 bool LeadsBack(const std::string& name) {
   std::string lower = name;
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
   return lower.find("close") != std::string::npos || lower.find("back") != std::string::npos ||
-         lower.find("cancel") != std::string::npos || name == "dialogOk";
+         lower.find("cancel") != std::string::npos || name == "dialogOk" ||
+         name == "mainMenuButton";
 }
 
 // Where the room's monsters (or furniture pieces) stand on the canvas, `lift` above their feet.
