@@ -161,6 +161,7 @@ Config LoadConfig(const std::string& path, const std::string& server,
   std::string text;
   std::string missing;
   const auto parse = [&](const std::string& bytes) {
+    missing.clear();
     config = Parse(bytes, path, &missing);
     text = bytes;
   };
@@ -174,7 +175,6 @@ Config LoadConfig(const std::string& path, const std::string& server,
   try {
     if (!found || !missing.empty()) {
       WriteKeptFile(path, found ? text + missing : InitialFile());
-      missing.clear();
       ReadKeptFile(path, parse);
     }
   } catch (const DataError& error) {

@@ -65,6 +65,25 @@ const char* Why(InitializationFailure failure) {
   return "";
 }
 
+const char* Why(HttpFailure failure) {
+  switch (failure) {
+    case HttpFailure::kRefused:
+      return "refused";
+    case HttpFailure::kNoSuchHost:
+      return "no such host";
+    case HttpFailure::kTimedOut:
+      return "timed out";
+    case HttpFailure::kCutOff:
+      return "cut off";
+    case HttpFailure::kTooLarge:
+      return "too large";
+    case HttpFailure::kNone:
+    case HttpFailure::kOther:
+      break;
+  }
+  return "failed";
+}
+
 std::string StoreIdOf(const ProductDefinition& definition) {
   const auto id = definition.store_ids.find(kStoreName);
   return id == definition.store_ids.end() ? std::string() : id->second;
@@ -122,8 +141,9 @@ struct Store::Parts {
   std::optional<StoreReply> Reply(const Exchange& exchange) {
     const HttpTransfer& transfer = *exchange.transfer;
     if (!transfer.error().empty()) {
-      LogWarning("store: the {} call reached no store: {}", NameOf(exchange.call),
-                 transfer.error());
+      // Not the transport's own words, which name the address.
+      LogWarning("store: the {} call reached no store ({})", NameOf(exchange.call),
+                 Why(transfer.failure()));
       return std::nullopt;
     }
     if (transfer.status() != 200) {
@@ -239,6 +259,13 @@ struct Store::Parts {
                                                       : Unexpected(exchange, *reply));
   }
 
+  static bool IsOf(const Exchange& exchange, const StorePurchaseReply& purchase) {
+    if (purchase.order_id == exchange.order_id && purchase.product_id == exchange.product_id)
+      return true;
+    LogError("store: the {} call was answered with another purchase", NameOf(exchange.call));
+    return false;
+  }
+
   PurchaseFailure Unexpected(const Exchange& exchange, const StoreReply& reply) {
     LogError("store: the {} call was answered \"{}\"", NameOf(exchange.call), reply.status);
     return PurchaseFailure::kUnknown;
@@ -250,7 +277,10 @@ struct Store::Parts {
     // Had it been paid, the purchase comes at the next initialisation.
     if (!reply) return FailPurchase(exchange.product_id, PurchaseFailure::kUnknown);
     const std::string& status = reply->status;
-    if (status == "paid") return HandOver(*reply->purchase);
+    if (status == "paid") {
+      if (IsOf(exchange, *reply->purchase)) return HandOver(*reply->purchase);
+      return FailPurchase(exchange.product_id, PurchaseFailure::kUnknown);
+    }
     if (status == "awaiting") {
       awaiting.push_back({exchange.order_id, exchange.product_id});
       return;
@@ -264,9 +294,15 @@ struct Store::Parts {
 
   void OnCheck(const Exchange& exchange) {
     if (!exchange.transfer->error().empty()) return;  // asked again in a second
+    // An initialisation may have handed it over meanwhile.
+    if (std::ranges::none_of(awaiting, [&](const Awaiting& purchase) {
+          return purchase.order_id == exchange.order_id;
+        }))
+      return;
     const auto reply = Reply(exchange);
     if (reply && reply->status == "awaiting") return;
-    if (reply && reply->status == "paid") return HandOver(*reply->purchase);
+    if (reply && reply->status == "paid" && IsOf(exchange, *reply->purchase))
+      return HandOver(*reply->purchase);
     // Closed elsewhere, or not to be understood: whatever is still open comes at the next
     // initialisation.
     if (reply) LogWarning("store: a purchase that awaited payment is gone ({})", reply->status);
@@ -367,10 +403,16 @@ void Store::Initialize(const StoreConfiguration& configuration, StoreListener& l
   ++parts.generation;
   parts.init_failure.reset();
   parts.Drop(Call::kInit);
-  parts.products.clear();
+  // A purchase handed over before can still be confirmed.
+  const std::vector<Product> before = std::exchange(parts.products, {});
   InitRequest request;
   for (const ProductDefinition& definition : configuration.products) {
-    parts.products.push_back({.definition = definition});
+    Product& product = parts.products.emplace_back(Product{.definition = definition});
+    for (const Product& old : before) {
+      if (old.definition.id != definition.id) continue;
+      product.receipt = old.receipt;
+      product.transaction_id = old.transaction_id;
+    }
     if (const std::string id = StoreIdOf(definition); !id.empty()) request.products.push_back(id);
   }
   if (parts.address.empty()) {

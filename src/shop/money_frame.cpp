@@ -4,19 +4,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/format.h"
-#include "skin/kit.h"
+#include "skin/pictures.h"
 
 namespace dovra {
-
-using namespace skin;
-
-Widget MoneyFrame::Layout() {
-  return Pill(Row(Picture(26, 26).Into(FIELD(moneyIcon_)),
-                  Label("", kGoldSmall).Into(FIELD(moneyTypeText_)),
-                  Label("0", kLightStrong, Align::End).Grow().Into(FIELD(moneyNumText_)))
-                  .Spacing(6))
-      .MinSize(150, 34);
-}
 
 void MoneyFrame::SetView(std::string money_name, Currency currency) {
   if (!std::exchange(isInit_, true)) {
@@ -26,7 +16,7 @@ void MoneyFrame::SetView(std::string money_name, Currency currency) {
   }
   currency_ = currency;
   moneyTypeText_->SetText(std::move(money_name));
-  moneyIcon_->SetSprite(IconSprite(CurrencyIcon(currency)));
+  moneyIcon_->SetSprite(skin::IconSprite(CurrencyIcon(currency)));
   Show();
 }
 

@@ -144,6 +144,16 @@ TEST_F(RequestTest, APurchaseCountsTowardsOneLimitOfItsEntry) {
   EXPECT_TRUE(shop->LimitStackItemData().empty() && shop->LimitFurnitureItemData().empty());
 }
 
+TEST_F(RequestTest, TheShopsDataReplacesItsFeaturedEntriesWithFurnitureApart) {
+  const Ref<ShopDataManager> shop = ShopDataManager::instance();
+  Exchange(SEND(Shop, ShopGetData), R"("shop_data": {"limit_data": [], "pickup_data": [
+      {"shop_id": 3, "item_type": 2, "featured_flg": true}, {"shop_id": 3, "item_type": 1}]})");
+  EXPECT_TRUE(shop->PickupFurnitureItemData().Get(3)->featured_flg);
+  EXPECT_FALSE(shop->PickupStackItemData().Get(3)->featured_flg);
+  Exchange(SEND(Shop, ShopGetData), R"("shop_data": {"limit_data": [], "pickup_data": []})");
+  EXPECT_TRUE(shop->PickupFurnitureItemData().empty() && shop->PickupStackItemData().empty());
+}
+
 TEST_F(RequestTest, GachasAreListedRefilledAndPlayed) {
   using Mode = GachaDataManager::GachaMode;
   const Ref<GachaDataManager> gachas = GachaDataManager::instance();

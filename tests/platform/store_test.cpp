@@ -27,6 +27,7 @@ using sandbox::store::PaymentAnswer;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr char kCatalogue[] = R"({"productsData": [
   {"id": 1, "name": "VELの小袋", "price": 120, "product_id": "vel_10"},
@@ -199,6 +200,8 @@ TEST_F(StoreTest, ASilentStoreAnswersNothingUntilItIsToldTo) {
 }
 
 TEST_F(StoreTest, APaidPurchaseCarriesAReceiptSignedByTheStoreAndStaysOpenUntilConfirmed) {
+  std::string log;
+  const auto listening = SubscribeToLog([&](const LogLine& line) { log += line.message + "\n"; });
   Initialize();
   TakeEvents();
   recorder_.controller->InitiatePurchase(*recorder_.controller->WithID("2"), "the payload");
@@ -227,6 +230,10 @@ TEST_F(StoreTest, APaidPurchaseCarriesAReceiptSignedByTheStoreAndStaysOpenUntilC
   recorder_.controller->ConfirmPendingPurchase(*recorder_.controller->WithID("2"));
   EXPECT_FALSE(recorder_.controller->WithID("2")->has_receipt());
   Pump([&] { return store_->open_purchases().empty(); });
+  // Nothing that a setting or the purchase holds.
+  for (const std::string& secret :
+       {std::string("the payload"), receipt->signature, std::to_string(store_->port())})
+    EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 
 TEST_F(StoreTest, APurchaseThatIsNotPaidFailsWithItsReasonAndLeavesNothingOpen) {
@@ -297,8 +304,11 @@ TEST_F(StoreTest, OpenPurchasesComeAgainAfterEachReadyAlsoAcrossRestartsOfBoth) 
   TakeEvents();
   const std::string receipt = recorder_.receipts.at(0);
 
+  // Asked twice before it answers, it answers once, and hands the purchase over once.
+  client_->Initialize(Configuration(), recorder_);
   Initialize();
   PumpEvents(2);
+  PumpFor(20);
   EXPECT_THAT(TakeEvents(), ElementsAre("ready", "paid 1"));
   EXPECT_EQ(recorder_.receipts.back(), receipt);
 
@@ -377,26 +387,29 @@ TEST_F(StoreTest, AReplyThatIsNotWhatTheStoreSpeaksIsLoggedAndFails) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("not what the store speaks"))) << body;
   }
 
-  // A paid purchase whose receipt was altered on its way: its product, or its order.
+  // A paid purchase whose receipt was altered on its way, its product or its order, or that is
+  // of another order than the one paid.
   fake.answers_["init"] = ready;
   fake.answers_["order"] =
       R"({"status": "open", "order_id": "A", "price": "120", "currency": "JPY"})";
   Initialize();
-  const auto paid = [](const std::string& transaction, const std::string& product) {
+  const auto paid = [](const std::string& transaction, const std::string& product,
+                       const std::string& order = "A") {
     const std::string data =
         WriteJson(SignedPurchase{.orderId = transaction, .productId = product, .purchaseState = 0});
     const std::string receipt =
         R"({"TransactionID":)" + WriteJson(transaction) + R"(,"Payload":)" +
         WriteJson(R"({"json":)" + WriteJson(data) + R"(,"signature":"AAAA"})") + "}";
-    return R"({"status":"paid","purchase":{"order_id":"A","product_id":"vel_10","receipt":)" +
-           WriteJson(receipt) + "}}";
+    return R"({"status":"paid","purchase":{"order_id":)" + WriteJson(order) +
+           R"(,"product_id":"vel_10","receipt":)" + WriteJson(receipt) + "}}";
   };
   fake.answers_["pay"] = paid("A", "vel_10");
   Buy("1");
   PumpEvents(1);
   EXPECT_THAT(TakeEvents(), ElementsAre("paid 1"));
   for (const std::string& body :
-       {paid("A", "vel_1000"), paid("B", "vel_10"), std::string(R"({"status": "closed"})")}) {
+       {paid("A", "vel_1000"), paid("B", "vel_10"), paid("B", "vel_10", "B"),
+        std::string(R"({"status": "closed"})")}) {
     fake.answers_["pay"] = body;
     errors.clear();
     Buy("1");

@@ -1,5 +1,6 @@
 #include "skin/kit.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -49,6 +50,14 @@ TEST_F(KitTest, AButtonClicksOnlyWhenPressedAndReleasedOnItWhileUsable) {
   EXPECT_FALSE(CanTap("使えない"));
   gallery_.node().Get<skin::ModalFrame>()->body->SetInteractable(false);
   EXPECT_FALSE(CanTap("決定"));
+  EXPECT_THAT(gallery_.events, ElementsAre("ok"));
+}
+
+// The window script taps the points that `where` gives, from the top left of the canvas.
+TEST_F(KitTest, WhereGivesThePointThatATapPresses) {
+  const Vec2 point = Where("@ok");
+  EXPECT_GT(point.y, 320);  // the button sits low, so a point counted from the bottom would miss
+  Tap(fmt::format("{:.0f},{:.0f}", point.x, point.y));
   EXPECT_THAT(gallery_.events, ElementsAre("ok"));
 }
 

@@ -95,6 +95,11 @@ Vec2 Pilot::WaitForTarget(const std::string& target) {
   return *point;
 }
 
+Vec2 Pilot::Where(const std::string& target) {
+  const Vec2 point = WaitForTarget(target);
+  return {point.x - platform::kCanvasRect.min.x, platform::kCanvasRect.max.y - point.y};
+}
+
 void Pilot::Send(const platform::InputEvent& event) {
   world().Post(event);
   Step();

@@ -35,6 +35,9 @@ class Pilot {
   void Gone(const std::string& text);
 
   bool CanTap(const std::string& target) const;
+  // Waits until the target can be pressed, and gives the point a tap would press, from the top
+  // left of the canvas: for playing the same taps in a real window.
+  Vec2 Where(const std::string& target);
   void Tap(const std::string& target) { Hold(target, 0); }
   void Hold(const std::string& target, float seconds = 1);
   // `hold`: seconds for which the pointer stays still first, as a long press that picks up.

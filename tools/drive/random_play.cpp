@@ -18,6 +18,8 @@
 #include "panels/sub_panel_base.h"
 #include "room/furniture/furniture_object.h"
 #include "room/monster/monster_object.h"
+#include "room/room_scene.h"
+#include "room/scene_touch_manager.h"
 
 namespace dovra::drive {
 namespace {
@@ -117,6 +119,23 @@ std::vector<Vec2> InRoom(float lift) {
   return points;
 }
 
+// Where a press finds the piece that the editor holds: on its picture, which may stand well away
+// from its feet, as a banner on a wall does.
+std::vector<Vec2> OnPieceBeingEdited() {
+  std::vector<Vec2> points;
+  const Ref<RoomScene> room = RoomScene::instance();
+  const Ref<FurnitureObject> piece = room ? room->CurrentFurnitureObject() : nullptr;
+  if (!piece) return points;
+  constexpr float kStep = 16;
+  const Rect canvas = platform::kCanvasRect;
+  for (float x = canvas.min.x + kStep / 2; x < canvas.max.x; x += kStep) {
+    for (float y = canvas.min.y + kStep / 2; y < canvas.max.y; y += kStep) {
+      if (room->touch().CheckFurnitureObject(piece, {x, y})) points.push_back({x, y});
+    }
+  }
+  return points;
+}
+
 class RandomPlayer {
  public:
   explicit RandomPlayer(Session& session)
@@ -181,7 +200,8 @@ class RandomPlayer {
       } else if (taps % 10 == 7) {
         session_.Send({Kind::Wheel, AnyPoint(), -3});
       } else if (taps % 3 == 1) {
-        TapOneOf(InRoom<FurnitureObject>(20));
+        const std::vector<Vec2> held = OnPieceBeingEdited();
+        TapOneOf(held.empty() ? InRoom<FurnitureObject>(20) : held);
       } else if (const auto ways_out = PressableControls(LeadsBack);
                  !ways_out.empty() && taps % 3 == 2) {
         TapOneOf(ways_out);

@@ -200,6 +200,11 @@ const std::map<std::string, Command> kCommands = {
     {"run", [](Session& s, Arguments& a) { s.Run(a.Number()); }},
     {"texts", [](Session& s, Arguments&) { fmt::print("{}\n", fmt::join(s.Texts(), "\n")); }},
     {"tree", [](Session& s, Arguments&) { fmt::print("{}", s.Tree()); }},
+    {"where",
+     [](Session& s, Arguments& a) {
+       const Vec2 point = s.Where(a.Rest());
+       fmt::print("{:.0f},{:.0f}\n", point.x, point.y);
+     }},
     {"shot", [](Session& s, Arguments& a) { s.Shot(a.Rest()); }},
     {"restart", Restart},
     {"skip-hours", SkipHours},

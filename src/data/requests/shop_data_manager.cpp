@@ -6,17 +6,31 @@
 #include "net/response/shop.h"
 
 namespace dovra {
+namespace {
+
+// Furniture entries apart from the others, by shop entry.
+template <class T>
+std::pair<RecordMap<T>, RecordMap<T>> ByItemType(const Records<T>& records, int T::* shop_id) {
+  std::pair<RecordMap<T>, RecordMap<T>> split;
+  for (const auto& record : records) {
+    auto& kind =
+        record->itemType() == ConstSetting::ItemType::Furniture ? split.first : split.second;
+    Expect(kind.Add((*record).*shop_id, record), "it lists an entry twice");
+  }
+  return split;
+}
+
+}  // namespace
 
 CommunicationBiginStatus ShopDataManager::Send_ShopGetData(ViewStep view_callback) {
   return Call(this, API::ShopGetData)
       .Send(view_callback, [this](const response::ShopGetData& reply) {
-        RecordMap<trn::LimitData> furniture;
-        RecordMap<trn::LimitData> stacks;
-        for (const auto& limit : Required(reply.shop_data).limit_data) {
-          auto& limits =
-              limit->itemType() == ConstSetting::ItemType::Furniture ? furniture : stacks;
-          Expect(limits.Add(limit->mst_shop_id, limit), "it lists an entry twice");
-        }
+        const trn::ShopData& data = Required(reply.shop_data);
+        auto [featured_furniture, featured_stacks] =
+            ByItemType(data.pickup_data, &trn::PickupData::shop_id);
+        auto [furniture, stacks] = ByItemType(data.limit_data, &trn::LimitData::mst_shop_id);
+        pickupFurnitureItemData_ = std::move(featured_furniture);
+        pickupStackItemData_ = std::move(featured_stacks);
         limitFurnitureItemData_ = std::move(furniture);
         limitStackItemData_ = std::move(stacks);
       });

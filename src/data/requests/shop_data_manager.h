@@ -26,6 +26,11 @@ class ShopDataManager : public RequestManager<ShopDataManager> {
   CommunicationBiginStatus Send_ShopSellFurnitureItem(std::vector<int> user_furniture_id,
                                                       ViewStep view_callback);
 
+  // The entries that the shop features, by shop entry.
+  const RecordMap<trn::PickupData>& PickupFurnitureItemData() const {
+    return pickupFurnitureItemData_;
+  }
+  const RecordMap<trn::PickupData>& PickupStackItemData() const { return pickupStackItemData_; }
   // By shop entry: the server's last counts plus what was bought since.
   const RecordMap<trn::LimitData>& LimitFurnitureItemData() const {
     return limitFurnitureItemData_;
@@ -39,6 +44,8 @@ class ShopDataManager : public RequestManager<ShopDataManager> {
                                    ConstSetting::ItemType item_type, ViewStep view_callback);
   RecordMap<trn::LimitData>& LimitsOf(ConstSetting::ItemType item_type);
 
+  RecordMap<trn::PickupData> pickupFurnitureItemData_;
+  RecordMap<trn::PickupData> pickupStackItemData_;
   RecordMap<trn::LimitData> limitFurnitureItemData_;
   RecordMap<trn::LimitData> limitStackItemData_;
 };

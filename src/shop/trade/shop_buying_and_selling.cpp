@@ -149,7 +149,12 @@ void ShopBuyingAndSelling::GetData() {
   }
 }
 
-void ShopBuyingAndSelling::ViewList() { list_.Reload(); }
+void ShopBuyingAndSelling::ViewList() {
+  list_.SetEmptyNote(CurrentShopMode == ShopMode::Sell
+                         ? "売却できるアイテムはありません"
+                         : Format("{0}で買えるアイテムはありません", CurrentMoneyName()));
+  list_.Reload();
+}
 
 ShopBuyingAndSelling::Key ShopBuyingAndSelling::KeyOf(const Offer& offer) {
   if (offer.lineUp) return {0, static_cast<int>(offer.lineUp->ItemType), offer.lineUp->ShopID()};
