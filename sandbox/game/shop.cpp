@@ -99,15 +99,24 @@ Items BuyItems(Game game, Currency currency, int item_type, int mst_shop_id, int
   Require(price > 0, "その商品はこの通貨では販売されていません。");
   Require(sets >= 1, kMalformed);
 
-  // Both limits count every purchase.
+  const bool furniture = item_type == kShopFurniture;
+  if (furniture) {
+    Require(Find(game.master.furniture, &MstFurniture::id, entry.mst_item_id) != nullptr,
+            "その商品は販売されていません。");
+  } else {
+    Require(Find(game.master.items, &MstItem::id, entry.mst_item_id) != nullptr,
+            "その商品は販売されていません。");
+  }
+
+  // Both limits count every purchase. The sets asked for may be any number, so they are
+  // compared with what is left rather than added.
   ShopCount count = CountOf(game, item_type, mst_shop_id);
-  Require(entry.daily_limit_num <= 0 || count.daily_num + sets <= entry.daily_limit_num,
+  Require(entry.daily_limit_num <= 0 || sets <= entry.daily_limit_num - count.daily_num,
           "これ以上購入できません。");
-  Require(entry.total_limit_num <= 0 || count.total_num + sets <= entry.total_limit_num,
+  Require(entry.total_limit_num <= 0 || sets <= entry.total_limit_num - count.total_num,
           "これ以上購入できません。");
 
   const std::int64_t items = static_cast<std::int64_t>(sets) * entry.purchase_num;
-  const bool furniture = item_type == kShopFurniture;
   const int held = furniture ? UnlevelledPieces(game.world, entry.mst_item_id)
                              : HeldCount(game.world, entry.mst_item_id);
   Require(held + items <= ItemCapacity(game), "所持上限を超えるため購入できません。");
@@ -118,13 +127,6 @@ Items BuyItems(Game game, Currency currency, int item_type, int mst_shop_id, int
   }
   Spend(game.world.money, currency, static_cast<std::int64_t>(price) * sets);
 
-  if (furniture) {
-    Require(Find(game.master.furniture, &MstFurniture::id, entry.mst_item_id) != nullptr,
-            "その商品は販売されていません。");
-  } else {
-    Require(Find(game.master.items, &MstItem::id, entry.mst_item_id) != nullptr,
-            "その商品は販売されていません。");
-  }
   Items gains;
   for (int i = 0; furniture && i < items; ++i) GainFurniture(game, entry.mst_item_id, gains);
   if (!furniture) GainItem(game, entry.mst_item_id, static_cast<int>(items), gains);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "sandbox/game/game.h"
 #include "sandbox/game/refusal.h"
 #include "sandbox/sandbox_test.h"
@@ -10,11 +12,11 @@ struct Entry {
   int item_type;
   int id;
 };
-constexpr Entry kBreadRow{1, 1};    // ZEC 100 a set of 5
-constexpr Entry kPuddingRow{1, 3};  // ZEC 240, three sets a day
-constexpr Entry kDropRow{1, 5};     // VEL 10
-constexpr Entry kPermitRow{1, 6};
-constexpr Entry kShoesRow{1, 9};      // ZEC 300, two in all           // ZEC 5000
+constexpr Entry kBreadRow{1, 1};      // ZEC 100 a set of 5
+constexpr Entry kPuddingRow{1, 3};    // ZEC 240, three sets a day
+constexpr Entry kDropRow{1, 5};       // VEL 10
+constexpr Entry kPermitRow{1, 6};     // ZEC 5000
+constexpr Entry kShoesRow{1, 9};      // ZEC 300, two in all
 constexpr Entry kStewRow{1, 7};       // VEL 30 a set of 3, five sets in all
 constexpr Entry kHourglassRow{1, 8};  // まおうP 40 a set of 2, two sets a day and six in all
 constexpr Entry kCandleRow{2, 1};     // ZEC 300
@@ -25,6 +27,8 @@ constexpr int kHourglass = 1600000;
 constexpr int kPermitItem = 1500000;
 constexpr int kCandlestickItem = 40001;
 constexpr int kRenameForm = 20000;  // not for sale
+// As many sets as a request can ask for.
+constexpr int kMostSets = std::numeric_limits<int>::max();
 
 Json Order(Entry entry, int sets) {
   return {{"mst_shop_id", entry.id}, {"item_type", entry.item_type}, {"num", sets}};
@@ -86,6 +90,7 @@ TEST_F(ShopTest, LimitsCountSetsAndTheDailyOnesStartAgainAtMidnight) {
   client.Call("/shop/buy_zec", Order(kShoesRow, 2));
   now += kDay;
   ExpectRefused("/shop/buy_zec", Order(kShoesRow, 1), "これ以上購入できません。");
+  ExpectRefused("/shop/buy_zec", Order(kShoesRow, kMostSets), "これ以上購入できません。");
 }
 
 // Each refusal changes nothing; the client does not cap what it asks for.
@@ -97,6 +102,7 @@ TEST_F(ShopTest, WhatTheShopRefuses) {
     const char* reason;
   } const cases[] = {
       {"/shop/buy_zec", Order(kPuddingRow, 3), "これ以上購入できません。"},
+      {"/shop/buy_zec", Order(kPuddingRow, kMostSets), "これ以上購入できません。"},
       {"/shop/buy_vel", Order(kStewRow, 6), "これ以上購入できません。"},
       {"/shop/buy_zec", Order(kBreadRow, 18), "所持上限を超えるため購入できません。"},
       {"/shop/buy_vel", Order(kLanternRow, 50), "所持上限を超えるため購入できません。"},
@@ -178,6 +184,18 @@ TEST_F(ShopRulesTest, VelIsSpentFromTheFreeVelFirst) {
   EXPECT_EQ(world.money.vel, 60);
   EXPECT_THROW(BuyItems(game, Currency::kVel, 1, 7, 3), Refusal) << "90 VEL for 60";
   EXPECT_EQ(HeldCount(world, kStewItem), 9);
+}
+
+// An entry that says nothing of its set size sells nothing, and costs nothing.
+TEST_F(ShopRulesTest, AnEntryWithoutASetSizeIsNotSold) {
+  MstShopStack sizeless;
+  sizeless.id = 9;
+  sizeless.mst_item_id = kStewItem;
+  sizeless.purchase_zec = 10;
+  master.shop_stacks.push_back(sizeless);
+  EXPECT_THROW(BuyItems(game, Currency::kZec, 1, 9, 1), Refusal);
+  EXPECT_EQ(world.money.zec, 1000);
+  EXPECT_EQ(HeldCount(world, kStewItem), 0);
 }
 
 // Each permit held is a room still to come.

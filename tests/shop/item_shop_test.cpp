@@ -132,6 +132,10 @@ TEST_F(ItemShopTest, ASaleOfFurnitureSendsTheFirstUnplacedPieces) {
   Dismiss("売却しました");
   EXPECT_EQ(pieces->FreeList, std::vector<int>{free[2]});
   EXPECT_EQ(pieces->PutNum(), placed);
+  // Nothing is chosen any more, but what was sold stays described.
+  EXPECT_TRUE(Shows("三本のろうそくを灯す金の燭台。"));
+  Tap("売却する");
+  Dismiss("アイテムが選択されていません。");
 }
 
 TEST_F(ItemShopTest, AFailedPurchaseChangesNothingAndKeepsTheChoice) {

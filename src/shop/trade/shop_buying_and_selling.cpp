@@ -345,13 +345,15 @@ Task ShopBuyingAndSelling::SetNumAndSell(ItemPossessionData possession) {
   const Reply reply = co_await Request(send);
   confirmButton_->SetInteractable(true);
   if (!reply) co_return;
-  ResultSellItem();
+  ResultSellItem(possession);
   co_await Tell("売却しました");
 }
 
-void ShopBuyingAndSelling::ResultSellItem() {
+// As after a purchase, the item sold stays described.
+void ShopBuyingAndSelling::ResultSellItem(const ItemPossessionData& possession) {
   list_.Deselect();
   list_.Refresh();
+  SetItemDiscription({std::nullopt, possession});
   SetMoneyModeButton();
 }
 

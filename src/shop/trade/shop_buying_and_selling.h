@@ -67,7 +67,7 @@ class ShopBuyingAndSelling : public GenericItemTabControll {
   Task SetNumAndBuy(ShopLineUpData line_up);
   Task SetNumAndSell(ItemPossessionData possession);
   void ResultBuyItem(const ShopLineUpData& line_up);
-  void ResultSellItem();
+  void ResultSellItem(const ItemPossessionData& possession);
 
   Ref<ui::Text> discriptionText_;
   // The buy and sell switch, shown only with ZEC.
