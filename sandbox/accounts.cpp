@@ -66,6 +66,8 @@ Accounts::Accounts(const std::string& folder) : database_(Open(folder), sqlite3_
   Run(database_.get(),
       "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, auth_hash TEXT NOT NULL UNIQUE,"
       " salt_key TEXT NOT NULL, world TEXT NOT NULL DEFAULT '{}')");
+  Run(database_.get(),
+      "CREATE TABLE IF NOT EXISTS orders (order_id TEXT PRIMARY KEY, user_id INTEGER NOT NULL)");
 }
 
 Identity Accounts::Register() {
@@ -98,6 +100,17 @@ void Accounts::Update(int user_id, const std::function<void(World&)>& change) {
     sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+std::optional<int> Accounts::CreditedTo(const std::string& order_id) {
+  const Row row = Run(database_.get(), "SELECT user_id FROM orders WHERE order_id = ?", {order_id});
+  if (row.empty()) return std::nullopt;
+  return std::stoi(row[0]);
+}
+
+void Accounts::Credit(const std::string& order_id, int user_id) {
+  Run(database_.get(), "INSERT INTO orders (order_id, user_id) VALUES (?, ?)",
+      {order_id, std::to_string(user_id)});
 }
 
 }  // namespace sandbox

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "sandbox/game/world.h"
+#include "sandbox/game/game.h"
 #include "sandbox/server.h"
 
 struct sqlite3;
@@ -13,8 +13,8 @@ struct sqlite3;
 namespace sandbox {
 
 // The accounts, in SQLite. Every operation is one transaction, and throws std::runtime_error when
-// the database fails.
-class Accounts {
+// the database fails. It keeps the ledger of credited orders too.
+class Accounts : public OrderLedger {
  public:
   // An empty folder name keeps them in memory.
   explicit Accounts(const std::string& folder);
@@ -23,6 +23,10 @@ class Accounts {
   std::optional<Identity> Find(const std::string& auth_id);
   // Stores what `change` makes of the account's world, or nothing when it throws.
   void Update(int user_id, const std::function<void(World&)>& change);
+
+  // These take part in the transaction of the Update that calls them.
+  std::optional<int> CreditedTo(const std::string& order_id) override;
+  void Credit(const std::string& order_id, int user_id) override;
 
  private:
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;

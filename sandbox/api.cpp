@@ -10,8 +10,12 @@
 namespace sandbox {
 
 Api::Api(const Content& content, Accounts& accounts, std::string origin,
-         std::function<bool(int)> roll)
-    : content_(content), accounts_(accounts), origin_(std::move(origin)), roll_(std::move(roll)) {}
+         std::function<bool(int)> roll, StoreTrust trust)
+    : content_(content),
+      accounts_(accounts),
+      origin_(std::move(origin)),
+      roll_(std::move(roll)),
+      trust_(std::move(trust)) {}
 
 Response Api::Answer(const std::string& path, const Request& request, Date now,
                      std::optional<Fault> fault) {
@@ -99,7 +103,7 @@ Json Api::Play(const std::string& path, int user_id, const Arguments& arguments,
     Require(world.has_character() || handler == PlayerMake, "キャラクターが作成されていません。");
     const Game game{content_.master(), world, now};
     CatchUp(game);
-    reply = handler({game, arguments, roll_});
+    reply = handler({game, arguments, roll_, trust_, accounts_});
   });
   return reply;
 }

@@ -25,8 +25,8 @@ inline constexpr char kPagesPath[] = "/pages/";
 class Api {
  public:
   // `origin` is "http://127.0.0.1:PORT"; `roll` is the dice of a Call.
-  Api(const Content& content, Accounts& accounts, std::string origin,
-      std::function<bool(int)> roll);
+  Api(const Content& content, Accounts& accounts, std::string origin, std::function<bool(int)> roll,
+      StoreTrust trust);
 
   // `path` is the call's own, such as "/main/check". With a fault, the call is not carried out.
   Response Answer(const std::string& path, const Request& request, Date now,
@@ -51,6 +51,7 @@ class Api {
   Accounts& accounts_;
   std::string origin_;
   std::function<bool(int)> roll_;
+  StoreTrust trust_;
   // By token. They are not stored: after a restart the client logs in again by itself.
   std::map<std::string, Session> sessions_;
 };

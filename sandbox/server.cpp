@@ -26,7 +26,9 @@ struct Server::Parts {
         accounts(options.data_dir),
         port(options.port) {
     Bind();
-    api.emplace(content, accounts, origin(), [this](int chance) { return Roll(chance); });
+    api.emplace(
+        content, accounts, origin(), [this](int chance) { return Roll(chance); },
+        StoreTrust{options.store_public_key, options.payload_pepper});
     listener->Start();
   }
 

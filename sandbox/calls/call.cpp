@@ -133,6 +133,7 @@ Handler* FindHandler(const std::string& path) {
       {"/shop/buy_mp", ShopBuyMp},
       {"/shop/sell_stack_item", ShopSellStackItem},
       {"/shop/sell_furniture_item", ShopSellFurnitureItem},
+      {"/receipt/verify_android", ReceiptVerifyAndroid},
   };
   const auto found = kHandlers.find(path);
   return found == kHandlers.end() ? nullptr : found->second;

@@ -39,6 +39,8 @@ struct Call {
   Arguments arguments;
   // Whether a chance, given in ten-thousandths, comes true.
   std::function<bool(int)> roll;
+  const StoreTrust& trust;
+  OrderLedger& ledger;
 };
 
 // Returns the reply without its envelope.
@@ -70,5 +72,7 @@ Handler RoomChangeLayout, RoomEnhances, RoomBoost, RoomBoostEnd, RoomChangeName;
 Handler RoomChangeRoomMaster;
 // --- shop_calls.cpp
 Handler ShopGetData, ShopBuyZec, ShopBuyVel, ShopBuyMp, ShopSellStackItem, ShopSellFurnitureItem;
+// --- receipt_calls.cpp
+Handler ReceiptVerifyAndroid;
 
 }  // namespace sandbox

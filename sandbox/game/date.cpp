@@ -43,4 +43,6 @@ Date Date::StartOfWeek() const {
   return StartOfDay() + -days_since_monday * kDay;
 }
 
+Date Date::StartOfMonth() const { return StartOfDay() + -(Calendar(*this).tm_mday - 1) * kDay; }
+
 }  // namespace sandbox

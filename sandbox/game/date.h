@@ -23,6 +23,7 @@ struct Date {
   Date StartOfDay() const { return {seconds - seconds % kDay}; }
   // Weeks start on Monday.
   Date StartOfWeek() const;
+  Date StartOfMonth() const;
 
   Date operator+(std::int64_t span) const { return {seconds + span}; }
   std::int64_t operator-(Date earlier) const { return seconds - earlier.seconds; }

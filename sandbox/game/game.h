@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -230,5 +231,36 @@ struct Rewards {
   int capacity = 0;
 };
 Rewards CompleteQuest(Game game, Quest& quest);
+
+// --- receipts.cpp
+
+// What the store's receipts are checked against.
+struct StoreTrust {
+  std::string public_key;  // Base64 of the store's RSA public key in DER
+  std::string payload_pepper;
+};
+
+// The orders of the store that have been credited, of every account. It writes within the
+// transaction of the call, so that an order is on record exactly when its money is.
+class OrderLedger {
+ public:
+  virtual ~OrderLedger() = default;
+  // The account that an order was credited to.
+  virtual std::optional<int> CreditedTo(const std::string& order_id) = 0;
+  virtual void Credit(const std::string& order_id, int user_id) = 0;
+};
+
+struct Receipt {
+  int mst_product_id = 0;
+  std::string signed_data;  // the store's JSON, byte for byte as it was signed
+  std::string signature;    // Base64
+};
+
+// What the store puts into a purchase to tie it to the player: hex SHA-256 of the hex SHA-256 of
+// the pepper followed by the player's id.
+std::string DeveloperPayload(const std::string& pepper, int player_id);
+// Credits the VEL of a paid purchase once. The same account sending an order again gets nothing
+// more and no refusal, since its last reply may have been lost.
+void CreditReceipt(Game game, const StoreTrust& trust, OrderLedger& ledger, const Receipt& receipt);
 
 }  // namespace sandbox

@@ -317,6 +317,25 @@ struct MstDifficulty {
   }
 };
 
+// A product sold for real money through the store of `store_type`.
+struct MstProduct {
+  int id = 0;
+  int price = 0;  // in yen
+  int vel = 0;
+  int free_vel = 0;
+  std::string product_id;  // the store's id
+  int store_type = 0;
+
+  void Fields(auto& field) {
+    field("id", id);
+    field("price", price);
+    field("vel", vel);
+    field("free_vel", free_vel);
+    field("product_id", product_id);
+    field("store_type", store_type);
+  }
+};
+
 // A row of the shop: what one set costs in each currency (0: not sold for it), and how many sets
 // may be bought a day and in all (0: no limit).
 struct MstShopEntry {
@@ -370,6 +389,7 @@ struct Master {
   std::vector<MstMaterial> base_materials;
   std::vector<MstMaterial> materials;
   std::vector<MstDifficulty> difficulties;
+  std::vector<MstProduct> products;
   std::vector<MstShopStack> shop_stacks;
   std::vector<MstShopFurniture> shop_furniture;
 
@@ -399,6 +419,7 @@ struct Master {
     field("baseMaterialItemData", base_materials);
     field("materialItemData", materials);
     field("recipeDifficultyData", difficulties);
+    field("productsData", products);
     field("shopStackItemData", shop_stacks);
     field("shopFurnitureItemData", shop_furniture);
   }

@@ -81,6 +81,8 @@ void MakeCharacter(Game game, const std::string& name, int style_id) {
 void CatchUp(Game game) {
   World& world = game.world;
   const bool new_day = game.now.StartOfDay() > world.last_call.StartOfDay();
+  // What was bought with real money counts towards the month's cap only in its calendar month.
+  if (game.now.StartOfMonth() > world.last_call.StartOfMonth()) world.money.vel_month_limit = 0;
   world.last_call = std::max(world.last_call, game.now);
   if (new_day) world.player.login_bonus_flg = true;
   for (Monster& monster : world.monsters) {

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/x509.h>
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -56,6 +57,20 @@ std::string Hex(std::string_view bytes) {
 std::string Md5(std::string_view bytes) { return Digest(bytes, EVP_md5()); }
 
 std::string Sha256(std::string_view bytes) { return Digest(bytes, EVP_sha256()); }
+
+bool VerifiesRsaSha256(std::string_view public_key, std::string_view bytes,
+                       std::string_view signature) {
+  const unsigned char* der = In(public_key);
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+      d2i_PUBKEY(nullptr, &der, static_cast<long>(public_key.size())), EVP_PKEY_free);
+  if (!key || EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA) return false;
+  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                        EVP_MD_CTX_free);
+  return context &&
+         EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) == 1 &&
+         EVP_DigestVerify(context.get(), In(signature), signature.size(), In(bytes),
+                          bytes.size()) == 1;
+}
 
 std::string ToBase64(std::string_view bytes) {
   std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');

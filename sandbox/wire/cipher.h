@@ -15,6 +15,10 @@ std::string Md5(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
 std::string ToBase64(std::string_view bytes);
 std::optional<std::string> FromBase64(std::string_view text);
+// Whether `signature` is an RSA signature with SHA-256 (PKCS #1 v1.5) over `bytes`, by the key
+// whose DER form (SubjectPublicKeyInfo) is `public_key`. False for an unusable key too.
+bool VerifiesRsaSha256(std::string_view public_key, std::string_view bytes,
+                       std::string_view signature);
 // Raw DEFLATE, without header or trailer.
 std::string Deflate(std::string_view bytes);
 

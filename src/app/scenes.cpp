@@ -21,6 +21,7 @@
 #include "core/store_sheet.h"
 #include "core/web_view_manager.h"
 #include "data/dovra_data_manager.h"
+#include "data/receipt_data_manager.h"
 #include "data/requests/request_managers.h"
 #include "data/timer_manager.h"
 #include "engine/world.h"
@@ -92,6 +93,7 @@ Widget BootScene() {
   parts.push_back(Plain<DovraDataManager>());
   parts.push_back(Plain<TimerManager>());
   parts.push_back(RequestManagers());
+  parts.push_back(Plain<ReceiptDataManager>());
   parts.push_back(Make<AssetBundleManager>());
   parts.push_back(Plain<CacheManager>());
   parts.push_back(Plain<ResourceManager>());

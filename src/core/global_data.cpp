@@ -243,13 +243,20 @@ void ResetVersions() { SetPlayerPrefs(PrefKeyVersionInfo, WriteJson(trn::Version
 
 int PlayerAgeType() { return prefs.ageType; }
 
+namespace {
+
+// The calendar month, so that the same month a year later asks again: 202606 for June 2026.
+int CurrentMonth() { return NowTime().year() * 100 + NowTime().month(); }
+
+}  // namespace
+
 void SetPlayerAge(int age_type) {
   prefs.ageType = age_type;
-  prefs.ageTypeSetMonth = NowTime().month();
+  prefs.ageTypeSetMonth = CurrentMonth();
   SaveSPlayerPrefs();
 }
 
-bool PlayerAgeTypeUpdate() { return prefs.ageTypeSetMonth != NowTime().month(); }
+bool PlayerAgeTypeUpdate() { return prefs.ageTypeSetMonth != CurrentMonth(); }
 
 int GetPlayerVelLimit() { return prefs.ageType == 1 ? 5000 : prefs.ageType == 2 ? 20000 : 0; }
 

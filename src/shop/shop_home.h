@@ -17,8 +17,9 @@ class ShopHome : public Component {
   static constexpr float kSlideX = 32;
   static constexpr float kSlideSec = 0.5f;
 
-  // `open_items` is the item shop's button.
-  explicit ShopHome(Action open_items) : openItems_(std::move(open_items)) {}
+  // `open_items` is the item shop's button, `open_charge` the charge button's.
+  ShopHome(Action open_items, Action open_charge)
+      : openItems_(std::move(open_items)), openCharge_(std::move(open_charge)) {}
   Widget Layout();
 
   void View();
@@ -29,6 +30,7 @@ class ShopHome : public Component {
   void Awake() override;
 
   Action openItems_;
+  Action openCharge_;
   Ref<Node> jackRan_;
   Ref<ui::Text> zecText_;
   Ref<ui::Text> velText_;

@@ -32,7 +32,7 @@ Widget ShopHome::Layout() {
   Widget counter = Panel(Column(Label("所持金", kHeading),
                                 Purse("zec", "ZEC", "maou_point", "まおうP", FIELD(zecText_)),
                                 Purse("vel", "VEL", "vel_free", "Free VEL", FIELD(velText_)),
-                                Button("VELをチャージ").Disabled().Named("chargeButton"))
+                                Button("VELをチャージ", openCharge_).Named("chargeButton"))
                              .Spacing(10)
                              .Width(400));
   Widget choices =

@@ -8,6 +8,8 @@ namespace dovra {
 struct CommunicationResponse;
 class ShopBuyingAndSelling;
 class ShopHome;
+class ProductDiarog;
+class ProductPanel;
 
 // The shop: a home view with the clerk and the player's money, from which the player goes on to
 // buy and sell items. The exit leads back to the house.
@@ -22,6 +24,10 @@ class ShopScene : public Component {
   void OnClick_ShopMode();
   void OnClick_ReturmHome();
   void OnClick_ExitShop();
+  // The charge buttons': the age question first, once a month, then the charge panel.
+  void OnClick_OpenProductPanel();
+  // The age question's answer; 0 when it was closed.
+  void SelectAgeType(int age_type);
 
  private:
   void Start() override;
@@ -36,6 +42,8 @@ class ShopScene : public Component {
   Ref<Node> leftButtonFrame_;
   Ref<ShopHome> homeMode_;
   Ref<ShopBuyingAndSelling> shopMode_;
+  Ref<ProductPanel> productPanel_;
+  Ref<ProductDiarog> productDiarog_;
 };
 
 }  // namespace dovra

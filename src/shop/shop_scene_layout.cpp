@@ -1,3 +1,5 @@
+#include "shop/charge/product_diarog.h"
+#include "shop/charge/product_panel.h"
 #include "shop/shop_home.h"
 #include "shop/shop_scene.h"
 #include "shop/trade/shop_buying_and_selling.h"
@@ -20,9 +22,17 @@ Widget ShopScene::Layout() {
           .Into(FIELD(rightButtonFrame_));
   return Screen(Layer::Screen, Backdrop("art/shop").Into(FIELD(bgImage_)),
                 Wash(kInk.WithAlpha(0.55f)).Into(FIELD(ornament_)),
-                Make<ShopHome>(Bind(this, &Self::OnClick_ShopMode)).Fill().Into(FIELD(homeMode_)),
-                Make<ShopBuyingAndSelling>().Fill().Into(FIELD(shopMode_)), std::move(title),
-                std::move(exit));
+                Make<ShopHome>(Bind(this, &Self::OnClick_ShopMode),
+                               Bind(this, &Self::OnClick_OpenProductPanel))
+                    .Fill()
+                    .Into(FIELD(homeMode_)),
+                Make<ShopBuyingAndSelling>(Bind(this, &Self::OnClick_OpenProductPanel))
+                    .Fill()
+                    .Into(FIELD(shopMode_)),
+                std::move(title), std::move(exit),
+                // Over everything else of the shop.
+                Make<ProductPanel>().Into(FIELD(productPanel_)),
+                Make<ProductDiarog>().Into(FIELD(productDiarog_)));
 }
 
 }  // namespace dovra

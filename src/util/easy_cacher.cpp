@@ -59,4 +59,13 @@ Ref<Node> EasyCacher::GetCacheGameObject(const std::string& key, const NodeRef& 
   return copy;
 }
 
+TaskOf<std::optional<Sprite>> WaitForSprite(Ref<EasyCacher> cacher, std::string key, float limit) {
+  constexpr float kPollSeconds = 0.1f;
+  for (float waited = 0; waited < limit; waited += kPollSeconds) {
+    if (cacher && cacher->CheckSpriteCache(key)) co_return cacher->GetCacheSprite(key);
+    co_await Seconds(kPollSeconds);
+  }
+  co_return std::nullopt;
+}
+
 }  // namespace dovra

@@ -2,9 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/draw/sprite.h"
+#include "engine/task.h"
 #include "engine/ui/widget.h"
 #include "util/node_ref.h"
 
@@ -48,5 +50,10 @@ class EasyCacher : public Component {
   std::map<std::string, Clip> acCache_;
   std::map<std::string, Template> goCache_;
 };
+
+// The sprite under `key` once the cacher holds it, looking every 0.1 s for at most `limit`
+// seconds; nothing when it does not come in time or the cacher is gone. For a row whose icon the
+// list loads in one batch with the others.
+TaskOf<std::optional<Sprite>> WaitForSprite(Ref<EasyCacher> cacher, std::string key, float limit);
 
 }  // namespace dovra

@@ -217,6 +217,10 @@ TEST_F(GlobalDataTest, TheAgeBracketHoldsForItsMonth) {
   EXPECT_FALSE(PlayerAgeTypeUpdate());
   SetServerTime("2024-07-01 00:00:00");
   EXPECT_TRUE(PlayerAgeTypeUpdate());
+  SetPlayerAge(2);
+  // The same month of the next year is another month.
+  SetServerTime("2025-07-01 00:00:00");
+  EXPECT_TRUE(PlayerAgeTypeUpdate());
 }
 
 TEST_F(GlobalDataTest, NoKeyOrDigestIsLogged) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "data/receipt_data_manager.h"
 #include "drive/session.h"
 #include "drive/sight.h"
 #include "engine/input.h"
@@ -74,21 +75,30 @@ const std::vector<std::string> kPaths = {"/main/login",
                                          "/shop/buy_vel",
                                          "/shop/buy_mp",
                                          "/shop/sell_stack_item",
-                                         "/shop/sell_furniture_item"};
+                                         "/shop/sell_furniture_item",
+                                         "/receipt/verify_android"};
 // Not silence, which costs real seconds.
 const std::vector<Fault> kFaults = {
     Fault::kCutOff,      Fault::kHttpStatus,     Fault::kNoContentType, Fault::kNotJson,
     Fault::kNoSessionId, Fault::kSessionTimeout, Fault::kMaintenance,   Fault::kMaintenanceOver,
     Fault::kRefusal,     Fault::kUndecipherable, Fault::kNoEnvelope};
+// Not silence either.
+const std::vector<sandbox::store::InitAnswer> kInitAnswers = {
+    sandbox::store::InitAnswer::kReady, sandbox::store::InitAnswer::kPurchasingUnavailable,
+    sandbox::store::InitAnswer::kNoProductsAvailable, sandbox::store::InitAnswer::kAppNotKnown};
+const std::vector<sandbox::store::PaymentAnswer> kPaymentAnswers = {
+    sandbox::store::PaymentAnswer::kPaid, sandbox::store::PaymentAnswer::kDeclined,
+    sandbox::store::PaymentAnswer::kUnavailable, sandbox::store::PaymentAnswer::kAwaiting};
 const std::vector<std::string> kWords = {"ぽち", "　", "<size=90>",
                                          "a\\b", "😀", "とてもとても長いなまえ"};
 
-// A control that a player who wants to go home would look for first.
+// A control that a player who wants to go home would look for first; at home, the menu.
 bool LeadsBack(const std::string& name) {
   std::string lower = name;
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
   return lower.find("close") != std::string::npos || lower.find("back") != std::string::npos ||
-         lower.find("cancel") != std::string::npos || name == "dialogOk";
+         lower.find("cancel") != std::string::npos || name == "dialogOk" ||
+         name == "mainMenuButton";
 }
 
 // Where the room's monsters (or furniture pieces) stand on the canvas, `lift` above their feet.
@@ -133,6 +143,9 @@ class RandomPlayer {
 
   void Act() {
     if (Chance(4)) session_.server().FailCall(Pick(kPaths), Pick(kFaults));
+    if (Chance(2)) session_.store().AnswerInitialization(Pick(kInitAnswers));
+    if (Chance(3)) session_.store().AnswerPayment(Pick(kPaymentAnswers));
+    if (Chance(2)) session_.store().PayAwaiting();
     SetNetwork(Chance(3) ? Reachability::kNone : Reachability::kLocalNetwork);
 
     const int dice = random_.Range(0, 100);
@@ -156,6 +169,7 @@ class RandomPlayer {
       screens_.insert(scene->name());
       FindOpenPanels(*scene);
     }
+    if (platform::device().store().sheet()) screens_.insert("the store's sheet");
   }
 
   void FindOpenPanels(const Node& node) {
@@ -241,12 +255,31 @@ class RandomPlayer {
 
 }  // namespace
 
+// Once the store has nothing more to do, every purchase that it holds paid must be verified when
+// the next run hands it over: none may be stuck in the client.
+void CheckPurchases(Session& session, RandomPlayer& player) {
+  session.store().AnswerInitialization(sandbox::store::InitAnswer::kReady);
+  session.store().AnswerPayment(sandbox::store::PaymentAnswer::kPaid);
+  session.store().PayAwaiting();
+  session.Restart();
+  player.GetHome();
+  ReceiptDataManager::instance()->InitIAP();
+  session.WaitUntil("every paid purchase to be verified and closed", [&] {
+    const Ref<ReceiptDataManager> receipts = ReceiptDataManager::instance();
+    return receipts->InitIAPStatus() != ReceiptDataManager::InitializeStatus::NoInitialize &&
+           !receipts->ProsessPurchase() && receipts->QueuedPurchases() == 0 &&
+           std::ranges::none_of(session.store().open_purchases(),
+                                &sandbox::store::OpenPurchase::paid);
+  });
+}
+
 void PlayAtRandom(Session& session, int actions) {
   RandomPlayer player(session);
   for (int done = 1; done <= actions; ++done) {
     player.Act();
     if (done % kActionsBetweenChecks == 0 || done == actions) player.GetHome();
   }
+  CheckPurchases(session, player);
   fmt::print("{} random actions, {} calls; screens: {}\n", actions, session.server().calls().size(),
              fmt::join(player.screens(), ", "));
 }

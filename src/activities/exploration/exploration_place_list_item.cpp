@@ -7,7 +7,6 @@
 namespace dovra {
 namespace {
 
-constexpr float kIconPollSeconds = 0.1f;
 constexpr float kIconWaitSeconds = 10;
 
 }  // namespace
@@ -25,15 +24,12 @@ void ExplorationPlaceListItem::LoadPlaceIcon(Ref<EasyCacher> cacher) {
 
 // The panel loads the icons of the whole list at once; each row only looks for its own.
 Task ExplorationPlaceListItem::WaitForIcon(Ref<EasyCacher> cacher) {
-  const std::string key = Format(AssetNames::CacheKeyIconExplorationPlace, placeData_->img_id);
-  for (float waited = 0; waited < kIconWaitSeconds; waited += kIconPollSeconds) {
-    if (cacher && cacher->CheckSpriteCache(key)) {
-      placeImage_->SetSprite(cacher->GetCacheSprite(key));
-      placeImage_->SetColor(kWhite);
-      co_return;
-    }
-    co_await Seconds(kIconPollSeconds);
-  }
+  const auto icon = co_await WaitForSprite(
+      std::move(cacher), Format(AssetNames::CacheKeyIconExplorationPlace, placeData_->img_id),
+      kIconWaitSeconds);
+  if (!icon) co_return;
+  placeImage_->SetSprite(*icon);
+  placeImage_->SetColor(kWhite);
 }
 
 void ExplorationPlaceListItem::ResetItem() {

@@ -33,6 +33,8 @@ class ShopBuyingAndSelling : public GenericItemTabControll {
   static std::string CurrentMoneyName();
   static const char* CurrentMoneyIcon();
 
+  // `open_charge` is the charge button's, which shows with VEL.
+  explicit ShopBuyingAndSelling(Action open_charge) : openCharge_(std::move(open_charge)) {}
   Widget Layout();
 
   void Init();
@@ -73,6 +75,7 @@ class ShopBuyingAndSelling : public GenericItemTabControll {
   Ref<SimpleSelectedButton> buyModeTab_;
   Ref<SimpleSelectedButton> sellModeTab_;
   std::array<Ref<ShopMoneySelectButton>, 3> monyeModeButton_;
+  Action openCharge_;
   Ref<ui::Button> chageButton_;
   Ref<MoneyFrame> baseMoneyFrame_;
   Ref<MoneyFrame> subMoneyFrame_;

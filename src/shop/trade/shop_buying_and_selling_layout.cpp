@@ -50,7 +50,7 @@ Widget ShopBuyingAndSelling::Layout() {
   };
   Widget purse = Column(Make<MoneyFrame>().Into(FIELD(baseMoneyFrame_)),
                         Row(Make<MoneyFrame>().Grow().Into(FIELD(subMoneyFrame_)),
-                            SmallButton("チャージ").Disabled().Into(FIELD(chageButton_)))
+                            SmallButton("チャージ", openCharge_).Into(FIELD(chageButton_)))
                             .Spacing(8))
                      .Spacing(6);
   Widget side = Panel(Column(Label("通貨", kCaption), Row(std::move(currencies)).Spacing(6),

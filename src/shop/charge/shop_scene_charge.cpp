@@ -1,0 +1,25 @@
+#include "core/dialog/ask.h"
+#include "core/global_data.h"
+#include "shop/charge/product_diarog.h"
+#include "shop/charge/product_panel.h"
+#include "shop/shop_scene.h"
+
+// The shop's way into the charge panel, by way of the age question once a month.
+
+namespace dovra {
+
+void ShopScene::OnClick_OpenProductPanel() {
+  if (GlobalData::PlayerAgeTypeUpdate()) {
+    productDiarog_->SetView(Bind(this, &ShopScene::SelectAgeType));
+  } else {
+    StartAction(productPanel_->SetView());
+  }
+}
+
+void ShopScene::SelectAgeType(int age_type) {
+  if (age_type == 0) return;
+  GlobalData::SetPlayerAge(age_type);
+  StartAction(productPanel_->SetView());
+}
+
+}  // namespace dovra
