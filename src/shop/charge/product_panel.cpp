@@ -112,11 +112,11 @@ Task ProductPanel::BuyVelConfirm(std::shared_ptr<const MstProductData> product) 
   switch (ReceiptDataManager::instance()->BuyVel(product->id)) {
     case ReceiptDataManager::PurchaseStatus::NoConnecting:
       co_return co_await TellError(
-          "ネットワーク接続がありません。\n通信環境の良い場所で、再度お試しください。");
+          "ネットワーク接続がありません。\r\n通信環境の良い場所で、再度お試しください。");
     case ReceiptDataManager::PurchaseStatus::NoProduct:
-      co_return co_await TellError("商品がありません。\n運営までお問い合わせください。");
+      co_return co_await TellError("商品がありません。\r\n運営までお問い合わせください。");
     case ReceiptDataManager::PurchaseStatus::IsPending:
-      co_return co_await TellError("前回の購入処理が完了していないため、\n購入できません。");
+      co_return co_await TellError("前回の購入処理が完了していないため、\r\n購入できません。");
     default:
       // The store's own sheet takes over.
       co_return;
@@ -137,7 +137,7 @@ Task ProductPanel::OnResultPurchase(CommunicationResponse /*res_obj*/, bool stat
   ReceiptDataManager::ProductResultEvent.Fire();
   if (status) co_return co_await Tell("ご購入ありがとうございました！");
   co_await TellError(
-      "購入に失敗しました。\n<color=red>※決済は完了しております。\n"
+      "購入に失敗しました。\r\n<color=red>※決済は完了しております。\r\n"
       "運営チームにお問い合わせください。</color>");
 }
 
