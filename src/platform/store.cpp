@@ -304,10 +304,11 @@ struct Store::Parts {
     if (reply && reply->status == "paid" && IsOf(exchange, *reply->purchase))
       return HandOver(*reply->purchase);
     // Closed elsewhere, or not to be understood: whatever is still open comes at the next
-    // initialisation.
+    // initialisation. The listener hears of its end, or it would wait for it all the run.
     if (reply) LogWarning("store: a purchase that awaited payment is gone ({})", reply->status);
     std::erase_if(awaiting,
                   [&](const Awaiting& other) { return other.order_id == exchange.order_id; });
+    FailPurchase(exchange.product_id, PurchaseFailure::kUnknown);
   }
 
   void OnConfirm(const Exchange& exchange) {

@@ -419,5 +419,22 @@ TEST_F(StoreTest, AReplyThatIsNotWhatTheStoreSpeaksIsLoggedAndFails) {
   }
 }
 
+TEST_F(StoreTest, AnAwaitingPurchaseThatTheStoreNoLongerKnowsEndsAsAFailure) {
+  FakeStore fake;
+  fake.answers_ = {
+      {"init", R"({"status": "ready", "products": [
+          {"id": "vel_10", "title": "t", "price": "120", "currency": "JPY"}]})"},
+      {"order", R"({"status": "open", "order_id": "A", "price": "120", "currency": "JPY"})"},
+      {"pay", R"({"status": "awaiting"})"},
+      {"check", R"({"status": "unknown_order"})"}};
+  StartClient(fake.address());
+  Initialize();
+  Buy("1");
+  PumpEvents(1);
+  EXPECT_THAT(TakeEvents(), ElementsAre("failed 1 5"));
+  PumpFor(100);
+  EXPECT_THAT(recorder_.events, IsEmpty());
+}
+
 }  // namespace
 }  // namespace dovra::platform
