@@ -82,6 +82,8 @@ IAPManager::PurchaseStatus IAPManager::InitiatePurchase(const std::string& mst_p
 }
 
 void IAPManager::ConfirmPendingPurchase(const std::string& mst_product_id) {
+  // PurchaseInProgress is left alone: it belongs to whatever purchase is on the sheet now, which
+  // is not the one confirmed.
   const platform::Product* product = controller_ ? controller_->WithID(mst_product_id) : nullptr;
   if (product && product->available_to_purchase) controller_->ConfirmPendingPurchase(*product);
 }

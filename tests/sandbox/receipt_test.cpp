@@ -140,10 +140,12 @@ TEST_F(ReceiptTest, RefusesWhatTheStoreDidNotSignForThisPlayer) {
       {"another player's payload", Signed({.player_id = player_id + 1}), "別のプレイヤー"},
       {"not paid yet", Signed({.state = 4}), "完了していません"},
   };
+  const Json before = Load()["money"];
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.what);
     ExpectRefused("/receipt/verify_android", test.request, test.reason);
   }
+  EXPECT_EQ(Load()["money"], before);
   // None of them used the order up.
   EXPECT_EQ(client.Call("/receipt/verify_android", Signed())["money"]["vel_month_limit"], 4800);
 }
@@ -151,7 +153,9 @@ TEST_F(ReceiptTest, RefusesWhatTheStoreDidNotSignForThisPlayer) {
 TEST_F(ReceiptTest, AnOrderCreditedToOneAccountIsRefusedToAnother) {
   client.Call("/receipt/verify_android", Signed());
   const int other = Become(Preset::kSettled).user_id;
+  const Json others = Load()["money"];
   ExpectRefused("/receipt/verify_android", Signed({.player_id = other}), "別のプレイヤー");
+  EXPECT_EQ(Load()["money"], others);
   // Its own order goes through.
   EXPECT_EQ(
       client.Call("/receipt/verify_android",
