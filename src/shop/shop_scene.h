@@ -43,6 +43,7 @@ class ShopScene : public Component {
   Ref<ShopHome> homeMode_;
   Ref<ShopBuyingAndSelling> shopMode_;
   Ref<ProductPanel> productPanel_;
+  TaskHandle openingProductPanel_;
   Ref<ProductDiarog> productDiarog_;
 };
 

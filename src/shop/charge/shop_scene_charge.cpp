@@ -9,17 +9,19 @@
 namespace dovra {
 
 void ShopScene::OnClick_OpenProductPanel() {
+  // A second tap while the store gets ready would only bring a second answer.
+  if (openingProductPanel_.running() && !productPanel_->isOpened()) return;
   if (GlobalData::PlayerAgeTypeUpdate()) {
     productDiarog_->SetView(Bind(this, &ShopScene::SelectAgeType));
   } else {
-    StartAction(productPanel_->SetView());
+    openingProductPanel_ = StartAction(productPanel_->SetView());
   }
 }
 
 void ShopScene::SelectAgeType(int age_type) {
   if (age_type == 0) return;
   GlobalData::SetPlayerAge(age_type);
-  StartAction(productPanel_->SetView());
+  openingProductPanel_ = StartAction(productPanel_->SetView());
 }
 
 }  // namespace dovra
