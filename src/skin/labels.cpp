@@ -57,6 +57,11 @@ Widget Paragraph(std::string text, const TextLook& look, Align align) {
       .Configure<ui::Text>([](ui::Text& paragraph) { paragraph.SetVerticalAlign(Align::Start); });
 }
 
+Widget PlayerParagraph(const TextLook& look, Align align) {
+  return Styled("", look, {.line_spacing = 1.45f, .rich = false, .wrap = true, .align = align})
+      .Configure<ui::Text>([](ui::Text& paragraph) { paragraph.SetVerticalAlign(Align::Start); });
+}
+
 Widget CountdownLabel(ui::Countdown::Clock clock, ui::Countdown::Format format,
                       const TextLook& look, Align align) {
   return Label("", look, align).With<ui::Countdown>(std::move(clock), std::move(format));

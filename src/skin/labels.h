@@ -17,6 +17,8 @@ Widget CenteredLabel(std::string text = "", const TextLook& look = kBody);
 Widget NameLabel(const TextLook& look = kStrong, Align align = Align::Start);
 // Wraps at its width, from the top.
 Widget Paragraph(std::string text = "", const TextLook& look = kBody, Align align = Align::Start);
+// A paragraph for words that a player wrote, such as a chat line: tags are shown as they are.
+Widget PlayerParagraph(const TextLook& look = kBody, Align align = Align::Start);
 // A label with a ui::Countdown, which shows nothing until it is given an end.
 Widget CountdownLabel(ui::Countdown::Clock clock, ui::Countdown::Format format,
                       const TextLook& look = kBody, Align align = Align::Start);

@@ -37,6 +37,8 @@ class RowPool {
 
   // The free rows and those in the list; keyed rows are not counted.
   int listCount() const { return static_cast<int>(emptyLink_.size() + activeLink_.size()); }
+  // Those in the list.
+  int activeCount() const { return static_cast<int>(activeLink_.size()); }
 
  protected:
   Node& Append();

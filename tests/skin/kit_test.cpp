@@ -12,9 +12,11 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/zoom_view.h"
+#include "engine/view.h"
 #include "platform/unicode.h"
 #include "support/engine_test.h"
 #include "support/gallery.h"
+#include "util/simple_buttons.h"
 
 namespace dovra {
 namespace {
@@ -389,6 +391,39 @@ TEST_F(KitTest, AMoneyDisplayShowsWhatItFollowsAtOnceAndAfterEachChangeUntilItIs
   Step();
   amount = 7;
   changed.Fire();  // reaches no one
+}
+
+// Where a node stands on the canvas.
+Rect OnCanvas(const Node& node) {
+  const Affine to_canvas = CanvasTransform(node);
+  return {to_canvas.Apply(node.rect().min), to_canvas.Apply(node.rect().max)};
+}
+
+TEST_F(KitPageTest, ASideTabStripMarksTheChosenTabAfterEachChange) {
+  Tap("会話を見る");
+  const TabStrip& tabs = *gallery_.sideTabs_;
+  const auto expect_marked = [&](int id) {
+    SCOPED_TRACE(id);
+    Step();
+    ASSERT_TRUE(tabs.marker()->active_in_hierarchy());
+    const Rect tab = OnCanvas(tabs.tab(id)->node()), marker = OnCanvas(*tabs.marker());
+    EXPECT_NEAR(marker.center().y, tab.center().y, 1);
+    EXPECT_GE(marker.min.x, tab.max.x);
+    EXPECT_FALSE(CanTap(fmt::format("@tab{}", id)));
+  };
+  expect_marked(0);
+  Tap("ブラックリスト");
+  expect_marked(2);
+  Tap("検索・申請");
+  expect_marked(1);
+  EXPECT_THAT(gallery_.events, ElementsAre("tab 2", "tab 1"));
+
+  // New tabs let the marker go until one is chosen, and it is not lost with the old ones.
+  gallery_.sideTabs_->SetTabs({{5, "ひとつめ"}, {6, "ふたつめのとても長いタブ"}});
+  Step();
+  EXPECT_FALSE(tabs.marker()->active_in_hierarchy());
+  gallery_.sideTabs_->Select(6);
+  expect_marked(6);
 }
 
 }  // namespace

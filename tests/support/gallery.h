@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "engine/ui/input_field.h"
 #include "engine/ui/one_shot_effect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "panels/list/chat_log.h"
+#include "panels/list/tab_strip.h"
 #include "platform/device.h"
 #include "skin/kit.h"
 
@@ -45,6 +49,34 @@ class GalleryFlourish : public ui::OneShotEffect {
   Ref<ui::Group> words_;
 };
 
+// A line of the gallery's conversation: the portrait, then the words, the other way round for the
+// player's own.
+struct GalleryLine : Component {
+  Widget Layout() {
+    using namespace skin;
+    return Card(Row(Icon("monster", 48).Into(FIELD(face_)),
+                    Column(Row(NameLabel(kSmallStrong).Into(FIELD(name_)).Grow(),
+                               Label("", kFine).Into(FIELD(time_))),
+                           PlayerParagraph(kSmall).Into(FIELD(words_)))
+                        .Spacing(2)
+                        .Grow())
+                    .Across(Placing::Start));
+  }
+  void SetLine(const std::string& name, const std::string& words, bool mine, int second) {
+    using namespace skin;
+    node().Get<ui::Image>()->SetSprite(FrameSprite(mine ? "card_selected" : "card"));
+    face_->node().SetSiblingIndex(mine ? 1 : 0);
+    name_->SetText(name);
+    words_->SetText(words);
+    time_->SetText(fmt::format("12:{:02}:{:02}", second / 60 % 60, second % 60));
+  }
+
+  Ref<ui::Image> face_;
+  Ref<ui::Text> name_;
+  Ref<ui::Text> words_;
+  Ref<ui::Text> time_;
+};
+
 // Every widget of the kit in one window, on two pages. It notes what its controls report.
 struct Gallery : Component {
   Widget Layout() {
@@ -57,7 +89,7 @@ struct Gallery : Component {
                                .At(kTopLeft, 24, 16)
                                .Into(FIELD(pageCaption_)),
                            CloseButton()))
-            .Holding(Make<GalleryFlourish>().Into(FIELD(flourish_)), ChartSheet());
+            .Holding(Make<GalleryFlourish>().Into(FIELD(flourish_)), ChartSheet(), ChatSheet());
     flourish_->on_played.Add(Bind(this, &Gallery::OnPlayed_Flourish));
     return gallery;
   }
@@ -157,7 +189,8 @@ struct Gallery : Component {
                                  .Into(FIELD(selector_)))
                           .Spacing(0),
                       Row(Button("演出を見る", Bind(this, &Gallery::OnClick_Flourish)),
-                          Button("グラフを見る", Bind(this, &Gallery::OnClick_Chart))))
+                          Button("グラフを見る", Bind(this, &Gallery::OnClick_Chart)),
+                          Button("会話を見る", Bind(this, &Gallery::OnClick_Chat))))
                    .Grow())
         .Across(Placing::Start)
         .Spacing(24);
@@ -206,6 +239,49 @@ struct Gallery : Component {
                      .Width(620))
         .Hidden()
         .Into(FIELD(chartSheet_));
+  }
+
+  // Tabs down the side of a conversation, as the friends' panel has them.
+  Widget ChatSheet() {
+    using namespace skin;
+    const TabStrip::Tabs tabs{{0, "フレンド"}, {1, "検索・申請"}, {2, "ブラックリスト"}};
+    Widget sheet =
+        Modal("なかま",
+              Column(
+                  Row(Make<TabStrip>(Note<int>("tab"), tabs, RowPool::Template{},
+                                     TabStrip::Axis::Vertical)
+                          .Width(180)
+                          .Into(FIELD(sideTabs_)),
+                      Inset(Make<ChatLog>(Bind(this, [] { return Make<GalleryLine>(); }))
+                                .Into(FIELD(chat_)))
+                          .Height(360)
+                          .Grow())
+                      .Across(Placing::Start)
+                      .Spacing(40),
+                  Row(Button("ひとこと送る", Bind(this, &Gallery::OnClick_Say)),
+                      CancelButton("閉じる", Bind(this, [this] { chatSheet_->SetActive(false); }))))
+                  .Width(860))
+            .Hidden()
+            .Into(FIELD(chatSheet_));
+    sideTabs_->Select(0);
+    for (int i = 0; i < 6; ++i) OnClick_Say();
+    return sheet;
+  }
+  void OnClick_Chat() { chatSheet_->SetActive(true); }
+  // The lines come round again, each time a second later.
+  void OnClick_Say() {
+    static constexpr std::array<std::pair<const char*, const char*>, 5> kLines{{
+        {"ドヴラ・ルシフェリアス・ヴァン・デモニカ三世",
+         "魔界の片すみの小さな家で、モンスターたちと暮らしています。よろしく"},
+        {"", "こんにちは！"},
+        {"<size=80>X</size>", "<color=#FF0000>赤</color>くならないよ"},
+        {"ぷるぷる", "きのうのおでかけで、古い森の奥深くまで行ってきました"},
+        {"", "ごはんをあげてね"},
+    }};
+    const auto& [name, words] = kLines[said_ % kLines.size()];
+    const bool mine = name[0] == 0;
+    chat_->Append<GalleryLine>()->SetLine(mine ? "わたし" : name, words, mine, said_);
+    ++said_;
   }
 
   void OnClick_Chart() {
@@ -277,6 +353,10 @@ struct Gallery : Component {
   Ref<GalleryFlourish> flourish_;
   Ref<Node> chartSheet_;
   Ref<skin::RadarChart> chart_;
+  Ref<Node> chatSheet_;
+  Ref<TabStrip> sideTabs_;
+  Ref<ChatLog> chat_;
+  int said_ = 0;
   int tilt_ = 0;
 };
 

@@ -23,12 +23,20 @@ Node& ScrollView::content() const { return *node().children().at(0); }
 void ScrollView::SetPosition(float fraction) {
   LayoutNow(node());
   speed_ = 0;
+  at_end_ = false;
   ScrollTo(overflow_ * fraction);
+}
+
+void ScrollView::KeepAtEnd() {
+  speed_ = 0;
+  at_end_ = true;
+  node().MarkLayoutDirty();
 }
 
 void ScrollView::ShowChild(const Node& child) {
   LayoutNow(node());
   speed_ = 0;
+  at_end_ = false;
   const Affine to_view = CanvasTransform(node()).Inverse();
   const Affine from_child = CanvasTransform(child);
   const Vec2 a = to_view.Apply(from_child.Apply(child.rect().min));
@@ -71,7 +79,7 @@ void ScrollView::ArrangeChildren() {
     content_size_.y = dovra::PreferredHeight(content(), content_size_.x);
   }
   overflow_ = std::max(content_size_[axis_] - room[axis_], 0.f);
-  ScrollTo(offset_);
+  ScrollTo(at_end_ ? overflow_ : offset_);
 }
 
 void ScrollView::Affect(ViewState& view) {
@@ -92,12 +100,14 @@ void ScrollView::Draw(const Painter& painter, const Rect& rect) {
 void ScrollView::OnDrag(const PointerEvent& event) {
   const float moved = CanvasTransform(node()).Inverse().ApplyToVector(event.delta)[axis_];
   const float step = axis_ == 1 ? moved : -moved;
+  at_end_ = false;
   dragged_ += step;
   ScrollTo(offset_ + step);
 }
 
 void ScrollView::OnWheel(float notches) {
   speed_ = 0;
+  at_end_ = false;
   ScrollTo(offset_ - notches * kUnitsPerNotch);
 }
 

@@ -19,6 +19,9 @@ class ScrollView : public Graphic, public DragHandler, public WheelHandler {
   // 0 at the top or the left, 1 at the other end. Setting it ends any glide.
   float position() const { return overflow_ > 0 ? offset_ / overflow_ : 0; }
   void SetPosition(float fraction);
+  // Goes to the end at the next layout and keeps there however the content's length changes, until
+  // the player or code scrolls elsewhere: a log that shows its newest line.
+  void KeepAtEnd();
   // Scrolls the least that brings a node of the content wholly into view.
   void ShowChild(const Node& child);
   // Makes the view ask for its content's length, up to this much.
@@ -49,6 +52,7 @@ class ScrollView : public Graphic, public DragHandler, public WheelHandler {
   float dragged_ = 0;  // in this frame
   float speed_ = 0;    // units a frame
   bool dragging_ = false;
+  bool at_end_ = false;
 };
 
 }  // namespace dovra::ui

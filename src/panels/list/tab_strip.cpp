@@ -16,19 +16,30 @@ Widget PlainTab() {
       .With<SimpleTextButton>(FrameSprite("tab_selected"));
 }
 
+Widget MarkerArrow() { return Icon("arrow_right", 30); }
+
 }  // namespace
 
-TabStrip::TabStrip(Callback<void(int)> on_select, Tabs tabs, RowPool::Template tab_template)
+TabStrip::TabStrip(Callback<void(int)> on_select, Tabs tabs, RowPool::Template tab_template,
+                   Axis axis)
     : on_select_(std::move(on_select)),
       tabs_(std::move(tabs)),
-      tab_template_(tab_template ? std::move(tab_template) : PlainTab) {}
+      tab_template_(tab_template ? std::move(tab_template) : PlainTab),
+      axis_(axis) {}
 
 Widget TabStrip::Layout() {
-  Widget row = Row().Along(Placing::Start).Spacing(6);
-  buttons_.SetParent(row.node());
+  const bool down = axis_ == Axis::Vertical;
+  // The marker rides on the selected tab, so that it stays beside it however the tabs are laid out.
+  // It waits in the column while no tab is selected.
+  Widget tabs =
+      (down ? Column(MarkerArrow().At(kRight).Pivot(kLeft).Hidden().Into(FIELD(marker_))) : Row())
+          .Along(Placing::Start)
+          .Spacing(6)
+          .Into(tabs_node_);
+  buttons_.SetParent(tabs.node());
   buttons_.SetChildPrefab(Bind(this, &TabStrip::MakeTab));
   Build();
-  return SideScroll(std::move(row)).Height(46).Into(scroll_);
+  return down ? std::move(tabs) : SideScroll(std::move(tabs)).Height(46).Into(scroll_);
 }
 
 Widget TabStrip::MakeTab() {
@@ -49,6 +60,11 @@ void TabStrip::SetTabs(Tabs tabs) {
 }
 
 void TabStrip::Build() {
+  // The marker must not go with the tab that it is on when the tab is let go.
+  if (marker_) {
+    marker_->SetParent(*tabs_node_);
+    marker_->SetActive(false);
+  }
   buttons_.ReleaseAllLink();
   for (const Tab& tab : tabs_) {
     SimpleTextButton& button = *buttons_.GetEmptyChildTail();
@@ -64,9 +80,15 @@ void TabStrip::Select(int id) {
   for (const auto& button : buttons_.GetActiveList()) {
     button->SetSelectEnable(button->targetID() == id);
   }
+  if (!marker_) return;
+  const Ref<SimpleTextButton> chosen = tab(id);
+  if (chosen) marker_->SetParent(chosen->node());
+  marker_->SetActive(chosen != nullptr);
 }
 
-void TabStrip::Rewind() { scroll_->SetPosition(0); }
+void TabStrip::Rewind() {
+  if (scroll_) scroll_->SetPosition(0);
+}
 
 Ref<SimpleTextButton> TabStrip::tab(int id) const {
   for (const auto& button : buttons_.GetActiveList()) {

@@ -12,12 +12,15 @@ namespace ui {
 class ScrollView;
 }
 
-// A row of tabs, which scrolls sideways when they do not fit. The selected tab cannot be pressed.
+// A row of tabs, which scrolls sideways when they do not fit, or a column of a few tabs with a
+// marker that points from the selected one to what it shows. The selected tab cannot be pressed.
 //
 //   Make<TabStrip>(Bind(this, &Panel::OnClick_Tab), TabStrip::Tabs{{0, "通常"}, {1, "デイリー"}})
 //       .Into(FIELD(tabs_))
 class TabStrip : public Component {
  public:
+  enum class Axis { Horizontal, Vertical };
+
   struct Tab {
     int id = 0;
     std::string title;
@@ -30,7 +33,7 @@ class TabStrip : public Component {
   // A tapped tab becomes the selected one, and then `on_select` gets its id. `tab_template` builds
   // tabs of other looks, each a SimpleTextButton.
   explicit TabStrip(Callback<void(int)> on_select, Tabs tabs = {},
-                    RowPool::Template tab_template = {});
+                    RowPool::Template tab_template = {}, Axis axis = Axis::Horizontal);
   Widget Layout();
 
   // Tabs that differ from the present ones are shown from their start, with none selected.
@@ -40,6 +43,8 @@ class TabStrip : public Component {
   void Rewind();
   // Null when no tab has the id.
   Ref<SimpleTextButton> tab(int id) const;
+  // Null in a row of tabs.
+  const Ref<Node>& marker() const { return marker_; }
 
  private:
   Widget MakeTab();
@@ -48,8 +53,11 @@ class TabStrip : public Component {
   Callback<void(int)> on_select_;
   Tabs tabs_;
   RowPool::Template tab_template_;
+  Axis axis_;
   ListManager<SimpleTextButton> buttons_;
   Ref<ui::ScrollView> scroll_;
+  Ref<Node> tabs_node_;
+  Ref<Node> marker_;
 };
 
 }  // namespace dovra
