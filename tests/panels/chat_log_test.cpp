@@ -64,6 +64,7 @@ TEST_F(ChatLogTest, AFullLogGivesItsOldestRowToTheNewLineWhichComesLast) {
   Step();
   EXPECT_THAT(Texts(), ElementsAre("五"));
   EXPECT_EQ(log_.scroll().position(), 0);
+  EXPECT_EQ(log_.lines().back()->size().x, 400 - 16) << "no room is kept for a bar";
 }
 
 TEST_F(ChatLogTest, TheNewestLineStaysInViewAsTheRowsGetTheirHeights) {

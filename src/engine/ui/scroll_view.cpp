@@ -74,6 +74,11 @@ void ScrollView::ArrangeChildren() {
   content_size_ = room;
   if (axis_ == 0) {
     content_size_.x = std::max(dovra::PreferredWidth(content()), room.x);
+  } else if (overflow_ > 0) {
+    // Content that needed the bar is measured beside it first: it most likely still does, and the
+    // bar stays while it does, so that a long list is measured once a layout rather than twice.
+    const float height = dovra::PreferredHeight(content(), room.x - kBarLane);
+    if (height > room.y + 0.5f) content_size_ = {room.x - kBarLane, height};
   } else if (dovra::PreferredHeight(content(), room.x) > room.y + 0.5f) {
     content_size_.x -= kBarLane;
     content_size_.y = dovra::PreferredHeight(content(), content_size_.x);
