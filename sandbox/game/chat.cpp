@@ -44,7 +44,9 @@ void AddChatLine(Society& society, int channel, int user_id, const std::string& 
 
 ChatData ReadChat(Game game, int channel, const std::string& cursor) {
   RequireChannel(channel);
-  const int after = ParseCursor(cursor);
+  int after = ParseCursor(cursor);
+  // One from before the sandbox started afresh would hold back every line.
+  if (after > game.society().last_id) after = -1;
   std::vector<const ChatLine*> lines;
   for (const ChatLine& line : game.society().chat) {
     if (line.id > after && CanSee(game, line, channel)) lines.push_back(&line);

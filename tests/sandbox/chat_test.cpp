@@ -39,6 +39,8 @@ TEST_F(ChatTest, EachChannelAnswersAfterItsOwnCursorOldestFirst) {
   EXPECT_EQ(Texts(second), Json::array({"またね"}));
   EXPECT_EQ(Get(0, second["request_time"])["logs"], Json::array());
   EXPECT_EQ(Texts(Get(0, cursor)), Json::array({"やあ", "またね"}));
+  // A cursor that the sandbox never gave starts afresh.
+  EXPECT_EQ(Get(0, "99999")["logs"].size(), Get(0, "")["logs"].size());
   // The friends' channel has its own lines.
   EXPECT_EQ(Get(1, friends["request_time"])["logs"], Json::array());
 
