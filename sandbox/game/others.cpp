@@ -148,7 +148,9 @@ void BuildHouse(Game game, const Seed& seed, int index) {
     AddMonster(game, (index + i) % 8 + 1, (index + i) % 5 + 1, 3 + (index * 7 + i) % 20);
   }
   for (Monster& monster : world.monsters) monster.summon = true;
-  Furnish(game, {{40012, 3, 1, 0}, {40006, 4, 2, 0}, {40007 + index % 3, 6, 2, 0}});
+  // Beside the starting pieces, as the settled player's room has them.
+  constexpr Spot kExtras[] = {{40019, 0, 7, 0}, {40010, 6, 0, 0}, {40022, 5, 0, 0}};
+  Furnish(game, {{40012, 3, 1, 0}, {40006, 4, 2, 0}, {40007, 6, 2, 0}, kExtras[index % 3]});
 }
 
 int OtherId(const Society& society, int seed) { return society.others.at(seed); }

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "sandbox/content.h"
 #include "sandbox/game/game.h"
 #include "sandbox/game/json.h"
 #include "sandbox/game/refusal.h"
@@ -177,31 +179,49 @@ TEST_F(SocialTest, MonsterIdsDifferFromEveryOtherAccounts) {
   }
 }
 
-// Three players whose lists can be filled, which the seeded ones cannot reach.
+// Players whose lists can be filled, which the seeded ones cannot reach.
 class Town : public Neighbours {
  public:
-  Town() {
-    for (int id = 1; id <= 3; ++id) worlds_[id - 1].player = {.id = id, .style_id = 1};
+  explicit Town(int players = 0) {
+    for (int i = 0; i < players; ++i) worlds_[AddPlayer()].player.style_id = 1;
   }
   Society& society() override { return society_; }
   World* Find(int user_id) override {
-    return user_id >= 1 && user_id <= 3 ? &worlds_[user_id - 1] : nullptr;
+    const auto found = worlds_.find(user_id);
+    return found == worlds_.end() ? nullptr : &found->second;
   }
-  int AddPlayer() override { return 0; }
+  int AddPlayer() override {
+    const int id = static_cast<int>(worlds_.size()) + 1;
+    worlds_[id].player.id = id;
+    return id;
+  }
   Json Everything() {
     Json all = society_;
-    for (const World& world : worlds_) all["worlds"].push_back(world);
+    for (const auto& [id, world] : worlds_) all["worlds"].push_back(world);
     return all;
   }
 
  private:
-  World worlds_[3];
+  std::map<int, World> worlds_;
   Society society_;
 };
 
+TEST(OthersTest, EachOfTheOthersHousesKeepsTheLayoutRules) {
+  const Content content(DOVRA_CONTENT_DIR);
+  Town town;
+  const Date now{kWednesdayNoon};
+  SeedOthers(content.master(), town, now);
+  ASSERT_FALSE(town.society().others.empty());
+  for (const int id : town.society().others) {
+    World& world = *town.Find(id);
+    EXPECT_NO_THROW(ChangeLayout({content.master(), world, now}, {}, {})) << world.player.name;
+    EXPECT_FALSE(InTutorial(world));
+  }
+}
+
 TEST(FriendRulesTest, FullListsRefuseApplicationsAndAcceptsOfEitherSide) {
   const Master master;
-  Town town;
+  Town town(3);
   World& mine = *town.Find(1);
   const Game game{master, mine, Date{kWednesdayNoon}, &town};
   town.society().applications.push_back({.from = 3, .to = 1, .date = Date{kWednesdayNoon}});
