@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -177,6 +180,28 @@ TEST_F(SocialTest, MonsterIdsDifferFromEveryOtherAccounts) {
       EXPECT_TRUE(ids.insert(monster["user_monster_id"].get<int>()).second);
     }
   }
+}
+
+// The others are made once for a database, and what players share is kept with the accounts.
+class OthersKeptTest : public SandboxTest {};
+
+TEST_F(OthersKeptTest, WhatPlayersShareSurvivesARestartAndTheOthersAreMadeOnce) {
+  const std::string folder = testing::TempDir() + "others-" + std::to_string(getpid());
+  Start(folder);
+  const Identity identity = Become(Preset::kSettled);
+  const std::vector<int> others = server->Others();
+  client.Call("/friend/apply", User(others[kAccepter], true));
+  const Json friends = client.Call("/friend/get_list", {{"type", 1}});
+
+  Start(folder);
+  client.Login(identity);
+  EXPECT_EQ(server->Others(), others);
+  EXPECT_EQ(client.Call("/friend/get_list", {{"type", 1}}), friends);
+  now += 2 * 60;
+  EXPECT_EQ(client.Call("/friend/get_list", {{"type", 1}})["friend_list_data"].size(),
+            friends["friend_list_data"].size() + 1);
+  server.reset();
+  std::filesystem::remove_all(folder);
 }
 
 // Players whose lists can be filled, which the seeded ones cannot reach.
