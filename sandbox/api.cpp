@@ -99,9 +99,9 @@ Json Api::Play(const std::string& path, int user_id, const Arguments& arguments,
   Handler* handler = FindHandler(path);
   Require(handler, "この機能は、サンドボックスではまだ使えません。");
   Json reply;
-  accounts_.Update(user_id, [&](World& world) {
+  accounts_.Update(user_id, [&](World& world, Neighbours& neighbours) {
     Require(world.has_character() || handler == PlayerMake, "キャラクターが作成されていません。");
-    const Game game{content_.master(), world, now};
+    const Game game{content_.master(), world, now, &neighbours};
     CatchUp(game);
     reply = handler({game, arguments, roll_, trust_, accounts_});
   });

@@ -100,8 +100,8 @@ void Server::ResumeListening() {
 Identity Server::CreateAccount(Preset preset) {
   const std::lock_guard lock(parts_->mutex);
   const Identity identity = parts_->accounts.Register();
-  parts_->accounts.Update(identity.user_id, [&](World& world) {
-    ApplyPreset({parts_->content.master(), world, parts_->Now()}, preset);
+  parts_->accounts.Update(identity.user_id, [&](World& world, Neighbours& neighbours) {
+    ApplyPreset({parts_->content.master(), world, parts_->Now(), &neighbours}, preset);
   });
   return identity;
 }
@@ -154,6 +154,21 @@ std::vector<std::string> Server::downloads() const {
 
 int Server::CallCount(const std::string& path) const {
   return static_cast<int>(std::ranges::count(calls(), path));
+}
+
+std::string Server::Dump() const {
+  const std::lock_guard lock(parts_->mutex);
+  return parts_->accounts.Dump();
+}
+
+std::vector<int> Server::Others() const {
+  const std::lock_guard lock(parts_->mutex);
+  std::vector<int> others;
+  parts_->accounts.Share([&](Neighbours& neighbours) {
+    SeedOthers(parts_->content.master(), neighbours, parts_->Now());
+    others = neighbours.society().others;
+  });
+  return others;
 }
 
 }  // namespace sandbox

@@ -121,6 +121,10 @@ class Server {
   std::vector<std::string> calls() const;
   std::vector<std::string> downloads() const;
   int CallCount(const std::string& path) const;
+  // Every account and what the players share, to tell whether a call changed anything.
+  std::string Dump() const;
+  // The user ids of the players that the sandbox plays, in a fixed order.
+  std::vector<int> Others() const;
 
  private:
   struct Parts;

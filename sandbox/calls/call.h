@@ -72,6 +72,16 @@ Handler RoomChangeLayout, RoomEnhances, RoomBoost, RoomBoostEnd, RoomChangeName;
 Handler RoomChangeRoomMaster;
 // --- shop_calls.cpp
 Handler ShopGetData, ShopBuyZec, ShopBuyVel, ShopBuyMp, ShopSellStackItem, ShopSellFurnitureItem;
+// --- friend_calls.cpp
+// The call's game once what the other players do has been brought up to now, as every call
+// among players does first.
+Game Social(const Call& call);
+Handler FriendGetList, FriendSearch, FriendSelect, FriendMeal, FriendPlay, FriendApply;
+Handler FriendAccept, FriendInsulation, FriendBracklistSet, FriendBracklistRelease;
+Handler ChatGet, ChatWrite;
+// --- post_calls.cpp
+Handler PostGetData, PostGetSendHistory, PostGetReceiptHistory, PostReceipt, PostDiscard;
+Handler PostSendStackItem, PostSendFurnitureItem, PostSendZec;
 // --- receipt_calls.cpp
 Handler ReceiptVerifyAndroid;
 

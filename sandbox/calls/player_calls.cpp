@@ -7,6 +7,7 @@
 namespace sandbox {
 
 Json AllData(const Call& call) {
+  Tick(call.game);
   const World& world = call.game.world;
   std::vector<ExplorationData> explorations;
   for (const Outing& out : world.outings) explorations.push_back(out.data);
@@ -21,8 +22,8 @@ Json AllData(const Call& call) {
           {"room_data", world.rooms},
           {"room_function_data", RoomFunctions(call.game)},
           {"making_data", jobs},
-          {"friend_request_count", 0},
-          {"post_receipt_count", 0},
+          {"friend_request_count", PendingApplications(call.game)},
+          {"post_receipt_count", Inbox(call.game).size()},
           {"quest_complete_count", std::ranges::count_if(world.quests, AwaitsReward)},
           {"setting_data",
            {{"medical_expense_zec", kMedicalExpense}, {"max_parallel_make_num", kMaxParallelJobs}}},

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "sandbox/game/master.h"
+#include "sandbox/game/society.h"
 #include "sandbox/game/world.h"
 
 namespace sandbox {
@@ -17,6 +19,14 @@ struct Game {
   const Master& master;
   World& world;
   Date now;
+  // The other players and what the account shares with them; null where a call has none.
+  Neighbours* neighbours = nullptr;
+
+  Neighbours& others() const {
+    if (!neighbours) throw std::logic_error("a call without the other players");
+    return *neighbours;
+  }
+  Society& society() const { return others().society(); }
 };
 
 // --- player.cpp
@@ -144,7 +154,11 @@ Monster& OwnMonster(Game game, int id);
 void SettleGauges(Game game, Monster& monster);
 Monster& UseMonsterCard(Game game, int mst_item_id);
 void Feed(Game game, Monster& monster, int mst_item_id);
+// What a meal does, whoever gives it.
+void Nourish(Game game, Monster& monster, const MstItem& meal);
 void Play(Game game, Monster& monster);
+// What a play does, whoever plays; `plays` counts today's plays, up to `most`.
+void Entertain(Game game, Monster& monster, int& plays, int most);
 // Asking for the state that a monster is already in is no error: the reply may have been lost.
 void SetSummoned(Game game, Monster& monster, bool summoned);
 void SetOnDuty(Game game, Monster& monster, bool on_duty);
@@ -231,6 +245,124 @@ struct Rewards {
   int capacity = 0;
 };
 Rewards CompleteQuest(Game game, Quest& quest);
+
+// --- others.cpp
+
+// Makes the players that the sandbox plays, once for the database.
+void SeedOthers(const Master& master, Neighbours& neighbours, Date now);
+// Gives the account its friends, applications, blacklist and mail among them, once.
+void MeetOthers(Game game);
+// What the others do on the clock, brought up to now: an accept, an application, chat lines.
+void Tick(Game game);
+
+// --- friends.cpp
+
+enum class ListType { kFriends = 1, kSent = 2, kReceived = 3, kBlocked = 4 };
+
+struct FriendListData {
+  int id = 0;
+  std::string name;
+  int style_id = 0;
+  int knighthood = 0;
+  int lv = 0;
+  int friendship = 0;
+  int trans_num = 0;
+  int list_type_id = 0;
+  std::string comment;
+  Date last_date;
+
+  void Fields(auto& field) {
+    field("id", id);
+    field("name", name);
+    field("style_id", style_id);
+    field("knighthood", knighthood);
+    field("lv", lv);
+    field("friendship", friendship);
+    field("trans_num", trans_num);
+    field("list_type_id", list_type_id);
+    field("comment", comment);
+    field("last_date", last_date);
+  }
+};
+
+inline constexpr int kMaxPendingApplications = 10;
+
+bool AreFriends(const Society& society, int a, int b);
+// Whether either has blacklisted the other.
+bool Estranged(const Society& society, int a, int b);
+std::vector<int> FriendsOf(const Society& society, int user_id);
+// Sets the count and keeps the friends' share of the capacity in `max_map`.
+void SetFriendCount(Player& player, int count);
+std::vector<FriendListData> FriendList(Game game, ListType type);
+// The player of that id when the search may find it, else none.
+std::vector<FriendListData> SearchPlayer(Game game, int user_id);
+void Apply(Game game, int user_id);
+void Withdraw(Game game, int user_id);
+void Answer(Game game, int user_id, bool accept);
+void EndFriendship(Game game, int user_id);
+void BlockFriend(Game game, int user_id);
+void Unblock(Game game, int user_id);
+// The house that the player may visit.
+World& Visit(Game game, int user_id);
+// A friend's monster that is at home, and the world it lives in.
+struct Guest {
+  World& home;
+  Monster& monster;
+};
+Guest FeedFriendMonster(Game game, int mst_item_id, int monster_id);
+Guest PlayWithFriendMonster(Game game, int monster_id);
+int PendingApplications(Game game);
+
+// --- chat.cpp
+
+struct ChatLog {
+  std::int64_t user_id = 0;
+  std::string name;
+  int style_id = 0;
+  std::string text;
+  Date created_at;
+  bool my_flg = false;
+
+  void Fields(auto& field) {
+    field("user_id", user_id);
+    field("name", name);
+    field("style_id", style_id);
+    field("text", text);
+    field("created_at", created_at);
+    field("my_flg", my_flg);
+  }
+};
+
+struct ChatData {
+  std::vector<ChatLog> logs;
+  std::string request_time;  // the cursor: the id of the last line that the player has
+
+  void Fields(auto& field) {
+    field("logs", logs);
+    field("request_time", request_time);
+  }
+};
+
+inline constexpr int kChatBytes = 60;
+inline constexpr int kChatLogLines = 100;
+
+void AddChatLine(Society& society, int channel, int user_id, const std::string& text, Date at);
+// The lines of the channel after the cursor, oldest first; an empty cursor gives the latest.
+ChatData ReadChat(Game game, int channel, const std::string& cursor);
+void WriteChat(Game game, int channel, const std::string& text);
+
+// --- post.cpp
+
+std::vector<Mail> Inbox(Game game);
+std::vector<Mail> SentMail(Game game);
+std::vector<Mail> ReceivedMail(Game game, int post_category_id);
+// Receives what fits; a mail whose item would pass the capacity stays in the inbox.
+Items ReceiveMail(Game game, const std::vector<int>& mail_ids);
+void DiscardMail(Game game, int mail_id);
+void SendStackItem(Game game, int user_id, const std::string& message, int mst_item_id, int num);
+void SendFurniture(Game game, int user_id, const std::string& message,
+                   const std::vector<int>& furniture_ids);
+void SendZec(Game game, int user_id, const std::string& message, int zec);
 
 // --- receipts.cpp
 

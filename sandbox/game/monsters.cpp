@@ -61,7 +61,7 @@ void SettleGauges(Game game, Monster& monster) {
 Monster& AddMonster(Game game, int species_id, int rarity, int level) {
   const MstSpecies* species = Find(game.master.species, &MstSpecies::id, species_id);
   Require(species, "そのモンスターは存在しません。");
-  Monster monster{.user_monster_id = game.world.NewId(),
+  Monster monster{.user_monster_id = game.world.NewMonsterId(),
                   .collection_id = species_id,
                   .species_id = species_id,
                   .rank = (rarity + 1) / 2,
@@ -107,23 +107,30 @@ Monster& UseMonsterCard(Game game, int mst_item_id) {
 
 void Feed(Game game, Monster& monster, int mst_item_id) {
   RequireAtHome(game.world, monster);
-  const MstItem& meal = UseUp(game, mst_item_id, kMeals);
+  Nourish(game, monster, UseUp(game, mst_item_id, kMeals));
+  CountDeed(game, Mission::kMeal);
+}
+
+void Nourish(Game game, Monster& monster, const MstItem& meal) {
   SettleGauges(game, monster);
   Raise(monster.satiety, game.master.Effect(meal, ItemFunction::kSatiety), monster.max_satiety);
   Raise(monster.mood, game.master.Effect(meal, ItemFunction::kMood), monster.max_mood);
   Raise(monster.stamina, game.master.Effect(meal, ItemFunction::kStamina), monster.max_stamina);
-  CountDeed(game, Mission::kMeal);
 }
 
 void Play(Game game, Monster& monster) {
   RequireAtHome(game.world, monster);
+  Entertain(game, monster, monster.play_limit, kPlaysADay);
+  CountDeed(game, Mission::kPlay);
+}
+
+void Entertain(Game game, Monster& monster, int& plays, int most) {
   SettleGauges(game, monster);
   Require(monster.injury_mode == 0, "けがのためあそべません。");
   Require(monster.satiety > 0, "空腹のためあそべません。");
-  Require(monster.play_limit < kPlaysADay, "今日はもうあそびつかれています。");
-  ++monster.play_limit;
+  Require(plays < most, "今日はもうあそびつかれています。");
+  ++plays;
   Raise(monster.mood, static_cast<int>(HouseRates(game).mood_a_play), monster.max_mood);
-  CountDeed(game, Mission::kPlay);
 }
 
 void SetSummoned(Game game, Monster& monster, bool summoned) {

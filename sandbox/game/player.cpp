@@ -76,6 +76,7 @@ void MakeCharacter(Game game, const std::string& name, int style_id) {
   world.player.name = name;
   world.player.style_id = style_id;
   CatchUp(game);
+  if (game.neighbours) MeetOthers(game);
 }
 
 void CatchUp(Game game) {

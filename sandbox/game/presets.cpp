@@ -26,6 +26,8 @@ constexpr int kBlueprints = 13;
 constexpr int kMaterials = 14;
 constexpr int kTakeApartPlans = 22;
 
+}  // namespace
+
 void SkipTutorial(Game game) {
   game.world.quests.clear();
   for (int id = 1; id <= kLastTutorialQuest; ++id) {
@@ -36,6 +38,8 @@ void SkipTutorial(Game game) {
   }
   OpenQuests(game);
 }
+
+namespace {
 
 void MoveIn(Game game) {
   auto& monsters = game.world.monsters;

@@ -7,5 +7,7 @@ namespace sandbox {
 
 // Fills an account that has no character yet.
 void ApplyPreset(Game game, Preset preset);
+// Completes the tutorial's quests a week ago.
+void SkipTutorial(Game game);
 
 }  // namespace sandbox

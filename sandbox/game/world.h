@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "sandbox/game/monster.h"
@@ -103,6 +104,9 @@ struct ShopCount {
   }
 };
 
+// Monster ids hold the account's id less 1 times this; an account makes fewer ids than this.
+inline constexpr int kIdsPerAccount = 100000;
+
 // Everything that one account owns.
 struct World {
   Player player;
@@ -120,10 +124,14 @@ struct World {
                                    {2, 2, "よろしくおねがいします。"}};
   UserSetting setting;
   Date last_call;
-  int last_id = 0;  // of monsters, furniture and rooms alike
+  Date friend_play_day;  // the day that the monsters' friend_play_limit counts
+  int last_id = 0;       // of monsters, furniture and rooms alike
 
   bool has_character() const { return player.style_id != 0; }
   int NewId() { return ++last_id; }
+  // A visitor sees another's monsters beside its own, so their ids differ from every other
+  // account's: the account's place leads, 0 for the first. Monsters made before keep theirs.
+  int NewMonsterId() { return std::max(player.id - 1, 0) * kIdsPerAccount + NewId(); }
 
   void Fields(auto& field) {
     field("player", player);
@@ -140,6 +148,7 @@ struct World {
     field("comments", comments);
     field("setting", setting);
     field("last_call", last_call);
+    field("friend_play_day", friend_play_day);
     field("last_id", last_id);
   }
 };

@@ -1,0 +1,247 @@
+#include <algorithm>
+
+#include "sandbox/game/find.h"
+#include "sandbox/game/game.h"
+#include "sandbox/game/refusal.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kFriendsPerCapacity = 5;
+constexpr int kMaxCapacityOfFriends = 5;
+constexpr int kPlaysWithFriendsADay = 10;
+
+constexpr char kNoPlayer[] = "そのプレイヤーは見つかりません。";
+
+int CapacityOfFriends(int count) {
+  return std::min(count / kFriendsPerCapacity, kMaxCapacityOfFriends);
+}
+
+bool IsBetween(const Friendship& friendship, int a, int b) {
+  return friendship.low == std::min(a, b) && friendship.high == std::max(a, b);
+}
+
+// Made, not merely planned for later.
+const Application* FindApplication(Game game, int from, int to) {
+  for (const Application& application : game.society().applications) {
+    if (application.from == from && application.to == to && application.date <= game.now) {
+      return &application;
+    }
+  }
+  return nullptr;
+}
+
+void DropApplications(Society& society, int a, int b) {
+  std::erase_if(society.applications, [&](const Application& application) {
+    return (application.from == a && application.to == b) ||
+           (application.from == b && application.to == a);
+  });
+}
+
+World& OtherPlayer(Game game, int user_id) {
+  Require(user_id != game.world.player.id, "自分自身は選べません。");
+  World* world = game.others().Find(user_id);
+  Require(world, kNoPlayer);
+  return *world;
+}
+
+void ChangeFriendCount(Player& player, int by) { SetFriendCount(player, player.friend_num + by); }
+
+FriendListData Row(Game game, const World& world, int list_type) {
+  const Player& player = world.player;
+  const Friendship* friendship = nullptr;
+  for (const Friendship& candidate : game.society().friendships) {
+    if (IsBetween(candidate, player.id, game.world.player.id)) friendship = &candidate;
+  }
+  const Comment* comment = Find(world.comments, &Comment::type, 2);
+  return {.id = player.id,
+          .name = player.name,
+          .style_id = player.style_id,
+          .knighthood = player.knighthood,
+          .lv = player.lv,
+          .friendship = friendship ? friendship->friendship : 0,
+          .trans_num = player.trans_num,
+          .list_type_id = list_type,
+          .comment = comment ? comment->comment : "",
+          .last_date = world.last_call};
+}
+
+Guest FriendMonster(Game game, int monster_id) {
+  // The owner's id leads a monster's id.
+  const int owner = monster_id / kIdsPerAccount + 1;
+  World* home = owner == game.world.player.id ? nullptr : game.others().Find(owner);
+  Require(home && AreFriends(game.society(), owner, game.world.player.id),
+          "友だちのモンスターにしかできません。");
+  Monster* monster = Find(home->monsters, &Monster::user_monster_id, monster_id);
+  Require(monster && monster->summon && !IsOut(*home, monster_id),
+          "そのモンスターは見つかりません。");
+  return {*home, *monster};
+}
+
+}  // namespace
+
+bool AreFriends(const Society& society, int a, int b) {
+  return std::ranges::any_of(society.friendships, [&](const Friendship& friendship) {
+    return IsBetween(friendship, a, b);
+  });
+}
+
+bool Estranged(const Society& society, int a, int b) {
+  return std::ranges::any_of(society.blocks, [&](const Block& block) {
+    return (block.by == a && block.whom == b) || (block.by == b && block.whom == a);
+  });
+}
+
+std::vector<int> FriendsOf(const Society& society, int user_id) {
+  std::vector<int> friends;
+  for (const Friendship& friendship : society.friendships) {
+    if (friendship.low == user_id) friends.push_back(friendship.high);
+    if (friendship.high == user_id) friends.push_back(friendship.low);
+  }
+  return friends;
+}
+
+void SetFriendCount(Player& player, int count) {
+  player.max_map += CapacityOfFriends(count) - CapacityOfFriends(player.friend_num);
+  player.friend_num = count;
+}
+
+std::vector<FriendListData> FriendList(Game game, ListType type) {
+  const Society& society = game.society();
+  const int me = game.world.player.id;
+  std::vector<int> ids;
+  if (type == ListType::kFriends) ids = FriendsOf(society, me);
+  for (const Application& application : society.applications) {
+    if (application.date > game.now) continue;
+    if (type == ListType::kSent && application.from == me) ids.push_back(application.to);
+    if (type == ListType::kReceived && application.to == me) ids.push_back(application.from);
+  }
+  for (const Block& block : society.blocks) {
+    if (type == ListType::kBlocked && block.by == me) ids.push_back(block.whom);
+  }
+  std::vector<FriendListData> rows;
+  for (const int id : ids) {
+    if (const World* world = game.others().Find(id)) {
+      rows.push_back(Row(game, *world, static_cast<int>(type)));
+    }
+  }
+  return rows;
+}
+
+std::vector<FriendListData> SearchPlayer(Game game, int user_id) {
+  const int me = game.world.player.id;
+  const World* world = user_id == me ? nullptr : game.others().Find(user_id);
+  if (!world || !world->setting.search_flg || Estranged(game.society(), me, user_id)) return {};
+  const Society& society = game.society();
+  int type = 0;
+  if (AreFriends(society, me, user_id)) {
+    type = static_cast<int>(ListType::kFriends);
+  } else if (FindApplication(game, me, user_id)) {
+    type = static_cast<int>(ListType::kSent);
+  } else if (FindApplication(game, user_id, me)) {
+    type = static_cast<int>(ListType::kReceived);
+  }
+  return {Row(game, *world, type)};
+}
+
+void Apply(Game game, int user_id) {
+  const World& other = OtherPlayer(game, user_id);
+  Society& society = game.society();
+  const Player& me = game.world.player;
+  Require(!Estranged(society, me.id, user_id), "そのプレイヤーには申請できません。");
+  Require(!AreFriends(society, me.id, user_id), "すでに友だちです。");
+  Require(!FindApplication(game, me.id, user_id), "すでに申請しています。");
+  Require(!FindApplication(game, user_id, me.id), "そのプレイヤーから申請が届いています。");
+  Require(std::ranges::count_if(society.applications,
+                                [&](const Application& application) {
+                                  return application.from == me.id;
+                                }) < kMaxPendingApplications,
+          "これ以上、申請できません。");
+  Require(me.friend_num < me.max_friends, "友だちがいっぱいです。");
+  Require(other.player.friend_num < other.player.max_friends,
+          "そのプレイヤーの友だちがいっぱいです。");
+  // One that the other has not made yet gives way to this.
+  DropApplications(society, me.id, user_id);
+  society.applications.push_back({.from = me.id, .to = user_id, .date = game.now});
+}
+
+void Withdraw(Game game, int user_id) {
+  Require(FindApplication(game, game.world.player.id, user_id), "その申請は見つかりません。");
+  DropApplications(game.society(), game.world.player.id, user_id);
+}
+
+void Answer(Game game, int user_id, bool accept) {
+  Player& me = game.world.player;
+  Require(FindApplication(game, user_id, me.id), "その申請は見つかりません。");
+  World& other = OtherPlayer(game, user_id);
+  Society& society = game.society();
+  if (accept) {
+    Require(me.friend_num < me.max_friends, "友だちがいっぱいです。");
+    Require(other.player.friend_num < other.player.max_friends,
+            "そのプレイヤーの友だちがいっぱいです。");
+    society.friendships.push_back({std::min(me.id, user_id), std::max(me.id, user_id)});
+    ChangeFriendCount(me, 1);
+    ChangeFriendCount(other.player, 1);
+  }
+  DropApplications(society, me.id, user_id);
+}
+
+void EndFriendship(Game game, int user_id) {
+  Player& me = game.world.player;
+  Require(AreFriends(game.society(), me.id, user_id), "友だちではありません。");
+  World& other = OtherPlayer(game, user_id);
+  std::erase_if(game.society().friendships, [&](const Friendship& friendship) {
+    return IsBetween(friendship, me.id, user_id);
+  });
+  ChangeFriendCount(me, -1);
+  ChangeFriendCount(other.player, -1);
+}
+
+void BlockFriend(Game game, int user_id) {
+  EndFriendship(game, user_id);
+  game.society().blocks.push_back({.by = game.world.player.id, .whom = user_id});
+}
+
+void Unblock(Game game, int user_id) {
+  const int me = game.world.player.id;
+  const auto erased = std::erase_if(game.society().blocks, [&](const Block& block) {
+    return block.by == me && block.whom == user_id;
+  });
+  Require(erased > 0, "そのプレイヤーはブラックリストにいません。");
+}
+
+World& Visit(Game game, int user_id) {
+  World& other = OtherPlayer(game, user_id);
+  const int me = game.world.player.id;
+  if (!AreFriends(game.society(), me, user_id)) {
+    Require(other.setting.visit_flg && !Estranged(game.society(), me, user_id),
+            "そのプレイヤーの家には訪問できません。");
+  }
+  return other;
+}
+
+Guest FeedFriendMonster(Game game, int mst_item_id, int monster_id) {
+  const Guest guest = FriendMonster(game, monster_id);
+  const MstItem& meal = UseUp(game, mst_item_id, kMeals);
+  Nourish({game.master, guest.home, game.now}, guest.monster, meal);
+  return guest;
+}
+
+Guest PlayWithFriendMonster(Game game, int monster_id) {
+  const Guest guest = FriendMonster(game, monster_id);
+  World& home = guest.home;
+  if (home.friend_play_day < game.now.StartOfDay()) {
+    for (Monster& monster : home.monsters) monster.friend_play_limit = 0;
+    home.friend_play_day = game.now.StartOfDay();
+  }
+  Monster& monster = guest.monster;
+  Entertain({game.master, home, game.now}, monster, monster.friend_play_limit,
+            kPlaysWithFriendsADay);
+  return guest;
+}
+
+int PendingApplications(Game game) {
+  return static_cast<int>(FriendList(game, ListType::kReceived).size());
+}
+
+}  // namespace sandbox

@@ -1,0 +1,166 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "sandbox/game/find.h"
+#include "sandbox/game/game.h"
+#include "sandbox/game/refusal.h"
+
+namespace sandbox {
+namespace {
+
+// Characters, as the client counts them; the limit is twice that in Shift_JIS bytes.
+constexpr int kMessageLength = 30;
+constexpr std::int64_t kKeptFor = 30 * Date::kDay;
+
+constexpr char kNoMail[] = "そのメールは見つかりません。";
+
+bool InInbox(Game game, const Mail& mail) {
+  return mail.to == game.world.player.id && !mail.received && mail.limit_date > game.now;
+}
+
+// Newest first.
+std::vector<Mail> Select(Game game, auto&& keep) {
+  std::vector<Mail> mails;
+  for (const Mail& mail : game.society().mail) {
+    if (keep(mail)) mails.push_back(mail);
+  }
+  std::ranges::stable_sort(mails, std::greater{}, &Mail::date);
+  return mails;
+}
+
+// One line break at most, as the send form keeps.
+void RequireFitMessage(const std::string& message) {
+  std::string flat = message;
+  Require(std::ranges::count(flat, '\n') <= 1, "入力禁止文字があります。");
+  std::ranges::replace(flat, '\n', ' ');
+  Require(IsFitText(flat), "入力禁止文字があります。");
+  Require(ShiftJisBytes(flat) <= 2 * kMessageLength, "文字数がオーバーしています。");
+}
+
+// The friend who receives, and a new mail to them from the player.
+Mail& Post(Game game, int user_id, const std::string& message) {
+  const int me = game.world.player.id;
+  Require(user_id != me && AreFriends(game.society(), me, user_id), "友だちにしか郵送できません。");
+  RequireFitMessage(message);
+  Society& society = game.society();
+  society.mail.push_back({.id = society.NewId(),
+                          .mes = message,
+                          .name = game.world.player.name,
+                          .date = game.now,
+                          .limit_date = game.now + kKeptFor,
+                          .to = user_id,
+                          .from = me});
+  return society.mail.back();
+}
+
+// Wallpapers, floors and backdrops are held once for each room that uses them.
+int InUse(const World& world, int mst_item_id) {
+  return static_cast<int>(std::ranges::count_if(world.rooms, [&](const Room& room) {
+    return room.floor_mst_item_id == mst_item_id || room.wall_mst_item_id == mst_item_id ||
+           room.background_mst_item_id == mst_item_id;
+  }));
+}
+
+// Whether all of what the mail holds can be taken now.
+bool Fits(Game game, const Mail& mail) {
+  if (mail.mst_item_id != 0) {
+    if (!Find(game.master.items, &MstItem::id, mail.mst_item_id)) return false;
+    if (HeldCount(game.world, mail.mst_item_id) + mail.num > ItemCapacity(game)) return false;
+  }
+  return mail.mst_furniture_item_id == 0 ||
+         Find(game.master.furniture, &MstFurniture::id, mail.mst_furniture_item_id);
+}
+
+}  // namespace
+
+std::vector<Mail> Inbox(Game game) {
+  return Select(game, [&](const Mail& mail) { return InInbox(game, mail); });
+}
+
+std::vector<Mail> SentMail(Game game) {
+  return Select(game, [&](const Mail& mail) { return mail.from == game.world.player.id; });
+}
+
+std::vector<Mail> ReceivedMail(Game game, int post_category_id) {
+  return Select(game, [&](const Mail& mail) {
+    return mail.to == game.world.player.id && mail.received &&
+           mail.post_category_id == post_category_id;
+  });
+}
+
+Items ReceiveMail(Game game, const std::vector<int>& mail_ids) {
+  Society& society = game.society();
+  std::vector<Mail*> mails;
+  for (const int id : mail_ids) {
+    Mail* mail = Find(society.mail, &Mail::id, id);
+    Require(mail && InInbox(game, *mail), kNoMail);
+    Require(std::ranges::find(mails, mail) == mails.end(), kMalformed);
+    mails.push_back(mail);
+  }
+  Require(mails.size() == 1 || std::ranges::none_of(mails, &Mail::mst_furniture_item_id),
+          "家具は1通ずつ受け取ってください。");
+  Items gains;
+  int received = 0;
+  for (Mail* mail : mails) {
+    if (!Fits(game, *mail)) continue;
+    if (mail->mst_item_id != 0 && mail->num > 0)
+      GainItem(game, mail->mst_item_id, mail->num, gains);
+    if (mail->mst_furniture_item_id != 0) {
+      GainFurniture(game, mail->mst_furniture_item_id, gains, mail->furniture_item_lv);
+    }
+    Money& money = game.world.money;
+    money.zec += mail->zec;
+    money.vel_free += mail->free_vel;
+    money.maou_point += mail->maou_point;
+    mail->received = true;
+    ++received;
+  }
+  Require(received > 0, "所持数の上限を超えるか、わからないアイテムのため受け取れません。");
+  return gains;
+}
+
+void DiscardMail(Game game, int mail_id) {
+  Society& society = game.society();
+  const Mail* mail = Find(society.mail, &Mail::id, mail_id);
+  Require(mail && InInbox(game, *mail), kNoMail);
+  Require(mail->post_category_id == kOrdinaryMail, "通常のメッセージ以外は消去できません。");
+  society.mail.erase(society.mail.begin() + (mail - society.mail.data()));
+}
+
+void SendStackItem(Game game, int user_id, const std::string& message, int mst_item_id, int num) {
+  // What the shop would not buy cannot be sent either.
+  const MstItem* item = Find(game.master.items, &MstItem::id, mst_item_id);
+  Require(item && item->zec_sale > 0, "そのアイテムは郵送できません。");
+  Require(num >= 1 && num <= HeldCount(game.world, mst_item_id) - InUse(game.world, mst_item_id),
+          "そのアイテムをそれだけ持っていません。");
+  Mail& mail = Post(game, user_id, message);
+  mail.mst_item_id = mst_item_id;
+  mail.num = num;
+  TakeItem(game, mst_item_id, num);
+}
+
+void SendFurniture(Game game, int user_id, const std::string& message,
+                   const std::vector<int>& furniture_ids) {
+  Require(!furniture_ids.empty(), kMalformed);
+  auto& pieces = game.world.items.furniture;
+  for (const int id : furniture_ids) {
+    const auto piece = std::ranges::find(pieces, id, &Furniture::id);
+    Require(piece != pieces.end() && piece->placement.room_id == 0, "その家具は倉庫にありません。");
+    const MstFurniture* kind =
+        Find(game.master.furniture, &MstFurniture::id, piece->mst_furniture_item_id);
+    Require(kind && kind->zec_sale > 0, "その家具は郵送できません。");
+    // Each piece goes in a mail of its own.
+    Mail& mail = Post(game, user_id, message);
+    mail.mst_furniture_item_id = piece->mst_furniture_item_id;
+    mail.furniture_item_lv = piece->level;
+    pieces.erase(piece);
+  }
+}
+
+void SendZec(Game game, int user_id, const std::string& message, int zec) {
+  Require(zec >= 1 && zec <= game.world.money.zec, "ZECが足りません。");
+  Post(game, user_id, message).zec = zec;
+  game.world.money.zec -= zec;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,283 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "sandbox/content.h"
+#include "sandbox/game/game.h"
+#include "sandbox/game/json.h"
+#include "sandbox/game/refusal.h"
+#include "sandbox/sandbox_test.h"
+#include "sandbox/social_test.h"
+
+namespace sandbox {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+TEST_F(SocialTest, APlayerMeetsFriendsApplicantsAndABlacklistAndTheCountsAgree) {
+  const Json world = Load();
+  const Json friends = List(kFriends);
+  EXPECT_GT(friends.size(), 9u);
+  EXPECT_EQ(world["player_data"]["friend_num"], friends.size());
+  EXPECT_EQ(world["friend_request_count"], 3);
+  EXPECT_EQ(ListIds(kReceived).size(), 3u);
+  EXPECT_THAT(ListIds(kSent), testing::ElementsAre(Other(kApplied)));
+  EXPECT_EQ(ListIds(kBlocklist).size(), 2u);
+
+  // Names and comments are the players' own text, tags and all.
+  const auto tagged = std::ranges::find(friends, Other(kTagged),
+                                        [](const Json& row) { return row["id"].get<int>(); });
+  ASSERT_NE(tagged, friends.end());
+  EXPECT_EQ((*tagged)["name"], "<size=80>X");
+  EXPECT_EQ((*tagged)["list_type_id"], kFriends);
+
+  // One more applies a few minutes into play.
+  now += 5 * 60;
+  EXPECT_EQ(Load()["friend_request_count"], 4);
+  EXPECT_THAT(ListIds(kReceived), Contains(Other(kLate)));
+}
+
+TEST_F(SocialTest, AnApplicationIsAcceptedALittleLaterAndAcceptingRaisesBothCounts) {
+  const Json found = client.Call("/friend/search", User(Other(kAccepter)))["friend_list_data"];
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]["list_type_id"], 0);
+  client.Call("/friend/apply", User(Other(kAccepter), true));
+  EXPECT_THAT(ListIds(kSent), Contains(Other(kAccepter)));
+  EXPECT_THAT(ListIds(kFriends), Not(Contains(Other(kAccepter))));
+  now += 2 * 60;
+  EXPECT_THAT(ListIds(kFriends), Contains(Other(kAccepter)));
+  EXPECT_THAT(ListIds(kSent), Not(Contains(Other(kAccepter))));
+
+  // At 15 friends the house holds one rank more, as the client works it out too.
+  const Json before = Load()["player_data"];
+  ASSERT_EQ(before["friend_num"], 13);
+  const std::vector<int> applicants = ListIds(kReceived);
+  client.Call("/friend/accept", User(applicants[0], true));
+  client.Call("/friend/accept", User(applicants[1], true));
+  client.Call("/friend/accept", User(applicants[2], false));
+  const Json after = Load();
+  EXPECT_EQ(after["player_data"]["friend_num"], 15);
+  EXPECT_EQ(after["player_data"]["max_map"], before["max_map"].get<int>() + 1);
+  EXPECT_EQ(after["friend_request_count"], 0);
+  EXPECT_THAT(ListIds(kFriends), Not(Contains(applicants[2])));
+}
+
+TEST_F(SocialTest, TwoPlayersBefriendEndAndBlacklistInOneStepEach) {
+  int them = 0;
+  TinyClient other = Newcomer(&them);
+  const int friends = Load()["player_data"]["friend_num"];
+  client.Call("/friend/apply", User(them, true));
+  other.Call("/friend/accept", User(me, true));
+  EXPECT_EQ(Load()["player_data"]["friend_num"], friends + 1);
+  EXPECT_EQ(other.Call("/main/get_data_user")["player_data"]["friend_num"], friends + 1);
+
+  // A player's blacklist keeps either from visiting the other.
+  other.Call("/friend/bracklist_set", User(me));
+  EXPECT_EQ(Load()["player_data"]["friend_num"], friends);
+  EXPECT_THAT(ListIds(kFriends), Not(Contains(them)));
+  ExpectRefusedAlone("/friend/select", User(them), "訪問できません");
+  ExpectRefusedAlone("/friend/apply", User(them, true), "申請できません");
+  other.Call("/friend/bracklist_release", User(me));
+  client.Call("/friend/select", User(them));
+
+  client.Call("/friend/apply", User(them, true));
+  other.Call("/friend/accept", User(me, true));
+  client.Call("/friend/insulation", User(them));
+  EXPECT_EQ(other.Call("/main/get_data_user")["player_data"]["friend_num"], friends);
+}
+
+TEST_F(SocialTest, EachRefusalLeavesBothPlayersAsTheyWere) {
+  const struct {
+    const char* path;
+    Json request;
+    const char* reason;
+  } kRefusals[] = {
+      {"/friend/apply", User(me, true), "自分自身"},
+      {"/friend/apply", User(Other(kSakura), true), "すでに友だち"},
+      {"/friend/apply", User(Other(kApplied), true), "すでに申請"},
+      {"/friend/apply", User(Other(kApplicant), true), "申請が届いて"},
+      {"/friend/apply", User(Other(kBlocked), true), "申請できません"},
+      {"/friend/apply", User(999999, true), "見つかりません"},
+      {"/friend/apply", User(Other(kStranger), false), "申請は見つかりません"},
+      // Not yet made, it cannot be answered.
+      {"/friend/accept", User(Other(kLate), true), "申請は見つかりません"},
+      {"/friend/accept", User(Other(kApplied), true), "申請は見つかりません"},
+      {"/friend/insulation", User(Other(kStranger)), "友だちではありません"},
+      {"/friend/bracklist_set", User(Other(kApplicant)), "友だちではありません"},
+      {"/friend/bracklist_release", User(Other(kSakura)), "ブラックリストにいません"},
+      {"/friend/select", User(Other(kHidden)), "訪問できません"},
+      {"/friend/select", User(Other(kBlocked)), "訪問できません"},
+      {"/friend/select", User(me), "自分自身"},
+      {"/friend/get_list", {{"type", 5}}, "形式"},
+  };
+  for (const auto& refusal : kRefusals) {
+    ExpectRefusedAlone(refusal.path, refusal.request, refusal.reason);
+  }
+}
+
+TEST_F(SocialTest, TheSearchFindsOnlyThoseWhoWantToBeFound) {
+  EXPECT_EQ(
+      client.Call("/friend/search", User(Other(kSakura)))["friend_list_data"][0]["list_type_id"],
+      kFriends);
+  for (const int hidden : {Other(kHidden), Other(kBlocked), me, 0, 999999}) {
+    EXPECT_EQ(client.Call("/friend/search", User(hidden))["friend_list_data"], Json::array())
+        << hidden;
+  }
+}
+
+TEST_F(SocialTest, AtMostTenApplicationsWait) {
+  std::vector<int> ids;
+  for (int i = 0; i < 10; ++i) {
+    int id = 0;
+    Newcomer(&id);
+    ids.push_back(id);
+  }
+  // One is pending from the start.
+  for (int i = 0; i < 9; ++i) client.Call("/friend/apply", User(ids[i], true));
+  ExpectRefusedAlone("/friend/apply", User(ids[9], true), "これ以上");
+  client.Call("/friend/apply", User(ids[0], false));
+  client.Call("/friend/apply", User(ids[9], true));
+}
+
+TEST_F(SocialTest, AVisitorFeedsAndPlaysOnlyInAFriendsHouse) {
+  // A friend with visits off is still a friend.
+  const Json house = client.Call("/friend/select", User(Other(kShy)));
+  EXPECT_EQ(house["player_data"]["id"], Other(kShy));
+  EXPECT_EQ(house["item_data"]["stackItemData"], Json::array());
+  ASSERT_FALSE(house["room_data"].empty());
+  const Json monster = house["monster_data"][0];
+  const int id = monster["user_monster_id"];
+  const int breads = Held(kBread);
+  const Json fed = client.Call("/friend/meal", Meal(id, kBread));
+  EXPECT_EQ(fed["player_data"]["id"], Other(kShy));
+  EXPECT_EQ(fed["monster_data"][0]["user_monster_id"], id);
+  EXPECT_GT(fed["monster_data"][0]["satiety"], monster["satiety"]);
+  EXPECT_EQ(Held(kBread), breads - 1);
+  EXPECT_EQ(client.Call("/friend/select", User(Other(kShy)))["monster_data"][0]["satiety"],
+            fed["monster_data"][0]["satiety"]);
+  client.Call("/friend/play", One(id));
+
+  // A diary may lead into a stranger's house, but its monsters are not the visitor's to care for.
+  const Json strangers = client.Call("/friend/select", User(Other(kStranger)));
+  const int theirs = strangers["monster_data"][0]["user_monster_id"];
+  ExpectRefusedAlone("/friend/meal", Meal(theirs, kBread), "友だちのモンスター");
+  ExpectRefusedAlone("/friend/play", One(theirs), "友だちのモンスター");
+  ExpectRefusedAlone("/friend/meal", Meal(MonsterId(0), kBread), "友だちのモンスター");
+  ExpectRefusedAlone("/friend/meal", Meal(id, 540000), "");
+}
+
+TEST_F(SocialTest, MonsterIdsDifferFromEveryOtherAccounts) {
+  std::set<int> ids;
+  const Json own = Load();
+  for (const Json& monster : own["monster_data"]) ids.insert(monster["user_monster_id"].get<int>());
+  for (const Seed seed : {kSakura, kStranger}) {
+    const Json house = client.Call("/friend/select", User(Other(seed)));
+    for (const Json& monster : house["monster_data"]) {
+      EXPECT_TRUE(ids.insert(monster["user_monster_id"].get<int>()).second);
+    }
+  }
+}
+
+// The others are made once for a database, and what players share is kept with the accounts.
+class OthersKeptTest : public SandboxTest {};
+
+TEST_F(OthersKeptTest, WhatPlayersShareSurvivesARestartAndTheOthersAreMadeOnce) {
+  const std::string folder = testing::TempDir() + "others-" + std::to_string(getpid());
+  Start(folder);
+  const Identity identity = Become(Preset::kSettled);
+  const std::vector<int> others = server->Others();
+  client.Call("/friend/apply", User(others[kAccepter], true));
+  const Json friends = client.Call("/friend/get_list", {{"type", 1}});
+
+  Start(folder);
+  client.Login(identity);
+  EXPECT_EQ(server->Others(), others);
+  EXPECT_EQ(client.Call("/friend/get_list", {{"type", 1}}), friends);
+  now += 2 * 60;
+  EXPECT_EQ(client.Call("/friend/get_list", {{"type", 1}})["friend_list_data"].size(),
+            friends["friend_list_data"].size() + 1);
+  server.reset();
+  std::filesystem::remove_all(folder);
+}
+
+// Players whose lists can be filled, which the seeded ones cannot reach.
+class Town : public Neighbours {
+ public:
+  explicit Town(int players = 0) {
+    for (int i = 0; i < players; ++i) worlds_[AddPlayer()].player.style_id = 1;
+  }
+  Society& society() override { return society_; }
+  World* Find(int user_id) override {
+    const auto found = worlds_.find(user_id);
+    return found == worlds_.end() ? nullptr : &found->second;
+  }
+  int AddPlayer() override {
+    const int id = static_cast<int>(worlds_.size()) + 1;
+    worlds_[id].player.id = id;
+    return id;
+  }
+  Json Everything() {
+    Json all = society_;
+    for (const auto& [id, world] : worlds_) all["worlds"].push_back(world);
+    return all;
+  }
+
+ private:
+  std::map<int, World> worlds_;
+  Society society_;
+};
+
+TEST(OthersTest, EachOfTheOthersHousesKeepsTheLayoutRules) {
+  const Content content(DOVRA_CONTENT_DIR);
+  Town town;
+  const Date now{kWednesdayNoon};
+  SeedOthers(content.master(), town, now);
+  ASSERT_FALSE(town.society().others.empty());
+  for (const int id : town.society().others) {
+    World& world = *town.Find(id);
+    EXPECT_NO_THROW(ChangeLayout({content.master(), world, now}, {}, {})) << world.player.name;
+    EXPECT_FALSE(InTutorial(world));
+  }
+}
+
+TEST(FriendRulesTest, FullListsRefuseApplicationsAndAcceptsOfEitherSide) {
+  const Master master;
+  Town town(3);
+  World& mine = *town.Find(1);
+  const Game game{master, mine, Date{kWednesdayNoon}, &town};
+  town.society().applications.push_back({.from = 3, .to = 1, .date = Date{kWednesdayNoon}});
+  const struct {
+    int full;  // whose list is full
+    std::function<void()> call;
+    const char* reason;
+  } kCases[] = {
+      {1, [&] { Apply(game, 2); }, "友だちがいっぱいです。"},
+      {2, [&] { Apply(game, 2); }, "そのプレイヤーの友だちがいっぱいです。"},
+      {1, [&] { Answer(game, 3, true); }, "友だちがいっぱいです。"},
+      {3, [&] { Answer(game, 3, true); }, "そのプレイヤーの友だちがいっぱいです。"},
+  };
+  for (const auto& refusal : kCases) {
+    Player& full = town.Find(refusal.full)->player;
+    full.friend_num = full.max_friends;
+    const Json before = town.Everything();
+    try {
+      refusal.call();
+      ADD_FAILURE() << refusal.reason;
+    } catch (const Refusal& error) {
+      EXPECT_STREQ(error.what(), refusal.reason);
+    }
+    EXPECT_EQ(town.Everything(), before) << refusal.reason;
+    full.friend_num = 0;
+  }
+  // A refusal of the application needs no room.
+  mine.player.friend_num = mine.player.max_friends;
+  Answer(game, 3, false);
+  EXPECT_TRUE(town.society().applications.empty());
+}
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,186 @@
+#include <algorithm>
+
+#include "sandbox/sandbox_test.h"
+#include "sandbox/social_test.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kCandy = 500100;
+constexpr int kFloor = 2000100;  // one is laid in the settled player's room
+constexpr int kCandlestick = 40001;
+
+class PostTest : public SocialTest {
+ protected:
+  Json Inbox(TinyClient& reader) { return reader.Call("/post/get_data")["post_data"]; }
+  Json Inbox() { return Inbox(client); }
+  // The first mail of the inbox whose message is that.
+  int MailId(const std::string& mes, TinyClient* reader = nullptr) {
+    for (const Json& mail : Inbox(reader ? *reader : client)) {
+      if (mail["mes"] == mes) return mail["id"];
+    }
+    ADD_FAILURE() << "no mail " << mes;
+    return 0;
+  }
+  Json Receive(const std::vector<int>& ids) {
+    return client.Call("/post/receipt", {{"post_ids", ids}});
+  }
+  // A friend of the player, who is one of theirs.
+  TinyClient Friend(int* user_id) {
+    TinyClient other = Newcomer(user_id);
+    client.Call("/friend/apply", User(*user_id, true));
+    other.Call("/friend/accept", User(me, true));
+    return other;
+  }
+  int StoredPiece(int mst_id, bool placed) {
+    const Json world = Load();
+    for (const Json& piece : world["item_data"]["furnitureItemData"]) {
+      if (piece["mst_furniture_item_id"] == mst_id &&
+          (piece["placement"]["room_id"] != 0) == placed)
+        return piece["id"];
+    }
+    return 0;
+  }
+};
+
+TEST_F(PostTest, TheInboxHoldsEveryKindOfMailAndReceivingTakesWhatTheyHold) {
+  const Json inbox = Inbox();
+  EXPECT_GT(inbox.size(), 12u);
+  EXPECT_EQ(Load()["post_receipt_count"], inbox.size());
+  for (const char* kind :
+       {"mst_item_id", "mst_furniture_item_id", "zec", "free_vel", "maou_point"}) {
+    EXPECT_TRUE(std::ranges::any_of(inbox, [&](const Json& mail) { return mail[kind] != 0; }))
+        << kind;
+  }
+  EXPECT_FALSE(inbox[0].contains("to"));
+
+  const int breads = Held(kBread);
+  const Json one = Receive({MailId("いつもありがとう。")});
+  EXPECT_EQ(one["item_data"]["stackItemData"][0]["num"], 5);
+  EXPECT_EQ(Held(kBread), breads + 5);
+  EXPECT_EQ(one["post_data"].size(), inbox.size() - 1);
+
+  // Receiving all: what fits comes, the rest stays; furniture comes one mail at a time.
+  const Json money = Load()["money"];
+  std::vector<int> all;
+  for (const Json& mail : one["post_data"]) {
+    if (mail["mst_furniture_item_id"] == 0) all.push_back(mail["id"]);
+  }
+  const Json rest = Receive(all);
+  EXPECT_EQ(rest["money"]["zec"], money["zec"].get<int>() + 3000 + 500 + 1000);
+  EXPECT_EQ(rest["money"]["vel_free"], money["vel_free"].get<int>() + 10);
+  EXPECT_EQ(rest["money"]["maou_point"], money["maou_point"].get<int>() + 50);
+  std::vector<int> left;
+  for (const Json& mail : rest["post_data"]) left.push_back(mail["id"]);
+  ASSERT_EQ(left.size(), 4u);  // three pieces and an item that the game does not know
+  ExpectRefusedAlone("/post/receipt", {{"post_ids", left}}, "1通ずつ");
+  ExpectRefusedAlone("/post/receipt", {{"post_ids", std::vector{MailId("ふしぎな贈り物。")}}},
+                     "受け取れません");
+  const Json chair = Receive({MailId("いすをあげるね")});
+  EXPECT_EQ(chair["item_data"]["furnitureItemData"][0]["mst_furniture_item_id"], 40007);
+  EXPECT_EQ(chair["item_data"]["furnitureItemData"][0]["level"], 1);
+
+  const Json history = client.Call("/post/get_receipt_history", {{"mst_post_category_id", 1}});
+  EXPECT_TRUE(std::ranges::any_of(
+      history["post_data"], [](const Json& mail) { return mail["mes"] == "いすをあげるね"; }));
+}
+
+TEST_F(PostTest, AMailThatWouldPassTheCapacityStaysWhileTheOthersCome) {
+  // Fill up with bread until the shop refuses more.
+  while (client.Decode(client.Send(
+             "/shop/buy_zec",
+             {{"mst_shop_id", 1}, {"item_type", 1}, {"num", 1}}))["header"]["status"] == 0) {
+  }
+  const int bread = MailId("いつもありがとう。");
+  ExpectRefusedAlone("/post/receipt", {{"post_ids", std::vector{bread}}}, "上限");
+  const Json reply = Receive({bread, MailId("おすそわけ！")});
+  EXPECT_EQ(reply["item_data"]["stackItemData"][0]["mst_item_id"], kCandy);
+  EXPECT_TRUE(std::ranges::any_of(reply["post_data"],
+                                  [&](const Json& mail) { return mail["id"] == bread; }));
+}
+
+TEST_F(PostTest, OnlyOrdinaryMessagesAreDiscardedAndMailExpires) {
+  ExpectRefusedAlone("/post/discard", {{"post_id", MailId("おこづかいです。")}},
+                     "通常のメッセージ");
+  const auto count = Inbox().size();
+  EXPECT_EQ(client.Call("/post/discard", {{"post_id", MailId("おすそわけ！")}})["post_data"].size(),
+            count - 1);
+  MailId("もうすぐ期限だよ");
+  now += 60 * 60;
+  EXPECT_EQ(Inbox().size(), count - 2);
+}
+
+TEST_F(PostTest, AFriendReceivesWhatIsSentAsAnOrdinaryMessageFromTheSender) {
+  int them = 0;
+  TinyClient other = Friend(&them);
+  const int candles = Held(kCandy);
+  const int piece = StoredPiece(kCandlestick, false);
+  const int zec = Load()["money"]["zec"];
+  client.Call("/post/send_stack_item",
+              {{"user_id", them}, {"mes", "どうぞ"}, {"mst_item_id", kCandy}, {"item_num", 2}});
+  client.Call("/post/send_furniture_item",
+              {{"user_id", them}, {"mes", "家具\nです"}, {"user_item_id", std::vector{piece}}});
+  const Json paid =
+      client.Call("/post/send_zec", {{"user_id", them}, {"mes", "おかね"}, {"zec", 700}});
+  EXPECT_EQ(paid["money"]["zec"], zec - 700);
+  EXPECT_EQ(Held(kCandy), candles - 2);
+  EXPECT_NE(StoredPiece(kCandlestick, false), piece);
+  EXPECT_EQ(client.Call("/post/get_send_history")["post_data"].size(), 3u);
+
+  const Json inbox = Inbox(other);
+  ASSERT_GE(inbox.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(inbox[i]["post_category_id"], 1);
+    EXPECT_EQ(inbox[i]["name"], "ルシア");
+  }
+  const Json got =
+      other.Call("/post/receipt", {{"post_ids", std::vector{MailId("おかね", &other)}}});
+  EXPECT_EQ(got["money"]["zec"], other.Call("/main/get_data_user")["money"]["zec"]);
+  other.Call("/post/receipt", {{"post_ids", std::vector{MailId("家具\nです", &other)}}});
+
+  // Mail is its owner's alone.
+  const int theirs = MailId("どうぞ", &other);
+  ExpectRefusedAlone("/post/receipt", {{"post_ids", std::vector{theirs}}}, "見つかりません");
+  ExpectRefusedAlone("/post/discard", {{"post_id", theirs}}, "見つかりません");
+}
+
+TEST_F(PostTest, ASenderSendsOnlyWhatItOwnsUnplacedAndSendableToAFriend) {
+  int them = 0;
+  Friend(&them);
+  const auto stack = [&](int user_id, const std::string& mes, int item, int num) {
+    return Json{{"user_id", user_id}, {"mes", mes}, {"mst_item_id", item}, {"item_num", num}};
+  };
+  const struct {
+    const char* path;
+    Json request;
+    const char* reason;
+  } kRefusals[] = {
+      {"/post/send_stack_item", stack(Other(kStranger), "やあ", kBread, 1), "友だちにしか"},
+      {"/post/send_stack_item", stack(me, "やあ", kBread, 1), "友だちにしか"},
+      {"/post/send_stack_item", stack(them, "やあ", kBread, 11), "持っていません"},
+      {"/post/send_stack_item", stack(them, "やあ", kBread, 0), "持っていません"},
+      // Three floors are held and one is laid.
+      {"/post/send_stack_item", stack(them, "やあ", kFloor, 3), "持っていません"},
+      {"/post/send_stack_item", stack(them, "やあ", 540000, 1), "郵送できません"},
+      {"/post/send_stack_item", stack(them, "", kBread, 1), "入力禁止"},
+      {"/post/send_stack_item", stack(them, "a\nb\nc", kBread, 1), "入力禁止"},
+      {"/post/send_stack_item", stack(them, std::string(61, 'a'), kBread, 1), "オーバー"},
+      {"/post/send_furniture_item",
+       {{"user_id", them},
+        {"mes", "やあ"},
+        {"user_item_id", std::vector{StoredPiece(kCandlestick, true)}}},
+       "倉庫にありません"},
+      {"/post/send_furniture_item",
+       {{"user_id", them}, {"mes", "やあ"}, {"user_item_id", std::vector{987654321}}},
+       "倉庫にありません"},
+      {"/post/send_zec", {{"user_id", them}, {"mes", "やあ"}, {"zec", 0}}, "ZEC"},
+      {"/post/send_zec", {{"user_id", them}, {"mes", "やあ"}, {"zec", 99999999}}, "ZEC"},
+  };
+  for (const auto& refusal : kRefusals) {
+    ExpectRefusedAlone(refusal.path, refusal.request, refusal.reason);
+  }
+  client.Call("/post/send_stack_item", stack(them, "やあ", kFloor, 2));
+}
+
+}  // namespace
+}  // namespace sandbox
