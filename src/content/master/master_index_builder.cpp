@@ -50,7 +50,8 @@ void IndexByGroup(RecordGroups<T>& groups, std::vector<T>& table, int T::* key) 
 }
 
 // The values of an index in the order of their keys, for many searches in a row: a search of a
-// list touches far less memory than one of the tree.
+// list touches far less memory than one of the tree, and keys searched in rising order are found
+// next to the last one without a search.
 template <class Value>
 class SortedValues {
  public:
@@ -60,12 +61,17 @@ class SortedValues {
     if (!std::ranges::is_sorted(entries_, {}, &Entry::key)) {
       std::ranges::sort(entries_, {}, &Entry::key);
     }
+    next_ = entries_.begin();
   }
+  SortedValues(const SortedValues&) = delete;  // `next_` points into the entries
 
   // Null when the key is absent.
-  const Value* Find(int key) const {
-    const auto found = std::ranges::lower_bound(entries_, key, {}, &Entry::key);
-    return found != entries_.end() && found->key == key ? found->value : nullptr;
+  const Value* Find(int key) {
+    if (next_ == entries_.end() || next_->key != key) {
+      next_ = std::ranges::lower_bound(entries_, key, {}, &Entry::key);
+      if (next_ == entries_.end() || next_->key != key) return nullptr;
+    }
+    return (next_++)->value;
   }
 
  private:
@@ -74,6 +80,7 @@ class SortedValues {
     const Value* value;
   };
   std::vector<Entry> entries_;
+  std::vector<Entry>::const_iterator next_;
 };
 
 // Leaves each group in a function's list once, where it first appeared.
@@ -208,8 +215,8 @@ void MasterIndexBuilder::IndexRecipes(std::vector<MstRecipeData>& table,
   };
   std::vector<Naming> namings;
   if (const auto function = out_.ItemFunctions.Get(function_id)) {
-    const SortedValues items_for_effects(out_.ItemsForEffects);
-    const SortedValues item_effects(out_.ItemEffects);
+    SortedValues items_for_effects(out_.ItemsForEffects);
+    SortedValues item_effects(out_.ItemEffects);
     for (const int group_id : function->EffectGroups) {
       const auto* items = items_for_effects.Find(group_id);
       const auto* group = item_effects.Find(group_id);
@@ -221,11 +228,17 @@ void MasterIndexBuilder::IndexRecipes(std::vector<MstRecipeData>& table,
     }
   }
   std::ranges::stable_sort(namings, {}, &Naming::recipe_id);
+  // Recipes mostly come in rising order, and then the namings of each start where the last ended.
+  // `naming` always stands at the start of one recipe's namings, or at the end.
+  auto naming = namings.cbegin();
   for (const auto& [id, recipe] : recipes) {
     std::vector<int>& item_ids = recipe_items[MstRecipeData::MakeSearchKey(
         recipe->target_type, recipe->mst_target_id, recipe->target_level)];
-    for (const Naming& naming : std::ranges::equal_range(namings, id, {}, &Naming::recipe_id)) {
-      item_ids.push_back(naming.item_id);
+    if (naming == namings.end() || naming->recipe_id != id) {
+      naming = std::ranges::lower_bound(namings, id, {}, &Naming::recipe_id);
+    }
+    for (; naming != namings.end() && naming->recipe_id == id; ++naming) {
+      item_ids.push_back(naming->item_id);
     }
   }
 }
