@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
+#include <memory_resource>
 #include <set>
 #include <string>
 #include <tuple>
@@ -14,11 +16,14 @@ namespace dovra {
 // own entry is erased.
 //
 // Each entry is one node of a search tree that also links the entries in their order, so that an
-// entry costs one allocation: the master data makes tens of thousands of them in one load.
+// entry costs one allocation: the master data makes tens of thousands of them in one load, all from
+// one arena. A map made with a memory resource takes its nodes from there, and hands the resource
+// on to the maps among its values; the plain one takes them from the default resource.
 template <class Key, class Value>
 class OrderedMap {
  public:
   using value_type = std::pair<const Key, Value>;
+  using allocator_type = std::pmr::polymorphic_allocator<>;
 
  private:
   struct Link {
@@ -26,10 +31,12 @@ class OrderedMap {
     mutable const Link* next = this;
   };
   struct Node : Link {
+    using allocator_type = OrderedMap::allocator_type;
     template <class... V>
-    explicit Node(const Key& key, V&&... value)
-        : entry(std::piecewise_construct, std::forward_as_tuple(key),
-                std::forward_as_tuple(std::forward<V>(value)...)) {}
+    Node(std::allocator_arg_t, const allocator_type& allocator, const Key& key, V&&... value)
+        : entry(std::make_obj_using_allocator<value_type>(
+              allocator, std::piecewise_construct, std::forward_as_tuple(key),
+              std::forward_as_tuple(std::forward<V>(value)...))) {}
     mutable value_type entry;  // the tree orders by the key, which stays const
   };
   // Only finding needs the tree's order, so texts go by their length first: that is cheaper to
@@ -85,18 +92,24 @@ class OrderedMap {
   using const_iterator = Iterator<true>;
 
   OrderedMap() = default;
+  explicit OrderedMap(const allocator_type& allocator) : index_(allocator) {}
   OrderedMap(std::initializer_list<value_type> entries) {
     for (const auto& [key, value] : entries) Add(key, value);
   }
-  OrderedMap(const OrderedMap& other) {
+  // A copy takes the default resource, unless it is told another.
+  OrderedMap(const OrderedMap& other, const allocator_type& allocator = {}) : index_(allocator) {
     for (const auto& [key, value] : other) Add(key, value);
   }
   // The tree hands its nodes over whole, so only the ends of the order need mending.
   OrderedMap(OrderedMap&& other) noexcept : index_(std::move(other.index_)) { TakeOrder(other); }
+  // Into another resource the entries move one by one.
+  OrderedMap(OrderedMap&& other, const allocator_type& allocator) : index_(allocator) {
+    TakeAll(other);
+  }
+  // The map keeps its resource.
   OrderedMap& operator=(OrderedMap other) {
     clear();
-    index_ = std::move(other.index_);
-    TakeOrder(other);
+    TakeAll(other);
     return *this;
   }
   ~OrderedMap() = default;
@@ -136,6 +149,7 @@ class OrderedMap {
     order_.prev = order_.next = &order_;
   }
 
+  allocator_type get_allocator() const { return index_.get_allocator(); }
   bool contains(const Key& key) const { return index_.contains(key); }
   bool empty() const { return index_.empty(); }
   std::size_t size() const { return index_.size(); }
@@ -162,6 +176,17 @@ class OrderedMap {
     return node.entry.second;
   }
 
+  // Moves the entries of `other` into this empty map, whole when they share a resource.
+  void TakeAll(OrderedMap& other) {
+    if (get_allocator() == other.get_allocator()) {
+      index_.swap(other.index_);  // this one is empty, so `other` is left empty
+      TakeOrder(other);
+      return;
+    }
+    for (auto& [key, value] : other) Emplace(key, std::move(value));
+    other.clear();
+  }
+
   // Moves the order of `other`, whose tree this one has taken, onto this one's ends.
   void TakeOrder(OrderedMap& other) {
     other.index_.clear();
@@ -172,7 +197,7 @@ class OrderedMap {
     other.order_.prev = other.order_.next = &other.order_;
   }
 
-  std::set<Node, Less> index_;
+  std::set<Node, Less, std::pmr::polymorphic_allocator<Node>> index_;
   Link order_;  // the ends of the order; its own neighbour when the map is empty
 };
 

@@ -83,6 +83,13 @@ TEST_F(MasterDataTest, ListsTheRecipeItemsOfEachProduct) {
               ElementsAre(Pair("1-1-0", ElementsAre(13))));
 }
 
+TEST(MstRecipeDataTest, SearchKeysJoinTypeIdAndLevel) {
+  using ConstSetting::ItemType;
+  EXPECT_EQ(MstRecipeData::MakeSearchKey(ItemType::Furniture, 1, 0), "2-1-0");
+  EXPECT_EQ(MstRecipeData::MakeSearchKey(ItemType{}, -2147483647 - 1, 2147483647),
+            "0--2147483648-2147483647");
+}
+
 TEST_F(MasterDataTest, FindsTheRecipesOfAnItemByType) {
   const auto recipes = [](int item_id, RecipeType type) {
     return MasterData::GetRecipesForItem(*MasterData::GetStackItemData(item_id), type);

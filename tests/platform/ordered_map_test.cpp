@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,34 @@ TEST(OrderedMapTest, CopiesAreApartFromTheOriginal) {
   copy.clear();
   EXPECT_TRUE(copy.empty());
   EXPECT_EQ(copy.begin(), copy.end());
+}
+
+TEST(OrderedMapTest, AMapInAnArenaKeepsItAndGivesItToTheMapsItHolds) {
+  std::pmr::monotonic_buffer_resource arena;
+  using Inner = OrderedMap<int, std::string>;
+  OrderedMap<int, Inner> map(&arena);
+  map[2][20] = "a";
+  EXPECT_TRUE(map.Add(1, Inner{{10, "b"}}));
+  for (const auto& [key, inner] : map) EXPECT_EQ(inner.get_allocator().resource(), &arena) << key;
+
+  // Entries from a map on the default resource move over one by one, in their order.
+  OrderedMap<int, Inner> outside;
+  outside[5][50] = "c";
+  outside[3][30] = "d";
+  map = std::move(outside);
+  EXPECT_EQ(map.get_allocator().resource(), &arena);
+  EXPECT_TRUE(outside.empty());
+  std::vector<std::pair<int, int>> walked;
+  for (const auto& [key, inner] : map) {
+    EXPECT_EQ(inner.get_allocator().resource(), &arena);
+    for (const auto& entry : inner) walked.emplace_back(key, entry.first);
+  }
+  EXPECT_THAT(walked, ElementsAre(Pair(5, 50), Pair(3, 30)));
+
+  // A copy is the caller's own, on the default resource.
+  const OrderedMap<int, Inner> copy = map;
+  EXPECT_EQ(copy.get_allocator().resource(), std::pmr::get_default_resource());
+  EXPECT_EQ(copy.Find(3)->Get(30), "d");
 }
 
 }  // namespace

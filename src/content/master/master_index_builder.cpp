@@ -35,25 +35,23 @@ void AddOnce(OrderedMap<int, T>& index, int key, T value, const char* what) {
   }
 }
 
+// The index is filled where it is, so that its nodes come from the indexes' arena.
 template <class T>
-RecordMap<const T> ById(std::vector<T>& table, const char* what) {
-  RecordMap<const T> index;
+void IndexById(RecordMap<const T>& index, std::vector<T>& table, const char* what) {
   for (auto& record : Share(table)) {
     const int id = record->id;
     AddOnce(index, id, std::move(record), what);
   }
-  return index;
 }
 
 template <class T>
-RecordGroups<T> ByGroup(std::vector<T>& table, int T::* key) {
-  RecordGroups<T> groups;
+void IndexByGroup(RecordGroups<T>& groups, std::vector<T>& table, int T::* key) {
   for (auto& record : Share(table)) groups[(*record).*key].push_back(std::move(record));
-  return groups;
 }
 
 // The values of an index in the order of their keys, for many searches in a row: a search of a
-// list touches far less memory than one of the tree.
+// list touches far less memory than one of the tree, and keys searched in rising order are found
+// next to the last one without a search.
 template <class Value>
 class SortedValues {
  public:
@@ -63,12 +61,17 @@ class SortedValues {
     if (!std::ranges::is_sorted(entries_, {}, &Entry::key)) {
       std::ranges::sort(entries_, {}, &Entry::key);
     }
+    next_ = entries_.begin();
   }
+  SortedValues(const SortedValues&) = delete;  // `next_` points into the entries
 
   // Null when the key is absent.
-  const Value* Find(int key) const {
-    const auto found = std::ranges::lower_bound(entries_, key, {}, &Entry::key);
-    return found != entries_.end() && found->key == key ? found->value : nullptr;
+  const Value* Find(int key) {
+    if (next_ == entries_.end() || next_->key != key) {
+      next_ = std::ranges::lower_bound(entries_, key, {}, &Entry::key);
+      if (next_ == entries_.end() || next_->key != key) return nullptr;
+    }
+    return (next_++)->value;
   }
 
  private:
@@ -77,6 +80,7 @@ class SortedValues {
     const Value* value;
   };
   std::vector<Entry> entries_;
+  std::vector<Entry>::const_iterator next_;
 };
 
 // Leaves each group in a function's list once, where it first appeared.
@@ -108,9 +112,9 @@ std::shared_ptr<const MasterIndexes> MasterIndexBuilder::Build(MasterTables tabl
 }
 
 void MasterIndexBuilder::IndexItems() {
-  out_.ItemCategorys = ById(tables_.itemCategory, "item category");
-  out_.ItemSubCategorys = ById(tables_.itemSubCategory, "item sub-category");
-  out_.Items = ById(tables_.itemData, "item");
+  IndexById(out_.ItemCategorys, tables_.itemCategory, "item category");
+  IndexById(out_.ItemSubCategorys, tables_.itemSubCategory, "item sub-category");
+  IndexById(out_.Items, tables_.itemData, "item");
 
   for (const auto& [id, sub] : out_.ItemSubCategorys) {
     // The furniture category lists the furniture's own categories instead.
@@ -128,7 +132,7 @@ void MasterIndexBuilder::IndexItems() {
 }
 
 void MasterIndexBuilder::IndexItemEffects() {
-  out_.ItemFunctions = ById(tables_.itemFunctionData, "item function");
+  IndexById(out_.ItemFunctions, tables_.itemFunctionData, "item function");
   for (const auto& effect : Share(tables_.itemEffectData)) {
     out_.ItemEffects[effect->group_id][effect->mst_item_function_id].push_back(effect);
     if (auto* function = Edit(out_.ItemFunctions, effect->mst_item_function_id)) {
@@ -139,10 +143,10 @@ void MasterIndexBuilder::IndexItemEffects() {
 }
 
 void MasterIndexBuilder::IndexFurniture() {
-  out_.FurnitureCategorys = ById(tables_.furnitureItemCategory, "furniture category");
-  out_.FurnitureSubCategorys = ById(tables_.furnitureItemSubCategory, "furniture sub-category");
-  out_.FurnitureItems = ById(tables_.furnitureItemData, "furniture item");
-  out_.FurnitureShapes = ById(tables_.furnitureShapesData, "furniture shape");
+  IndexById(out_.FurnitureCategorys, tables_.furnitureItemCategory, "furniture category");
+  IndexById(out_.FurnitureSubCategorys, tables_.furnitureItemSubCategory, "furniture sub-category");
+  IndexById(out_.FurnitureItems, tables_.furnitureItemData, "furniture item");
+  IndexById(out_.FurnitureShapes, tables_.furnitureShapesData, "furniture shape");
 
   for (const auto& [id, category] : out_.FurnitureCategorys) {
     if (auto* parent = Edit(out_.ItemCategorys, category->mst_item_category_id)) {
@@ -165,7 +169,7 @@ void MasterIndexBuilder::IndexFurniture() {
 }
 
 void MasterIndexBuilder::IndexFurnitureEffects() {
-  out_.FurnitureFunctions = ById(tables_.furnitureFunctionData, "furniture function");
+  IndexById(out_.FurnitureFunctions, tables_.furnitureFunctionData, "furniture function");
   for (const auto& effect : Share(tables_.furnitureEffectData)) {
     const int function_id = effect->mst_furniture_function_id;
     out_.FurnitureEffects[effect->group_id][effect->level][function_id].push_back(effect);
@@ -191,9 +195,10 @@ void MasterIndexBuilder::IndexWorkshop() {
 
   for (auto& material : tables_.baseMaterialItemData) material.Type = MaterialType::Base;
   for (auto& material : tables_.materialItemData) material.Type = MaterialType::Material;
-  out_.RecipeBaseMaterials = ByGroup(tables_.baseMaterialItemData, &MstRecipeMaterial::group_id);
-  out_.RecipeMaterials = ByGroup(tables_.materialItemData, &MstRecipeMaterial::group_id);
-  out_.RecipeDifficulty = ById(tables_.recipeDifficultyData, "recipe difficulty");
+  IndexByGroup(out_.RecipeBaseMaterials, tables_.baseMaterialItemData,
+               &MstRecipeMaterial::group_id);
+  IndexByGroup(out_.RecipeMaterials, tables_.materialItemData, &MstRecipeMaterial::group_id);
+  IndexById(out_.RecipeDifficulty, tables_.recipeDifficultyData, "recipe difficulty");
 }
 
 void MasterIndexBuilder::IndexRecipes(std::vector<MstRecipeData>& table,
@@ -201,7 +206,7 @@ void MasterIndexBuilder::IndexRecipes(std::vector<MstRecipeData>& table,
                                       RecordMap<const MstRecipeData>& recipes,
                                       RecipeItemIndex& recipe_items) {
   for (auto& recipe : table) recipe.Type = type;
-  recipes = ById(table, "recipe");
+  IndexById(recipes, table, "recipe");
 
   // Going from the items to the recipes that they name spares a scan of the items for each recipe.
   struct Naming {
@@ -210,8 +215,8 @@ void MasterIndexBuilder::IndexRecipes(std::vector<MstRecipeData>& table,
   };
   std::vector<Naming> namings;
   if (const auto function = out_.ItemFunctions.Get(function_id)) {
-    const SortedValues items_for_effects(out_.ItemsForEffects);
-    const SortedValues item_effects(out_.ItemEffects);
+    SortedValues items_for_effects(out_.ItemsForEffects);
+    SortedValues item_effects(out_.ItemEffects);
     for (const int group_id : function->EffectGroups) {
       const auto* items = items_for_effects.Find(group_id);
       const auto* group = item_effects.Find(group_id);
@@ -223,28 +228,34 @@ void MasterIndexBuilder::IndexRecipes(std::vector<MstRecipeData>& table,
     }
   }
   std::ranges::stable_sort(namings, {}, &Naming::recipe_id);
+  // Recipes mostly come in rising order, and then the namings of each start where the last ended.
+  // `naming` always stands at the start of one recipe's namings, or at the end.
+  auto naming = namings.cbegin();
   for (const auto& [id, recipe] : recipes) {
     std::vector<int>& item_ids = recipe_items[MstRecipeData::MakeSearchKey(
         recipe->target_type, recipe->mst_target_id, recipe->target_level)];
-    for (const Naming& naming : std::ranges::equal_range(namings, id, {}, &Naming::recipe_id)) {
-      item_ids.push_back(naming.item_id);
+    if (naming == namings.end() || naming->recipe_id != id) {
+      naming = std::ranges::lower_bound(namings, id, {}, &Naming::recipe_id);
+    }
+    for (; naming != namings.end() && naming->recipe_id == id; ++naming) {
+      item_ids.push_back(naming->item_id);
     }
   }
 }
 
 void MasterIndexBuilder::IndexMonsters() {
-  out_.MonsterGenus = ById(tables_.monsterGenusData, "monster genus");
-  out_.MonsterSpecies = ById(tables_.monsterSpeciesData, "monster species");
-  out_.MonsterAttributes = ById(tables_.monsterAttributeData, "monster attribute");
-  out_.ExplorationPlaces = ById(tables_.explorationPlaceData, "exploration place");
+  IndexById(out_.MonsterGenus, tables_.monsterGenusData, "monster genus");
+  IndexById(out_.MonsterSpecies, tables_.monsterSpeciesData, "monster species");
+  IndexById(out_.MonsterAttributes, tables_.monsterAttributeData, "monster attribute");
+  IndexById(out_.ExplorationPlaces, tables_.explorationPlaceData, "exploration place");
   for (const MstExperienceData& row : tables_.experienceData) {
     AddOnce(out_.ExperienceData[row.group_id], row.level, row.value, "experience level");
   }
 }
 
 void MasterIndexBuilder::IndexShop() {
-  out_.ShopStackItemsShopID = ById(tables_.shopStackItemData, "item shop row");
-  out_.ShopFurnitureItemsShopID = ById(tables_.shopFurnitureItemData, "furniture shop row");
+  IndexById(out_.ShopStackItemsShopID, tables_.shopStackItemData, "item shop row");
+  IndexById(out_.ShopFurnitureItemsShopID, tables_.shopFurnitureItemData, "furniture shop row");
   for (const auto& [id, row] : out_.ShopStackItemsShopID) {
     out_.ShopStackItemsMstID[row->mst_item_id].push_back(row);
   }
@@ -257,18 +268,18 @@ void MasterIndexBuilder::IndexShop() {
 }
 
 void MasterIndexBuilder::IndexQuests() {
-  out_.Quests = ById(tables_.questData, "quest");
-  out_.QuestRewards = ByGroup(tables_.questRewardsData, &MstQuestRewardsData::group_id);
-  out_.QuestMissionTypes = ById(tables_.questMissionTypeData, "mission type");
-  out_.QuestMissionValues =
-      ByGroup(tables_.questMissionValueData, &MstQuestMissionValueData::groupId);
+  IndexById(out_.Quests, tables_.questData, "quest");
+  IndexByGroup(out_.QuestRewards, tables_.questRewardsData, &MstQuestRewardsData::group_id);
+  IndexById(out_.QuestMissionTypes, tables_.questMissionTypeData, "mission type");
+  IndexByGroup(out_.QuestMissionValues, tables_.questMissionValueData,
+               &MstQuestMissionValueData::groupId);
 }
 
 void MasterIndexBuilder::IndexMisc() {
-  out_.RoomFunctions = ById(tables_.roomFunctionData, "room function");
-  out_.PostCategorys = ById(tables_.postCategoryData, "mail category");
-  out_.Styles = ById(tables_.styleData, "style");
-  out_.DiaryTypes = ById(tables_.diaryTypesData, "diary category");
+  IndexById(out_.RoomFunctions, tables_.roomFunctionData, "room function");
+  IndexById(out_.PostCategorys, tables_.postCategoryData, "mail category");
+  IndexById(out_.Styles, tables_.styleData, "style");
+  IndexById(out_.DiaryTypes, tables_.diaryTypesData, "diary category");
   out_.AssetVersions = std::move(tables_.assetVersionData);
 }
 

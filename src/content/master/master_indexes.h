@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -25,53 +26,61 @@ using RecipeItemIndex = OrderedMap<std::string, std::vector<int>>;
 
 // Everything that one load of the master data builds. Maps and lists keep the order of the rows,
 // and a RecordMap is keyed by the record's id.
+//
+// The nodes of all the maps come from one arena, which goes with the indexes: a load makes tens of
+// thousands of them and none is erased.
 struct MasterIndexes {
-  RecordMap<const MstItemCategory> ItemCategorys;
-  RecordMap<const MstItemSubCategory> ItemSubCategorys;
-  RecordMap<const MstItemData> Items;
-  RecordGroups<MstItemData> ItemsForEffects;                     // by effect group
-  OrderedMap<int, RecordGroups<MstItemEffectData>> ItemEffects;  // by group, then function
-  RecordMap<const MstItemFunctionData> ItemFunctions;
+  std::pmr::monotonic_buffer_resource arena;
+  MasterIndexes() = default;
+  // With room for `bytes` of nodes before the arena grows.
+  explicit MasterIndexes(std::size_t bytes) : arena(bytes) {}
 
-  RecordMap<const MstFurnitureItemCategory> FurnitureCategorys;
-  RecordMap<const MstFurnitureItemSubCategory> FurnitureSubCategorys;
-  RecordMap<const MstFurnitureItemData> FurnitureItems;
-  RecordMap<const MstFurnitureShapesData> FurnitureShapes;
+  RecordMap<const MstItemCategory> ItemCategorys{&arena};
+  RecordMap<const MstItemSubCategory> ItemSubCategorys{&arena};
+  RecordMap<const MstItemData> Items{&arena};
+  RecordGroups<MstItemData> ItemsForEffects{&arena};                     // by effect group
+  OrderedMap<int, RecordGroups<MstItemEffectData>> ItemEffects{&arena};  // by group, then function
+  RecordMap<const MstItemFunctionData> ItemFunctions{&arena};
+
+  RecordMap<const MstFurnitureItemCategory> FurnitureCategorys{&arena};
+  RecordMap<const MstFurnitureItemSubCategory> FurnitureSubCategorys{&arena};
+  RecordMap<const MstFurnitureItemData> FurnitureItems{&arena};
+  RecordMap<const MstFurnitureShapesData> FurnitureShapes{&arena};
   // By group, then level, then function.
-  OrderedMap<int, OrderedMap<int, RecordGroups<MstFurnitureEffectData>>> FurnitureEffects;
-  RecordMap<const MstFurnitureFunctionData> FurnitureFunctions;
-  RecordMap<const MstRoomFunctionData> RoomFunctions;
+  OrderedMap<int, OrderedMap<int, RecordGroups<MstFurnitureEffectData>>> FurnitureEffects{&arena};
+  RecordMap<const MstFurnitureFunctionData> FurnitureFunctions{&arena};
+  RecordMap<const MstRoomFunctionData> RoomFunctions{&arena};
 
-  RecordMap<const MstRecipeData> MakeRecipes;
-  RecordMap<const MstRecipeData> StrengthenRecipes;
-  RecordMap<const MstRecipeData> DisintegrateRecipes;
-  RecipeItemIndex MakeToRecipeItemIDs;
-  RecipeItemIndex StrengthenRecipeItemList;
-  RecipeItemIndex DisintegrateRecipeItemList;
-  RecordGroups<MstRecipeMaterial> RecipeBaseMaterials;  // by material group
-  RecordGroups<MstRecipeMaterial> RecipeMaterials;      // by material group
-  RecordMap<const MstRecipeDifficulty> RecipeDifficulty;
+  RecordMap<const MstRecipeData> MakeRecipes{&arena};
+  RecordMap<const MstRecipeData> StrengthenRecipes{&arena};
+  RecordMap<const MstRecipeData> DisintegrateRecipes{&arena};
+  RecipeItemIndex MakeToRecipeItemIDs{&arena};
+  RecipeItemIndex StrengthenRecipeItemList{&arena};
+  RecipeItemIndex DisintegrateRecipeItemList{&arena};
+  RecordGroups<MstRecipeMaterial> RecipeBaseMaterials{&arena};  // by material group
+  RecordGroups<MstRecipeMaterial> RecipeMaterials{&arena};      // by material group
+  RecordMap<const MstRecipeDifficulty> RecipeDifficulty{&arena};
 
-  RecordMap<const MstMonsterGenusData> MonsterGenus;
-  RecordMap<const MstMonsterSpeciesData> MonsterSpecies;
-  RecordMap<const MstMonsterAttributeData> MonsterAttributes;
-  OrderedMap<int, OrderedMap<int, int>> ExperienceData;  // by group, then level
-  RecordMap<const MstExplorationPlaceData> ExplorationPlaces;
+  RecordMap<const MstMonsterGenusData> MonsterGenus{&arena};
+  RecordMap<const MstMonsterSpeciesData> MonsterSpecies{&arena};
+  RecordMap<const MstMonsterAttributeData> MonsterAttributes{&arena};
+  OrderedMap<int, OrderedMap<int, int>> ExperienceData{&arena};  // by group, then level
+  RecordMap<const MstExplorationPlaceData> ExplorationPlaces{&arena};
 
-  RecordMap<const MstShopData> ShopStackItemsShopID;
-  RecordMap<const MstShopData> ShopFurnitureItemsShopID;
-  RecordGroups<MstShopData> ShopStackItemsMstID;              // by item
-  RecordGroups<MstShopData> ShopFurnitureItemsMstID;          // by item
-  OrderedMap<int, RecordMap<const MstProductData>> Products;  // by store type, then id
+  RecordMap<const MstShopData> ShopStackItemsShopID{&arena};
+  RecordMap<const MstShopData> ShopFurnitureItemsShopID{&arena};
+  RecordGroups<MstShopData> ShopStackItemsMstID{&arena};              // by item
+  RecordGroups<MstShopData> ShopFurnitureItemsMstID{&arena};          // by item
+  OrderedMap<int, RecordMap<const MstProductData>> Products{&arena};  // by store type, then id
 
-  RecordMap<const MstQuestData> Quests;
-  RecordGroups<MstQuestRewardsData> QuestRewards;  // by reward group
-  RecordMap<const MstQuestMissionTypeData> QuestMissionTypes;
-  RecordGroups<MstQuestMissionValueData> QuestMissionValues;  // by goal group
+  RecordMap<const MstQuestData> Quests{&arena};
+  RecordGroups<MstQuestRewardsData> QuestRewards{&arena};  // by reward group
+  RecordMap<const MstQuestMissionTypeData> QuestMissionTypes{&arena};
+  RecordGroups<MstQuestMissionValueData> QuestMissionValues{&arena};  // by goal group
 
-  RecordMap<const MstPostCategoryData> PostCategorys;
-  RecordMap<const MstStyleData> Styles;
-  RecordMap<const MstDiaryTypeData> DiaryTypes;
+  RecordMap<const MstPostCategoryData> PostCategorys{&arena};
+  RecordMap<const MstStyleData> Styles{&arena};
+  RecordMap<const MstDiaryTypeData> DiaryTypes{&arena};
   std::vector<MstAssetVersions> AssetVersions;
 };
 

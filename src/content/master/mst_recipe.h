@@ -7,8 +7,6 @@
 namespace dovra {
 
 struct MstRecipeData {
-  static constexpr char DEF_RECIPE_SERCH_KEY_BASE[] = "{0}-{1}-{2}";  // type, id and level
-
   int id = 0;  // unique among the recipes of its type
   ConstSetting::ItemType target_type{};
   int mst_target_id = 0;
@@ -20,7 +18,8 @@ struct MstRecipeData {
   int mst_material_item_group_id = 0;
   ConstSetting::RecipeType Type{};  // by the table that the row came from
 
-  // The key under which the master data lists the recipe items of a product.
+  // The key under which the master data lists the recipe items of a product: its type, id and level
+  // joined by '-'.
   static std::string MakeSearchKey(ConstSetting::ItemType type, int id, int level);
 
   void Fields(auto& field) {
