@@ -289,12 +289,16 @@ Task ShopBuyingAndSelling::SetNumAndBuy(ShopLineUpData line_up) {
         return Shops().Send_ShopBuyZec(*shop, sets, type, step);
     }
   };
-  confirmButton_->SetInteractable(false);
-  const Reply reply = co_await Request(send);
-  confirmButton_->SetInteractable(true);
-  if (!reply) co_return;
+  if (!co_await SendTrade(send)) co_return;
   ResultBuyItem(line_up);
   co_await Tell("購入しました。");
+}
+
+TaskOf<bool> ShopBuyingAndSelling::SendTrade(Sender send) {
+  confirmButton_->SetInteractable(false);
+  const Reply reply = co_await Request(std::move(send));
+  confirmButton_->SetInteractable(true);
+  co_return static_cast<bool>(reply);
 }
 
 // The rows stay; what they hold and the counter shown are those of now.
@@ -341,10 +345,7 @@ Task ShopBuyingAndSelling::SetNumAndSell(ItemPossessionData possession) {
       return Shops().Send_ShopSellStackItem(id, num, step);
     };
   }
-  confirmButton_->SetInteractable(false);
-  const Reply reply = co_await Request(send);
-  confirmButton_->SetInteractable(true);
-  if (!reply) co_return;
+  if (!co_await SendTrade(std::move(send))) co_return;
   ResultSellItem(possession);
   co_await Tell("売却しました");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/requests/request.h"
 #include "engine/task.h"
 #include "panels/item/generic_item_tab_controll.h"
 #include "panels/list/list_with_detail.h"
@@ -66,6 +67,8 @@ class ShopBuyingAndSelling : public GenericItemTabControll {
   void OnClick_UseItem();
   Task SetNumAndBuy(ShopLineUpData line_up);
   Task SetNumAndSell(ItemPossessionData possession);
+  // The buy or sell button is off while the call runs, and on again whatever its end.
+  TaskOf<bool> SendTrade(Sender send);
   void ResultBuyItem(const ShopLineUpData& line_up);
   void ResultSellItem(const ItemPossessionData& possession);
 
