@@ -26,7 +26,6 @@ TEST_F(ChatTest, EachChannelShowsItsLogAndTheWritersOwnLinesStandMirrored) {
   EXPECT_TRUE(Shows("<size=80>X"));
   EXPECT_TRUE(Shows("<size=80>おおきい</size>？"));
   EXPECT_FALSE(CanTap("全体"));
-  Shot("/tmp/chat15_first.png");
 
   Say("<color=#FF0000>やあ</color>");
   const Ref<Node> mine = log().lines().back();
@@ -111,6 +110,18 @@ TEST_F(ChatTest, AHundredRowsAtMostAreShownAndTheyAreBuiltTenAFrame) {
   EXPECT_EQ(rows(), ChatLog::kMaxLines);
   EXPECT_FLOAT_EQ(log().scroll().position(), 1);
   EXPECT_EQ(Words(log().lines().back()), "104");
+}
+
+TEST_F(ChatTest, ChoosingTheChatAgainWhileItsRowsAreBuiltShowsEachLineOnce) {
+  for (int i = 0; i < 55; ++i) Say(std::to_string(i));
+  chat_->SetView();
+  WaitUntil("the first rows", [this] { return rows() == ChatView::ParallelNum; });
+  chat_->SetView();
+  WaitForTabs();
+  Run(0.5f);
+  ASSERT_EQ(rows(), std::ssize(Stored(ChatMode::All)));
+  for (int i = 0; i < rows(); ++i)
+    EXPECT_EQ(Words(log().lines()[i]), Stored(ChatMode::All)[i]->text);
 }
 
 TEST_F(ChatTest, AFailedReadKeepsTheTabsOffAndAFailedSendKeepsTheRows) {

@@ -70,8 +70,6 @@ Task ChatView::Send(ChatMode mode, std::string text) {
 }
 
 Task ChatView::ResultAddChatLog(ChatMode mode, CommunicationResponse response) {
-  // The lines are in that channel's log, which shows them when it is chosen again.
-  if (mode != currentMode_) co_return;
   StartTask(Chats().LoadImageChach(mode));
   const auto reply = response.GetResObject<response::ChatResponse>();
   if (reply && reply->chat_data) co_await ViewLogs(reply->chat_data->logs);
