@@ -16,10 +16,11 @@ Widget ChatView::Layout() {
   const auto on_tab = Bind(this, [this](int mode) {
     mode == static_cast<int>(ChatMode::All) ? OnClick_ChatAllTab() : OnClick_ChatFriendTab();
   });
-  Widget input = Row(
-      TextField("ひとこと").Into(FIELD(chatInputField_)).Grow(),
-      PrimaryButton("送信", Bind(this, &Self::OnClick_ChatSendText)).Into(FIELD(chatSendButton_)));
-  return Row(Make<ChatTab>(on_tab).Width(130).Into(FIELD(chatTab_)),
+  Widget input = Row(TextField("ひとこと").Into(FIELD(chatInputField_)).Grow(),
+                     PrimaryButton("送信", Bind(this, &Self::OnClick_ChatSendText))
+                         .Width(140)
+                         .Into(FIELD(chatSendButton_)));
+  return Row(Make<ChatTab>(on_tab).Width(170).Into(FIELD(chatTab_)),
              Column(Inset(Make<ChatLog>(Bind(this, &Self::MakeLine)).Into(FIELD(chatScrollRect_)))
                         .Grow(),
                     std::move(input),

@@ -16,7 +16,7 @@ class ChatTest : public HomeTest {
     world().LoadScene(
         "ChatSheet",
         skin::Screen(Layer::Panels,
-                     Panel(Make<ChatView>().Into(FIELD(chat_)).Size(560, 540)).At(kCenter)));
+                     Panel(Make<ChatView>().Into(FIELD(chat_)).Size(600, 540)).At(kCenter)));
     chat_->SetView();
     WaitForTabs();
   }
@@ -28,7 +28,7 @@ class ChatTest : public HomeTest {
   void WaitForTabs() {
     WaitUntil("the rows", [this] { return CanTap(Other(chat_->currentMode())); });
   }
-  static std::string Other(ChatMode mode) { return mode == ChatMode::All ? "友だち" : "全体"; }
+  static std::string Other(ChatMode mode) { return mode == ChatMode::All ? "ドヴラ友" : "全体"; }
 
   // Types into the field, presses send and waits for what comes back.
   void Say(const std::string& text) {

@@ -1,4 +1,4 @@
-#include "home/chat_test.h"
+#include "home/chat/chat_test.h"
 
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -37,7 +37,7 @@ TEST_F(ChatTest, EachChannelShowsItsLogAndTheWritersOwnLinesStandMirrored) {
   EXPECT_EQ(theirs->Get<ui::Image>()->sprite(), chat_->GetBGSprite(false));
   EXPECT_EQ(theirs->Find("iconFrame")->sibling_index(), 0);
 
-  Tap("友だち");
+  Tap("ドヴラ友");
   WaitForTabs();
   EXPECT_EQ(chat_->currentMode(), ChatMode::Friend);
   EXPECT_EQ(rows(), std::ssize(Stored(ChatMode::Friend)));
@@ -99,7 +99,7 @@ TEST_F(ChatTest, AHundredRowsAtMostAreShownAndTheyAreBuiltTenAFrame) {
   EXPECT_EQ(Words(log().lines().back()), "104");
 
   // Coming back to the channel rebuilds its whole log, ten rows a frame, then shows the newest.
-  Tap("友だち");
+  Tap("ドヴラ友");
   WaitForTabs();
   chat_->SetView();
   WaitUntil("the first rows", [this] { return Words(log().lines().front()) == "5"; });
@@ -142,15 +142,15 @@ TEST_F(ChatTest, AFailedReadKeepsTheTabsOffAndAFailedSendKeepsTheRows) {
   Play("network local");
 
   server().FailCall("/chat/get", sandbox::Fault::kRefusal);
-  Tap("友だち");
+  Tap("ドヴラ友");
   Dismiss(sandbox::kInjectedRefusal);
   EXPECT_FALSE(CanTap("全体"));
-  EXPECT_FALSE(CanTap("友だち"));
+  EXPECT_FALSE(CanTap("ドヴラ友"));
   // Choosing the chat again reads the all-players channel anew.
   chat_->SetView();
   WaitForTabs();
   EXPECT_EQ(chat_->currentMode(), ChatMode::All);
-  EXPECT_TRUE(CanTap("友だち"));
+  EXPECT_TRUE(CanTap("ドヴラ友"));
 }
 
 }  // namespace
