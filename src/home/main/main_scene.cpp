@@ -11,6 +11,7 @@
 #include "data/timer_manager.h"
 #include "engine/ui/text.h"
 #include "home/care/monster_menu.h"
+#include "home/friend/friend_left_panel.h"
 #include "home/main/friend_accept_badge.h"
 #include "home/main/main_status_frame.h"
 #include "home/main/progress_panel.h"
@@ -143,6 +144,11 @@ void MainScene::OnClick_OptionPanel() {
   if (optionRightPanel_->isOpened()) return optionRightPanel_->OnClick_CloseOptionPanel();
   if (progressPanel_ && progressPanel_->isOpened()) progressPanel_->OnClick_ClosePanel();
   optionRightPanel_->OnClick_OpenOptionPanel();
+}
+
+void MainScene::OnClick_OpenFriendLeftPanel() {
+  if (friendLeftPanel_->isOpened()) return friendLeftPanel_->ClosePanel();
+  friendLeftPanel_->SetView();
 }
 
 void MainScene::OnClick_Gacha() {

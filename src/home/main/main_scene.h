@@ -8,6 +8,7 @@
 
 namespace dovra {
 
+class FriendLeftPanel;
 class MainMenu;
 class MainStatusFrame;
 class MainOptionRightPanel;
@@ -73,6 +74,7 @@ class MainScene : public RoomHomeScreen {
 
   void OnClick_OpenPlayerStatus();
   void OnClick_OptionPanel();
+  void OnClick_OpenFriendLeftPanel();
   void OnClick_Gacha();
   void OnClick_Progress();
   void OnClick_ReturnMyRoom();
@@ -99,6 +101,7 @@ class MainScene : public RoomHomeScreen {
   Ref<MainStatusFrame> playerStatus_;
   Ref<PlayerStatus> playerStatusPanel_;
   Ref<MainOptionRightPanel> optionRightPanel_;
+  Ref<FriendLeftPanel> friendLeftPanel_;
   Ref<ui::Group> mainUICanvas_;
   Ref<Node> mainMenuButton_;
   Ref<Node> friendMenuButton_;
