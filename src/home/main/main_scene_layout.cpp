@@ -8,6 +8,7 @@
 #include "home/main/screen_button.h"
 #include "home/option/main_option_right_panel.h"
 #include "home/player_status/player_status.h"
+#include "home/post/post_function_panel.h"
 #include "skin/kit.h"
 #include "util/simple_buttons.h"
 
@@ -87,7 +88,8 @@ Widget MainScene::Layout() {
       Make<MonsterMenu>().Into(FIELD(monsterMenu_)), monsterMenu_->OutingPanel(),
       ProgressPanel::Template ? ProgressPanel::Template().Into(FIELD(progressPanel_)) : Widget(),
       Make<MainOptionRightPanel>().Into(FIELD(optionRightPanel_)),
-      optionRightPanel_->SettingsPanel(), Make<PlayerStatus>().Into(FIELD(playerStatusPanel_)));
+      optionRightPanel_->SettingsPanel(), Make<PlayerStatus>().Into(FIELD(playerStatusPanel_)),
+      Make<PostFunctionPanel>().Into(FIELD(postFunctionPanel_)));
 }
 
 }  // namespace dovra
