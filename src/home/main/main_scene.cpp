@@ -17,6 +17,7 @@
 #include "home/main/progress_panel.h"
 #include "home/option/main_option_right_panel.h"
 #include "home/player_status/player_status.h"
+#include "home/post/post_function_panel.h"
 #include "net/communication_manager.h"
 #include "net/protocol.h"
 #include "panels/generic_panel_manager.h"
@@ -31,6 +32,7 @@ void MainScene::Start() { StartTask(Prepare()); }
 Task MainScene::Prepare() {
   SceneLoadManager::AddLoadCompleteEvent(Bind(this, &MainScene::LoadCompleteScene));
   playerStatusPanel_->AddCloseEvent(Bind(this, &MainScene::ClosePlayerStatusPanelComplete));
+  postFunctionPanel_->AddCloseEvent(Bind(this, &MainScene::ClosePostFunctionPanelComplete));
   TutorialManager::AddProgressEvent(Bind(this, &MainScene::SetTutorialView));
   mainUICanvas_->SetInteractable(false);
 
@@ -113,6 +115,8 @@ void MainScene::OnClick_OpenRoomFunctionPanel() {
         if (room) MoveRoom(*room);
       }));
 }
+
+void MainScene::OnClick_OpenPostFunctionPanel() { postFunctionPanel_->SetView(); }
 
 void MainScene::MoveRoom(const trn::RoomData& room_data) {
   RoomScene::instance()->ChangeRoom(room_data.id);

@@ -14,6 +14,7 @@ class MainStatusFrame;
 class MainOptionRightPanel;
 class MonsterMenu;
 class PlayerStatus;
+class PostFunctionPanel;
 class ProgressPanel;
 struct CommunicationResponse;
 
@@ -35,6 +36,8 @@ class MainScene : public RoomHomeScreen {
   void CloseMonsterMenu() override;
   // The nest panel, from the 部屋 medal or the breaker.
   void OnClick_OpenRoomFunctionPanel() override;
+  // The post panel, from the post box.
+  void OnClick_OpenPostFunctionPanel() override;
 
   // For the main menu.
   static void OnClick_Shop();
@@ -102,6 +105,7 @@ class MainScene : public RoomHomeScreen {
   Ref<PlayerStatus> playerStatusPanel_;
   Ref<MainOptionRightPanel> optionRightPanel_;
   Ref<FriendLeftPanel> friendLeftPanel_;
+  Ref<PostFunctionPanel> postFunctionPanel_;
   Ref<ui::Group> mainUICanvas_;
   Ref<Node> mainMenuButton_;
   Ref<Node> friendMenuButton_;

@@ -9,6 +9,7 @@
 #include "home/main/screen_button.h"
 #include "home/option/main_option_right_panel.h"
 #include "home/player_status/player_status.h"
+#include "home/post/post_function_panel.h"
 #include "skin/kit.h"
 #include "util/simple_buttons.h"
 
@@ -93,7 +94,8 @@ Widget MainScene::Layout() {
                             friendMenuButton_->GetInChildren<FriendAcceptBadge>())
           .Into(FIELD(friendLeftPanel_)),
       Make<MainOptionRightPanel>().Into(FIELD(optionRightPanel_)),
-      optionRightPanel_->SettingsPanel(), Make<PlayerStatus>().Into(FIELD(playerStatusPanel_)));
+      optionRightPanel_->SettingsPanel(), Make<PlayerStatus>().Into(FIELD(playerStatusPanel_)),
+      Make<PostFunctionPanel>().Into(FIELD(postFunctionPanel_)));
 }
 
 }  // namespace dovra
