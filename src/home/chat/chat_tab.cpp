@@ -7,7 +7,7 @@ namespace dovra {
 ChatTab::ChatTab(Callback<void(int)> on_select)
     : TabStrip(std::move(on_select),
                {{static_cast<int>(ChatMode::All), "全体"},
-                {static_cast<int>(ChatMode::Friend), "ドヴラ友"}},
+                {static_cast<int>(ChatMode::Friend), "ドヴラ友のみ"}},
                {}, Axis::Vertical) {}
 
 void ChatTab::SetTab(ChatMode mode) { Select(static_cast<int>(mode)); }

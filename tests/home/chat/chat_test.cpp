@@ -37,7 +37,7 @@ TEST_F(ChatTest, EachChannelShowsItsLogAndTheWritersOwnLinesStandMirrored) {
   EXPECT_EQ(theirs->Get<ui::Image>()->sprite(), chat_->GetBGSprite(false));
   EXPECT_EQ(theirs->Find("iconFrame")->sibling_index(), 0);
 
-  Tap("ドヴラ友");
+  Tap("ドヴラ友のみ");
   WaitForTabs();
   EXPECT_EQ(chat_->currentMode(), ChatMode::Friend);
   EXPECT_EQ(rows(), std::ssize(Stored(ChatMode::Friend)));
@@ -99,7 +99,7 @@ TEST_F(ChatTest, AHundredRowsAtMostAreShownAndTheyAreBuiltTenAFrame) {
   EXPECT_EQ(Words(log().lines().back()), "104");
 
   // Coming back to the channel rebuilds its whole log, ten rows a frame, then shows the newest.
-  Tap("ドヴラ友");
+  Tap("ドヴラ友のみ");
   WaitForTabs();
   chat_->SetView();
   WaitUntil("the first rows", [this] { return Words(log().lines().front()) == "5"; });
@@ -142,15 +142,15 @@ TEST_F(ChatTest, AFailedReadKeepsTheTabsOffAndAFailedSendKeepsTheRows) {
   Play("network local");
 
   server().FailCall("/chat/get", sandbox::Fault::kRefusal);
-  Tap("ドヴラ友");
+  Tap("ドヴラ友のみ");
   Dismiss(sandbox::kInjectedRefusal);
   EXPECT_FALSE(CanTap("全体"));
-  EXPECT_FALSE(CanTap("ドヴラ友"));
+  EXPECT_FALSE(CanTap("ドヴラ友のみ"));
   // Choosing the chat again reads the all-players channel anew.
   chat_->SetView();
   WaitForTabs();
   EXPECT_EQ(chat_->currentMode(), ChatMode::All);
-  EXPECT_TRUE(CanTap("ドヴラ友"));
+  EXPECT_TRUE(CanTap("ドヴラ友のみ"));
 }
 
 }  // namespace

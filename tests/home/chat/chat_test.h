@@ -28,7 +28,9 @@ class ChatTest : public HomeTest {
   void WaitForTabs() {
     WaitUntil("the rows", [this] { return CanTap(Other(chat_->currentMode())); });
   }
-  static std::string Other(ChatMode mode) { return mode == ChatMode::All ? "ドヴラ友" : "全体"; }
+  static std::string Other(ChatMode mode) {
+    return mode == ChatMode::All ? "ドヴラ友のみ" : "全体";
+  }
 
   // Types into the field, presses send and waits for what comes back.
   void Say(const std::string& text) {
