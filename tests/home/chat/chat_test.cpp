@@ -155,3 +155,43 @@ TEST_F(ChatTest, AFailedReadKeepsTheTabsOffAndAFailedSendKeepsTheRows) {
 
 }  // namespace
 }  // namespace dovra
+
+namespace dovra {
+namespace {
+
+class ChatModeTest : public HomeTest {
+ protected:
+  int Calls(const std::string& path) { return server().CallCount(path); }
+};
+
+TEST_F(ChatModeTest, OpensOnAllPlayersReadAfreshAndLeavesTheFriendListAsItWas) {
+  Tap("友だち");
+  Wait("ログイン順");
+  Tap("@btnRightMove");
+  Wait("2/2");
+  Tap("チャット");
+  Wait("<size=80>X");
+  EXPECT_EQ(Calls("/chat/get"), 1);
+  EXPECT_FALSE(Visible("friendListView"));
+  Tap("@tab1");
+  Wait("友だちチャットだよ");
+
+  Tap("@fraiendListModeButton");
+  Wait("2/2");
+  EXPECT_FALSE(Visible("chatView"));
+  EXPECT_EQ(Calls("/friend/get_list"), 1);
+  Tap("チャット");
+  Wait("<size=80>おおきい</size>？");
+  EXPECT_EQ(Calls("/chat/get"), 3);
+
+  // A close from the chat opens next on the friends, loaded afresh.
+  Tap("@closeButton");
+  Run(0.5f);
+  Tap("友だち");
+  WaitUntil("the list read again", [this] { return Calls("/friend/get_list") == 2; });
+  EXPECT_TRUE(Visible("friendListView"));
+  EXPECT_FALSE(Visible("chatView"));
+}
+
+}  // namespace
+}  // namespace dovra
