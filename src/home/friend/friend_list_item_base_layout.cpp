@@ -1,0 +1,29 @@
+#include "home/friend/friend_list_item_base.h"
+#include "skin/kit.h"
+
+namespace dovra {
+
+using namespace skin;
+
+Widget FriendListItemBase::Portrait() {
+  return Framed("card", Area(Picture(56, 56).At(kCenter).Into(FIELD(iconImage_)))).Size(64, 64);
+}
+
+Widget FriendListItemBase::Details() {
+  return Column(Row(Label("", kCaption).Grow().Into(FIELD(knighthoodText_)),
+                    Label("", kFine, Align::End).Into(FIELD(idText_)))
+                    .Spacing(6)
+                    .Height(20),
+                NameLabel(kSmallStrong).Into(FIELD(nameText_)).Height(24),
+                Label("", kFine).Into(FIELD(infoText_)).Height(26))
+      .Spacing(0);
+}
+
+Widget FriendListItemBase::Layout() {
+  return Card(Row(Portrait(), Details().Grow()).Spacing(10))
+      .Padding({8, 5, 12, 5})
+      .Height(76)
+      .Named("friendRow");
+}
+
+}  // namespace dovra
