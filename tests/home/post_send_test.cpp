@@ -183,7 +183,8 @@ TEST_F(PostSendTest, TheConfirmationNamesWhatGoesToWhomAsTyped) {
   Tap("@sendButton");
   Wait("郵送します。");
   EXPECT_TRUE(Shows("1500ZECを"));
-  EXPECT_TRUE(Shows("<size=80>X"));
+  const std::string title = store().GetPlayerData(/*other_flg=*/true)->KnighthoodStr();
+  EXPECT_TRUE(Shows("<size=80>X " + title + "に"));
   EXPECT_TRUE(Shows("個人情報の入力はご遠慮ください。"));
   Tap("キャンセル");
   Run(0.4f);

@@ -10,6 +10,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "home/friend/friend_list_item_base.h"
 #include "home/option/option_comment_input_item.h"
 #include "home/post/send/zec_select_panel.h"
 #include "panels/generic_panel_manager.h"
@@ -55,14 +56,15 @@ void PostSendView::Start() {
 void PostSendView::Init() {
   isInit_ = true;
   sendFurnitureIDs_.clear();
-  selectFriendListData_ = {};
+  selectFriendListData_ = std::make_shared<trn::FriendListData>();
+  friendView_->ResetItem();
   messageText_->on_value_changed.Add(Bind(this, &PostSendView::OnValueChange_InputText));
   messageText_->on_end_edit.Add(Bind(this, &PostSendView::OnEndEdit_InputText));
 }
 
 void PostSendView::SetView() {
   if (!isInit_) Init();
-  friendView_->SetActive(true);
+  friendView_->node().SetActive(true);
   currentMode_ = Mode::NoSelect;
   SetButtonsForMode();
   sendItemSelectorFrame_->OnClick_RemoveItem();
@@ -73,16 +75,18 @@ void PostSendView::SetView() {
   sendFurnitureIDs_.clear();
   sendZecNum_ = 0;
 
-  selectFriendListData_ = {};
+  selectFriendListData_ = std::make_shared<trn::FriendListData>();
   if (const auto host = Store().GetPlayerData(/*other_flg=*/true)) {
-    selectFriendListData_.id = host->id;
-    selectFriendListData_.name = host->name;
-    selectFriendListData_.style_id = host->style_id;
-    selectFriendListData_.knighthood = host->knighthood;
-    selectFriendListData_.lv = host->lv;
-    selectFriendListData_.friendship = host->friendship;
-    selectFriendListData_.trans_num = host->trans_num;
+    trn::FriendListData& to = *selectFriendListData_;
+    to.id = host->id;
+    to.name = host->name;
+    to.style_id = host->style_id;
+    to.knighthood = host->knighthood;
+    to.lv = host->lv;
+    to.friendship = host->friendship;
+    to.trans_num = host->trans_num;
   }
+  friendView_->SetView(selectFriendListData_);
 }
 
 // An item and an amount of ZEC never go together: the other slot waits for the choice's removal.
@@ -184,7 +188,7 @@ void PostSendView::OnClick_PostSend() {
   if (Refuse(currentMode_ == Mode::NoSelect, "郵送するものが選択されていません。") ||
       CheckComment(messageText_->text()))
     return;
-  const int user_id = selectFriendListData_.id;
+  const int user_id = selectFriendListData_->id;
   const std::string mes = messageText_->text();
   if (currentMode_ == Mode::Zec) {
     const int zec = sendZecNum_;
@@ -213,7 +217,7 @@ void PostSendView::OnClick_PostSend() {
 
 // The friend's name and title go into a formatted text, so their tags are shown as typed.
 Task PostSendView::PostSend(Sender send, std::string what) {
-  const trn::FriendListData& to = selectFriendListData_;
+  const trn::FriendListData to = *selectFriendListData_;
   if (!co_await AskOkNg(
           Format(kConfirm, what, EscapeTags(to.name),
                  EscapeTags(trn::PlayerData::ChangeKnighthoodStr(to.knighthood, to.lv))))) {

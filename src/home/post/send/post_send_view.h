@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace dovra {
 
+class FriendListItemBase;
 class ItemSelectableFrame;
 class ZecSelectPanel;
 namespace ui {
@@ -35,7 +37,6 @@ class PostSendView : public Component {
   void SetView();
 
   SendMode currentMode() const { return currentMode_; }
-  const trn::FriendListData& selectFriendListData() const { return selectFriendListData_; }
 
  private:
   void Start() override;
@@ -63,7 +64,7 @@ class PostSendView : public Component {
   Task ResultPostSendFurnitureItem();
 
   Ref<ZecSelectPanel> ZecSelector_;
-  Ref<Node> friendView_;
+  Ref<FriendListItemBase> friendView_;
   Ref<ui::InputField> messageText_;
   Ref<ItemSelectableFrame> sendItemSelectorFrame_;
   Ref<ItemSelectableFrame> sendZecSelectorFrame_;
@@ -71,7 +72,7 @@ class PostSendView : public Component {
   Ref<ui::Button> sendButton_;
 
   std::vector<int> sendFurnitureIDs_;
-  trn::FriendListData selectFriendListData_;
+  std::shared_ptr<trn::FriendListData> selectFriendListData_;  // the recipient
   std::optional<ItemPossessionData> selectItemData_;
   int selectItemNum_ = 0;
   int sendZecNum_ = 0;

@@ -1,4 +1,5 @@
 #include "engine/ui/input_field.h"
+#include "home/friend/friend_list_item_base.h"
 #include "home/post/send/post_send_view.h"
 #include "home/post/send/zec_select_panel.h"
 #include "panels/item/item_selectable_frame.h"
@@ -21,12 +22,13 @@ void NameButtons(ItemSelectableFrame& frame, const std::string& what) {
 
 Widget PostSendView::Layout() {
   using Self = PostSendView;
-  Widget to = Column(Label("おくり先", kCaption), Area().Height(76).Into(FIELD(friendView_)),
-                     Label(Format("メッセージ（全角{0}文字、半角{1}文字まで）", InputMaxLength,
-                                  2 * InputMaxLength),
-                           kCaption),
-                     TextArea(2, "メッセージを入力").Into(FIELD(messageText_)))
-                  .Spacing(6);
+  Widget to =
+      Column(Label("おくり先", kCaption), Make<FriendListItemBase>().Into(FIELD(friendView_)),
+             Label(Format("メッセージ（全角{0}文字、半角{1}文字まで）", InputMaxLength,
+                          2 * InputMaxLength),
+                   kCaption),
+             TextArea(2, "メッセージを入力").Into(FIELD(messageText_)))
+          .Spacing(6);
   Widget what =
       Column(Label("郵送するもの", kCaption),
              Make<ItemSelectableFrame>("アイテム・家具なし", Bind(this, &Self::OnClick_SelectItem),
