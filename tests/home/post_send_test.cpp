@@ -10,13 +10,12 @@
 #include "net/communication_manager.h"
 #include "platform/format.h"
 #include "platform/json.h"
-#include "skin/kit.h"
 
 namespace dovra {
 namespace {
 
 constexpr int kBread = 500000;  // ten are held
-[[maybe_unused]] constexpr int kPostBox = 40003;
+constexpr int kPostBox = 40003;
 
 // A mail as the sandbox keeps it.
 struct SharedMail {
@@ -59,16 +58,10 @@ class PostSendTest : public HomeTest {
     });
     RoomScene::PlayerMode = RoomScene::DataMode::Friend;
     Reload();
-    // HARNESS until the post panel is there.
-    using namespace skin;
-    Widget send = Make<PostSendView>().Into(view_, "sendView_");
-    Widget zec = view_->ZecPanel();
-    picker_ = zec.node().Get<ZecSelectPanel>();
-    Widget panel = skin::Screen(
-        Layer::Screen, Modal(Window("ポスト", std::move(send).Size(1060, 470))), std::move(zec));
-    world().LoadScene("Harness", std::unique_ptr<Node>(std::move(panel)));
-    Run(0.2f);
-    view_->SetView();
+    Tap(Format("@furniture{0}", kPostBox));
+    Run(0.6f);
+    view_ = Named("sendView").Get<PostSendView>();
+    picker_ = home().node().GetInChildren<ZecSelectPanel>();
     Wait("郵送する");
   }
 
