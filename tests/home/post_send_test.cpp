@@ -120,7 +120,7 @@ class PostSendTest : public HomeTest {
 TEST_F(PostSendTest, AnItemFurnitureAndZecReachTheFriendAsOrdinaryMailFromThePlayer) {
   VisitAndOpenPost(kSakura);
   const int them = server().Others()[kSakura];
-  const std::string me = store().GetPlayerData()->name;
+  const trn::PlayerData& me = *store().GetPlayerData();
   const size_t before = MailTo(them).size();
 
   ChooseItem("おせわ", "まかいパン", 2);
@@ -150,7 +150,8 @@ TEST_F(PostSendTest, AnItemFurnitureAndZecReachTheFriendAsOrdinaryMailFromThePla
   ASSERT_EQ(mails.size(), before + 4);  // a mail for each piece
   const auto find = [&](const std::string& mes) {
     return std::ranges::count_if(mails, [&](const SharedMail& mail) {
-      return mail.mes == mes && mail.post_category_id == 1 && mail.name == me;
+      return mail.mes == mes && mail.from == me.id && mail.post_category_id == 1 &&
+             mail.name == me.name;
     });
   };
   EXPECT_EQ(find("どうぞ"), 1);
