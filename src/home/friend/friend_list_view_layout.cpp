@@ -21,7 +21,7 @@ Widget FriendListView::Layout() {
                  .Into(FIELD(fraiendListTab_)),
              std::move(lists).Grow())
       .Across(Placing::Stretch)
-      .Spacing(10);
+      .Spacing(34);
 }
 
 }  // namespace dovra
