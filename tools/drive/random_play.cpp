@@ -15,6 +15,7 @@
 #include "engine/type_name.h"
 #include "engine/view.h"
 #include "engine/world.h"
+#include "panels/side_panel_base.h"
 #include "panels/sub_panel_base.h"
 #include "room/furniture/furniture_object.h"
 #include "room/monster/monster_object.h"
@@ -175,6 +176,9 @@ class RandomPlayer {
   void FindOpenPanels(const Node& node) {
     if (!node.active()) return;
     if (const SubPanelBase* panel = node.Find<SubPanelBase>(); panel && panel->isOpened()) {
+      screens_.insert(TypeName(typeid(*panel)));
+    }
+    if (const SidePanelBase* panel = node.Find<SidePanelBase>(); panel && panel->isOpened()) {
       screens_.insert(TypeName(typeid(*panel)));
     }
     for (const auto& child : node.children()) FindOpenPanels(*child);
