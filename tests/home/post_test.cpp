@@ -156,6 +156,7 @@ TEST_F(PostTest, AReceiptShowsTheCountBeforeAndAfterAndWhatTheCapacityLeavesInTh
 
 TEST_F(PostTest, ReceivingAllLeavesTheFurnitureAndTheHistoryListsItByKind) {
   OpenPost();
+  SelectMail("家具をどうぞ。");
   Tap("@receiptAllButton");
   Wait("※家具アイテムは一括受け取りできません。");
   Tap("@dialogOk");
@@ -165,6 +166,9 @@ TEST_F(PostTest, ReceivingAllLeavesTheFurnitureAndTheHistoryListsItByKind) {
                                                   "ふしぎな贈り物。", "Present for you"}));
   EXPECT_EQ(PostDataManager::instance()->PostDataList().size(), 4u);
   EXPECT_EQ(store().PostReceiptCount(), 4);
+  // The piece chosen before is still there to receive, though its row cannot be tapped again.
+  EXPECT_TRUE(Shows("かぼちゃランタンx1"));
+  EXPECT_TRUE(Visible("receiptButton"));
 
   Tap("履歴");
   WaitUntil("the history", [] { return !Rows().empty(); });
