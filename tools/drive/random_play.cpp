@@ -77,6 +77,11 @@ const std::vector<std::string> kPaths = {"/main/login",
                                          "/shop/buy_mp",
                                          "/shop/sell_stack_item",
                                          "/shop/sell_furniture_item",
+                                         "/post/get_data",
+                                         "/post/receipt",
+                                         "/post/discard",
+                                         "/post/get_send_history",
+                                         "/post/get_receipt_history",
                                          "/receipt/verify_android"};
 // Not silence, which costs real seconds.
 const std::vector<Fault> kFaults = {
