@@ -85,13 +85,24 @@ TEST_F(PostTest, TheInboxHoldsEveryKindOfMailAndReceivingTakesWhatTheyHold) {
       history["post_data"], [](const Json& mail) { return mail["mes"] == "いすをあげるね"; }));
 }
 
-TEST_F(PostTest, AMailThatWouldPassTheCapacityStaysWhileTheOthersCome) {
-  // Fill up with bread until the shop refuses more.
+TEST_F(PostTest, AReceiptTakesWhatFitsAndTheRestWaitsInTheMailWhileTheOthersCome) {
+  // Fill up with bread until the shop refuses more, which is within one set of the capacity.
   while (client.Decode(client.Send(
              "/shop/buy_zec",
              {{"mst_shop_id", 1}, {"item_type", 1}, {"num", 1}}))["header"]["status"] == 0) {
   }
   const int bread = MailId("いつもありがとう。");
+  const int before = Held(kBread);
+  const Json first = Receive({bread});
+  const int taken = Held(kBread) - before;
+  ASSERT_GT(taken, 0);
+  ASSERT_LT(taken, 5);
+  const auto left = std::ranges::find_if(first["post_data"],
+                                         [&](const Json& mail) { return mail["id"] == bread; });
+  ASSERT_NE(left, first["post_data"].end());
+  EXPECT_EQ((*left)["num"], 5 - taken);
+
+  // At the capacity it is refused alone, and stays while the others come.
   ExpectRefusedAlone("/post/receipt", {{"post_ids", std::vector{bread}}}, "上限");
   const Json reply = Receive({bread, MailId("おすそわけ！")});
   EXPECT_EQ(reply["item_data"]["stackItemData"][0]["mst_item_id"], kCandy);
