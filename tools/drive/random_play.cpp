@@ -82,6 +82,21 @@ const std::vector<std::string> kPaths = {"/main/login",
                                          "/post/discard",
                                          "/post/get_send_history",
                                          "/post/get_receipt_history",
+                                         "/post/send_stack_item",
+                                         "/post/send_furniture_item",
+                                         "/post/send_zec",
+                                         "/friend/get_list",
+                                         "/friend/select",
+                                         "/friend/search",
+                                         "/friend/apply",
+                                         "/friend/accept",
+                                         "/friend/insulation",
+                                         "/friend/bracklist_set",
+                                         "/friend/bracklist_release",
+                                         "/friend/meal",
+                                         "/friend/play",
+                                         "/chat/get",
+                                         "/chat/write",
                                          "/receipt/verify_android"};
 // Not silence, which costs real seconds.
 const std::vector<Fault> kFaults = {
@@ -159,8 +174,11 @@ class RandomPlayer {
       session_.Type(Pick(kWords));
     } else if (dice < 65) {
       TapOneOf(PressableControls());
-    } else if (dice < 77) {
+    } else if (dice < 73) {
       TapOneOf(InRoom<MonsterObject>(60));
+    } else if (dice < 77) {
+      // The post box and the breaker are pieces of furniture.
+      TapOneOf(InRoom<FurnitureObject>(20));
     } else if (dice < 88) {
       TapOneOf({AnyPoint()});
     } else if (dice < 97) {
