@@ -13,7 +13,7 @@ Widget RegisterListView::Layout() {
   const auto toggle = [this](const char* title, void (Self::*on_click)(),
                              Ref<SimpleTextButton>& field, const char* name) {
     return SmallButton(title, Bind(this, on_click), Cue::Select)
-        .Width(132)
+        .Width(150)
         .With<SimpleTextButton>(FrameSprite("tab_selected"))
         .Into(field, name);
   };
@@ -28,22 +28,22 @@ Widget RegisterListView::Layout() {
           .Spacing(6)
           .Into(FIELD(searchBox_));
   Widget count = Label("", kStrong).Into(FIELD(RequestLimitText_)).Into(FIELD(RequestLimit_));
-  Widget controls =
-      Row(Stack(std::move(search), std::move(count)).Grow(),
+  // The panel's friend count stands at the left of the top row.
+  Widget head =
+      Row(Spacer(),
           toggle("申請モード", &Self::OnClick_VisitToggle, applyTogleButton_, "applyTogleButton"),
           toggle("承認モード", &Self::OnClick_ApprovalToggle, approvalTogleButton_,
-                 "approvalTogleButton"))
-          .Spacing(6)
-          .Height(48);
+                 "approvalTogleButton"),
+          SmallButton("ログイン順", Bind(this, &Self::OnClick_SortList))
+              .Width(150)
+              .Into(FIELD(SortButtonText_)))
+          .Spacing(8);
   Widget rows = registerList_.Rows(
       {.empty_note = "プレイヤーがいません", .fill = Bind(this, &Self::ViewList)});
-  Widget foot = Row(SmallButton("ログイン順", Bind(this, &Self::OnClick_SortList))
-                        .Width(116)
-                        .Into(FIELD(SortButtonText_)),
-                    Spacer(), registerList_.Pager())
-                    .Spacing(6);
-  return Column(std::move(tabs), std::move(controls), std::move(rows).Grow(), std::move(foot))
-      .Spacing(8)
+  return Column(std::move(head), std::move(tabs),
+                Stack(std::move(search), std::move(count)).Height(48), std::move(rows).Grow(),
+                registerList_.Pager())
+      .Spacing(6)
       .Fill();
 }
 
