@@ -99,6 +99,7 @@ constexpr SeedLine kChat[] = {
 constexpr int kFromGame = -1;
 constexpr int kFromDemonLord = -2;
 
+// A mail of furniture holds one piece.
 struct SeedMail {
   int from;
   int post_category_id;
@@ -115,19 +116,19 @@ struct SeedMail {
 constexpr int kUnknownItem = 999900;
 constexpr SeedMail kMail[] = {
     {kFromDemonLord, 2, "いつもありがとう。", 500000, 5},
-    {kFromDemonLord, 2, "家具をどうぞ。", 0, 0, 40019},
+    {kFromDemonLord, 2, "家具をどうぞ。", 0, 1, 40019},
     {kFromDemonLord, 2, "おこづかいです。", 0, 0, 0, 0, 3000},
     {kFromDemonLord, 2, "VELのおくりもの。", 0, 0, 0, 0, 0, 10},
     {kFromDemonLord, 2, "魔ポイントです。", 0, 0, 0, 0, 0, 0, 50},
     {kFromGame, 3, "メンテナンスのおしらせです。"},
     {0, kOrdinaryMail, "おすそわけ！", 500100, 2},
-    {1, kOrdinaryMail, "いすをあげるね", 0, 0, 40007, 1},
+    {1, kOrdinaryMail, "いすをあげるね", 0, 1, 40007, 1},
     {2, kOrdinaryMail, "<color=#FF0000>だいじに</color>つかってね", 0, 0, 0, 0, 500},
     {3, kOrdinaryMail, "もうすぐ期限だよ", 510000, 1, 0, 0, 0, 0, 0, 40 * kMinute},
     {kFromDemonLord, 2, "ふしぎな贈り物。", kUnknownItem, 1},
     {4, kOrdinaryMail, "こんど遊びに行くね"},
     {kFromDemonLord, 2, "ごちそうです。", 500300, 3},
-    {7, kOrdinaryMail, "Present for you", 0, 0, 40011},
+    {7, kOrdinaryMail, "Present for you", 0, 1, 40011},
     {kFromDemonLord, 2, "ボーナスです。", 0, 0, 0, 0, 1000},
 };
 

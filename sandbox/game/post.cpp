@@ -67,8 +67,14 @@ bool Fits(Game game, const Mail& mail) {
     if (!Find(game.master.items, &MstItem::id, mail.mst_item_id)) return false;
     if (HeldCount(game.world, mail.mst_item_id) + mail.num > ItemCapacity(game)) return false;
   }
-  return mail.mst_furniture_item_id == 0 ||
-         Find(game.master.furniture, &MstFurniture::id, mail.mst_furniture_item_id);
+  if (mail.mst_furniture_item_id == 0) return true;
+  if (!Find(game.master.furniture, &MstFurniture::id, mail.mst_furniture_item_id)) return false;
+  // The capacity counts the pieces of one kind at one level.
+  const auto held = std::ranges::count_if(game.world.items.furniture, [&](const Furniture& piece) {
+    return piece.mst_furniture_item_id == mail.mst_furniture_item_id &&
+           piece.level == mail.furniture_item_lv;
+  });
+  return held + mail.num <= ItemCapacity(game);
 }
 
 }  // namespace
@@ -153,6 +159,7 @@ void SendFurniture(Game game, int user_id, const std::string& message,
     Mail& mail = Post(game, user_id, message);
     mail.mst_furniture_item_id = piece->mst_furniture_item_id;
     mail.furniture_item_lv = piece->level;
+    mail.num = 1;
     pieces.erase(piece);
   }
 }

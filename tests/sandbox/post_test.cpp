@@ -99,6 +99,43 @@ TEST_F(PostTest, AMailThatWouldPassTheCapacityStaysWhileTheOthersCome) {
                                   [&](const Json& mail) { return mail["id"] == bread; }));
 }
 
+TEST_F(PostTest, AMailOfFurnitureHoldsOnePieceAndStaysWhileThatKindIsAtTheCapacity) {
+  const auto buy_candlesticks = [](TinyClient& buyer) {
+    while (buyer.Decode(buyer.Send(
+               "/shop/buy_zec",
+               {{"mst_shop_id", 1}, {"item_type", 2}, {"num", 1}}))["header"]["status"] == 0) {
+    }
+  };
+  // A friend sends all the candlesticks it can buy, each in a mail of its own.
+  int them = 0;
+  TinyClient other = Friend(&them);
+  buy_candlesticks(other);
+  const Json theirs = other.Call("/main/get_data_user");
+  std::vector<int> pieces;
+  for (const Json& held : theirs["item_data"]["furnitureItemData"]) {
+    if (held["mst_furniture_item_id"] == kCandlestick && held["placement"]["room_id"] == 0)
+      pieces.push_back(held["id"]);
+  }
+  other.Call("/post/send_furniture_item",
+             {{"user_id", me}, {"mes", "ろうそく"}, {"user_item_id", pieces}});
+  std::vector<int> mails;
+  for (const Json& mail : Inbox()) {
+    if (mail["mst_furniture_item_id"] != 0) EXPECT_EQ(mail["num"], 1) << mail["mes"];
+    if (mail["mes"] == "ろうそく") mails.push_back(mail["id"]);
+  }
+  ASSERT_EQ(mails.size(), pieces.size());
+
+  // The player's own candlesticks and the friend's pass the capacity.
+  Receive({MailId("おこづかいです。"), MailId("ボーナスです。")});
+  buy_candlesticks(client);
+  const auto refused = std::ranges::find_if(mails, [&](int id) {
+    return client.Decode(client.Send("/post/receipt",
+                                     {{"post_ids", std::vector{id}}}))["header"]["status"] != 0;
+  });
+  ASSERT_NE(refused, mails.end());
+  ExpectRefusedAlone("/post/receipt", {{"post_ids", std::vector{*refused}}}, "上限");
+}
+
 TEST_F(PostTest, OnlyOrdinaryMessagesAreDiscardedAndMailExpires) {
   ExpectRefusedAlone("/post/discard", {{"post_id", MailId("おこづかいです。")}},
                      "通常のメッセージ");

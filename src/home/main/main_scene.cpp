@@ -11,11 +11,13 @@
 #include "data/timer_manager.h"
 #include "engine/ui/text.h"
 #include "home/care/monster_menu.h"
+#include "home/friend/friend_left_panel.h"
 #include "home/main/friend_accept_badge.h"
 #include "home/main/main_status_frame.h"
 #include "home/main/progress_panel.h"
 #include "home/option/main_option_right_panel.h"
 #include "home/player_status/player_status.h"
+#include "home/post/post_function_panel.h"
 #include "net/communication_manager.h"
 #include "net/protocol.h"
 #include "panels/generic_panel_manager.h"
@@ -30,6 +32,7 @@ void MainScene::Start() { StartTask(Prepare()); }
 Task MainScene::Prepare() {
   SceneLoadManager::AddLoadCompleteEvent(Bind(this, &MainScene::LoadCompleteScene));
   playerStatusPanel_->AddCloseEvent(Bind(this, &MainScene::ClosePlayerStatusPanelComplete));
+  postFunctionPanel_->AddCloseEvent(Bind(this, &MainScene::ClosePostFunctionPanelComplete));
   TutorialManager::AddProgressEvent(Bind(this, &MainScene::SetTutorialView));
   mainUICanvas_->SetInteractable(false);
 
@@ -113,6 +116,8 @@ void MainScene::OnClick_OpenRoomFunctionPanel() {
       }));
 }
 
+void MainScene::OnClick_OpenPostFunctionPanel() { postFunctionPanel_->SetView(); }
+
 void MainScene::MoveRoom(const trn::RoomData& room_data) {
   RoomScene::instance()->ChangeRoom(room_data.id);
   RoomScene::instance()->SetFurnitureAction();
@@ -143,6 +148,11 @@ void MainScene::OnClick_OptionPanel() {
   if (optionRightPanel_->isOpened()) return optionRightPanel_->OnClick_CloseOptionPanel();
   if (progressPanel_ && progressPanel_->isOpened()) progressPanel_->OnClick_ClosePanel();
   optionRightPanel_->OnClick_OpenOptionPanel();
+}
+
+void MainScene::OnClick_OpenFriendLeftPanel() {
+  if (friendLeftPanel_->isOpened()) return friendLeftPanel_->ClosePanel();
+  friendLeftPanel_->SetView();
 }
 
 void MainScene::OnClick_Gacha() {

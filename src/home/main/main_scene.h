@@ -8,11 +8,13 @@
 
 namespace dovra {
 
+class FriendLeftPanel;
 class MainMenu;
 class MainStatusFrame;
 class MainOptionRightPanel;
 class MonsterMenu;
 class PlayerStatus;
+class PostFunctionPanel;
 class ProgressPanel;
 struct CommunicationResponse;
 
@@ -34,6 +36,8 @@ class MainScene : public RoomHomeScreen {
   void CloseMonsterMenu() override;
   // The nest panel, from the 部屋 medal or the breaker.
   void OnClick_OpenRoomFunctionPanel() override;
+  // The post panel, from the post box.
+  void OnClick_OpenPostFunctionPanel() override;
 
   // For the main menu.
   static void OnClick_Shop();
@@ -73,6 +77,7 @@ class MainScene : public RoomHomeScreen {
 
   void OnClick_OpenPlayerStatus();
   void OnClick_OptionPanel();
+  void OnClick_OpenFriendLeftPanel();
   void OnClick_Gacha();
   void OnClick_Progress();
   void OnClick_ReturnMyRoom();
@@ -99,6 +104,8 @@ class MainScene : public RoomHomeScreen {
   Ref<MainStatusFrame> playerStatus_;
   Ref<PlayerStatus> playerStatusPanel_;
   Ref<MainOptionRightPanel> optionRightPanel_;
+  Ref<FriendLeftPanel> friendLeftPanel_;
+  Ref<PostFunctionPanel> postFunctionPanel_;
   Ref<ui::Group> mainUICanvas_;
   Ref<Node> mainMenuButton_;
   Ref<Node> friendMenuButton_;

@@ -1,6 +1,7 @@
 #include "core/application_utility.h"
 #include "core/global_data.h"
 #include "data/dovra_data_manager.h"
+#include "home/friend/friend_left_panel.h"
 #include "home/main/main_menu.h"
 #include "home/main/main_scene.h"
 #include "home/main/main_status_frame.h"
@@ -49,6 +50,7 @@ void MainScene::OpenMainUI() {
 void MainScene::CloseMainUI() {
   mainMenu_->AllCloseMenu();
   if (progressPanel_) progressPanel_->OnClick_ClosePanel();
+  if (friendLeftPanel_->isOpened()) friendLeftPanel_->ClosePanel();
   if (optionRightPanel_->isOpened()) optionRightPanel_->OnClick_CloseOptionPanel();
   Slide(/*open=*/false, Bind(this, &MainScene::SetActiveUI, false));
 }

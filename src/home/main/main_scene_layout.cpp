@@ -1,5 +1,6 @@
 #include "data/dovra_data_manager.h"
 #include "home/care/monster_menu.h"
+#include "home/friend/friend_left_panel.h"
 #include "home/main/friend_accept_badge.h"
 #include "home/main/main_menu.h"
 #include "home/main/main_scene.h"
@@ -8,6 +9,7 @@
 #include "home/main/screen_button.h"
 #include "home/option/main_option_right_panel.h"
 #include "home/player_status/player_status.h"
+#include "home/post/post_function_panel.h"
 #include "skin/kit.h"
 #include "util/simple_buttons.h"
 
@@ -53,7 +55,9 @@ Widget MainScene::Layout() {
       MedalButton("refresh", "更新", Bind(this, &MainScene::OnClick_AllUpdate))
           .At(kBottomRight, -10, DEF_SUB_BUTTON_OPEN_Y)
           .Into(FIELD(allUpdateButton_)),
-      Area(MedalButton("friend", "友だち", {}, 60).Disabled().At(kRight),
+      Area(MedalButton("friend", "友だち", Bind(this, &MainScene::OnClick_OpenFriendLeftPanel), 60)
+               .With<SimpleSelectedButton>(FrameSprite("medal_selected"))
+               .At(kRight),
            Make<FriendAcceptBadge>().At(kTopRight, 0, 10))
           .Size(-DEF_FRIEND_MENU_BUTTON_CLOSE_X, 60)
           .At(kLeft, DEF_FRIEND_MENU_BUTTON_OPEN_X)
@@ -86,8 +90,12 @@ Widget MainScene::Layout() {
       Area(std::move(comment)).At(kTopLeft, 16, -112),
       Make<MonsterMenu>().Into(FIELD(monsterMenu_)), monsterMenu_->OutingPanel(),
       ProgressPanel::Template ? ProgressPanel::Template().Into(FIELD(progressPanel_)) : Widget(),
+      Make<FriendLeftPanel>(friendMenuButton_->GetInChildren<SimpleSelectedButton>(),
+                            friendMenuButton_->GetInChildren<FriendAcceptBadge>())
+          .Into(FIELD(friendLeftPanel_)),
       Make<MainOptionRightPanel>().Into(FIELD(optionRightPanel_)),
-      optionRightPanel_->SettingsPanel(), Make<PlayerStatus>().Into(FIELD(playerStatusPanel_)));
+      optionRightPanel_->SettingsPanel(), Make<PlayerStatus>().Into(FIELD(playerStatusPanel_)),
+      Make<PostFunctionPanel>().Into(FIELD(postFunctionPanel_)));
 }
 
 }  // namespace dovra

@@ -108,6 +108,13 @@ class ListWithDetail : public Object {
     list_.ShowSamePage(std::ssize(entries_));
     if (!options_.unselected_pages) options_.detail(selected());
   }
+  // Shows no rows, not even the note for an empty list, and nothing selected, until the next read.
+  void Clear() {
+    entries_.clear();
+    selected_.reset();
+    list_.Clear();
+    options_.detail(nullptr);
+  }
   // Both show the first page, and keep the selection.
   void SetFilter(Callback<bool(const Entry&)> filter) {
     options_.filter = std::move(filter);

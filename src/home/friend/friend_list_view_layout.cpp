@@ -1,0 +1,27 @@
+#include "home/friend/brack_list_view.h"
+#include "home/friend/friend_list_view.h"
+#include "home/friend/my_friend_list_view.h"
+#include "skin/kit.h"
+
+namespace dovra {
+
+using namespace skin;
+
+Widget FriendListView::Layout() {
+  // Each list keeps a row of its own buttons at its top, beside which the count stands.
+  Widget count =
+      Pill(
+          Row(Icon("friend", 24), Label("0/0", kLightSmall).Into(FIELD(friendNumText_))).Spacing(6))
+          .At(kTopLeft, 34, -9);
+  Widget lists = Area(Make<MyFriendListView>(Bind(this, &FriendListView::SetFriendsNum))
+                          .Into(FIELD(fraiendList_))
+                          .Fill(),
+                      Make<BrackListView>().Into(FIELD(brackList_)).Fill(), std::move(count));
+  return Row(Make<FraiendListTab>(Bind(this, &FriendListView::OnClick_Tab))
+                 .Into(FIELD(fraiendListTab_)),
+             std::move(lists).Grow())
+      .Across(Placing::Stretch)
+      .Spacing(10);
+}
+
+}  // namespace dovra

@@ -1,0 +1,28 @@
+#include "home/post/post_history_view.h"
+#include "home/post/post_mail_detail.h"
+#include "net/trn/mail.h"
+#include "panels/list/tab_strip.h"
+#include "skin/kit.h"
+
+namespace dovra {
+
+using namespace skin;
+
+Widget PostHistoryView::Layout() {
+  using Self = PostHistoryView;
+  Widget rows = postList_.Rows({.empty_note = "履歴はありません",
+                                .load = Bind(this, &Self::Mails),
+                                .id = [](const Mail& mail) { return mail->id; },
+                                .fill = Bind(this, &Self::ShowRow),
+                                .detail = Bind(this, &Self::SelectMail),
+                                .on_tap = Bind(this, &Self::OnClick_SelectMail)});
+  Widget list_side =
+      Column(Make<TabStrip>(Bind(this, &Self::OnClick_LogTab), LogTabs()).Into(FIELD(logTabs_)),
+             std::move(rows).Grow(), postList_.Pager())
+          .Spacing(6);
+  return Row(std::move(list_side).Width(560), Make<PostMailDetail>().Grow().Into(FIELD(logDetail_)))
+      .Spacing(14)
+      .Across(Placing::Stretch);
+}
+
+}  // namespace dovra
