@@ -1,11 +1,13 @@
 #include <algorithm>
+#include <set>
+#include "platform/format.h"
 
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "home/friend/register/register_list_view.h"
 #include "home/home_test.h"
 #include "home/main/friend_accept_badge.h"
 #include "net/communication_manager.h"
-#include "skin/kit.h"
 
 namespace dovra {
 namespace {
@@ -38,18 +40,14 @@ TEST(RegisterSearchTest, AnIdThatIsNoThirtyTwoBitNumberSearchesForZero) {
   }
 }
 
-// The view on the home screen, as the friend panel holds it.
+// The applications tab of the friend panel, as the player opens it.
 class RegisterListTest : public HomeTest {
  protected:
   RegisterListTest() : others_(server().Others()) {
-    using namespace skin;
-    skin::Screen(Layer::Screen,
-                 Panel(Make<RegisterListView>(Unowned([this] { ++friendCountShown_; })).Into(view_))
-                     .Size(520, 600)
-                     .At(kLeft, 10, 0))
-        .AddTo(home().node());
-    Step();
-    view_->SetView();
+    Tap("友だち");
+    Wait("ログイン順");
+    Tap("検索・申請");
+    view_ = home().node().GetInChildren<RegisterListView>();
     Settle();
   }
 
@@ -108,18 +106,19 @@ class RegisterListTest : public HomeTest {
   }
   std::string Count() const { return view_->node().Find("RequestLimit")->Get<ui::Text>()->text(); }
 
-  static std::string Badge() {
-    return home()
-        .node()
-        .GetInChildren<FriendAcceptBadge>()
-        ->node()
-        .GetInChildren<ui::Text>()
-        ->text();
+  // The numbers of every request badge: the home button's and the panel's two.
+  static std::set<std::string> Badges() {
+    std::set<std::string> numbers;
+    const auto look = [&](const auto& self, const Node& node) -> void {
+      if (node.Find<FriendAcceptBadge>()) numbers.insert(node.GetInChildren<ui::Text>()->text());
+      for (const auto& child : node.children()) self(self, *child);
+    };
+    look(look, home().node());
+    return numbers;
   }
 
   std::vector<int> others_;
   Ref<RegisterListView> view_;
-  int friendCountShown_ = 0;
 };
 
 TEST_F(RegisterListTest, AFoundPlayerIsAppliedToAtOnceAndTheApplicationCanBeWithdrawn) {
@@ -168,7 +167,7 @@ TEST_F(RegisterListTest, AnAcceptedOrRefusedApplicationTakesItsOwnRowAndTheBadge
   ASSERT_EQ(Listed(), Ids({kFirstApplicant, kSecondApplicant, kThirdApplicant}));
   const int requests = store().FriendRequestCount();
   const int friends = store().GetPlayerData()->friend_num;
-  EXPECT_EQ(Badge(), std::to_string(requests));
+  EXPECT_EQ(Badges(), std::set{std::to_string(requests)});
 
   Press(kSecondApplicant);
   Confirm("からのドヴラ友申請を承諾します。");
@@ -176,7 +175,7 @@ TEST_F(RegisterListTest, AnAcceptedOrRefusedApplicationTakesItsOwnRowAndTheBadge
   EXPECT_EQ(Count(), "承認待ち 2");
   EXPECT_EQ(store().GetPlayerData()->friend_num, friends + 1);
   EXPECT_EQ(store().FriendRequestCount(), requests - 1);
-  EXPECT_EQ(friendCountShown_, 1);
+  EXPECT_TRUE(Shows(Format("{0}/", friends + 1))) << "the panel's friend count";
 
   Tap("@approvalTogleButton");
   EXPECT_EQ(Buttons(), std::vector(2, RowMode::FriendCancelApproval));
@@ -186,7 +185,7 @@ TEST_F(RegisterListTest, AnAcceptedOrRefusedApplicationTakesItsOwnRowAndTheBadge
   EXPECT_EQ(store().GetPlayerData()->friend_num, friends + 1);
   EXPECT_EQ(store().FriendRequestCount(), requests - 2);
 
-  EXPECT_EQ(Badge(), std::to_string(requests - 2)) << "the home screen's badge follows";
+  EXPECT_EQ(Badges(), std::set{std::to_string(requests - 2)}) << "the home screen's badge follows";
   Show(ListMode::Approval);
   EXPECT_EQ(Listed(), Ids({kFirstApplicant})) << "the server has it so too";
   EXPECT_EQ(Buttons(), std::vector{RowMode::FriendApproval}) << "each visit starts accepting";
@@ -203,7 +202,6 @@ TEST_F(RegisterListTest, ARefusedAnswerKeepsTheRowAndTheCounts) {
   EXPECT_EQ(Listed(), Ids({kFirstApplicant, kSecondApplicant, kThirdApplicant}));
   EXPECT_EQ(Count(), "承認待ち 3");
   EXPECT_EQ(store().FriendRequestCount(), requests);
-  EXPECT_EQ(friendCountShown_, 0);
 }
 
 // Another player's name is shown as typed in the question, tags and all.
