@@ -36,18 +36,7 @@ int RegisterListView::SearchUserId(std::string_view text) {
   return error == std::errc{} && end == text.data() + text.size() ? id : 0;
 }
 
-void RegisterListView::Init() {
-  if (isInit_) return;
-  currentEditMode_ = EditMode::Apply;
-  currentListMode_ = ListMode::Search;
-  currentApprovalMode_ = ApprovalMode::Accept;
-  approvalTogleButton_->SetSelect(false);
-  currentSortMode_ = FriendDataManager::SortMode::Login;
-  isInit_ = true;
-}
-
 void RegisterListView::SetView() {
-  Init();
   friendDataList_.clear();
   registerList_.Clear();
   OnClick_SearchTab();

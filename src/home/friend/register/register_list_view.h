@@ -56,7 +56,6 @@ class RegisterListView : public Component {
  private:
   using FriendData = std::shared_ptr<trn::FriendListData>;
 
-  void Init();
   void OnClick_Tab(int mode);
   void ShowControls();
   Task LoadList(Sender send);
@@ -100,7 +99,6 @@ class RegisterListView : public Component {
   FriendDataManager::SortMode currentSortMode_ = FriendDataManager::SortMode::Login;
   // Counts the lists asked for, so that only the last one asked is shown.
   int listRequests_ = 0;
-  bool isInit_ = false;
 };
 
 }  // namespace dovra
