@@ -43,7 +43,9 @@ TEST(RegisterSearchTest, AnIdThatIsNoThirtyTwoBitNumberSearchesForZero) {
 // The applications tab of the friend panel, as the player opens it.
 class RegisterListTest : public HomeTest {
  protected:
-  RegisterListTest() : others_(server().Others()) {
+  RegisterListTest() : others_(server().Others()) { Open(); }
+
+  void Open() {
     Tap("友だち");
     Wait("ログイン順");
     Tap("検索・申請");
@@ -226,9 +228,21 @@ TEST_F(RegisterListTest, OnlyTheListOfTheTabLastChosenIsShown) {
   Settle();
   EXPECT_EQ(Listed(), Ids({kApplied}));
   EXPECT_EQ(Buttons(), std::vector{RowMode::FriendCancelApply});
+
+  // Also when the list of the tab chosen does not come.
+  server().FailCall("/friend/get_list", sandbox::Fault::kRefusal);
+  view_->OnClick_SearchTab();
+  view_->OnClick_ApprovalTab();
+  Dismiss(sandbox::kInjectedRefusal);
+  Settle();
+  EXPECT_EQ(Listed(), Ids({kApplied}));
+  EXPECT_EQ(Buttons(), std::vector{RowMode::FriendCancelApply});
+  Press(kApplied);
+  Wait("へのドヴラ友申請を解除します。");
+  Tap("キャンセル");
 }
 
-TEST_F(RegisterListTest, TheVisitToggleLastsUntilAnotherTabAndAFoundStrangerIsVisitedAsOne) {
+TEST_F(RegisterListTest, TheVisitToggleLastsUntilAnotherTabIsChosen) {
   Search(kStranger);
   Tap("@applyTogleButton");
   EXPECT_EQ(Buttons(), std::vector{RowMode::Visit});
@@ -237,12 +251,42 @@ TEST_F(RegisterListTest, TheVisitToggleLastsUntilAnotherTabAndAFoundStrangerIsVi
   Settle();
   EXPECT_EQ(Buttons(), std::vector{RowMode::FriendApply});
   EXPECT_TRUE(Shows("申請モード"));
+}
 
-  Tap("@applyTogleButton");
-  Press(kStranger);
-  Screen("MainScene");
-  EXPECT_EQ(RoomScene::PlayerMode, RoomScene::DataMode::Other);
-  EXPECT_EQ(store().GetPlayerData(/*other_flg=*/true)->id, Id(kStranger));
+// A friend found by the search is visited as a friend, so that the care commands work there.
+TEST_F(RegisterListTest, AFoundPlayerIsVisitedAsAStrangerOrAsTheFriendThatTheyAre) {
+  const struct {
+    int seed;
+    RoomScene::DataMode mode;
+  } cases[] = {{kStranger, RoomScene::DataMode::Other},
+               {kTaggedFriend, RoomScene::DataMode::Friend}};
+  for (const auto& each : cases) {
+    if (RoomScene::isOtherDataMode()) {
+      Tap("@backHomeButton");
+      WaitUntil("the way home", [] { return !RoomScene::isOtherDataMode(); });
+      Screen("MainScene");
+      Open();
+    }
+    Search(each.seed);
+    Tap("@applyTogleButton");
+    Press(each.seed);
+    WaitUntil("the visit", [] { return RoomScene::isOtherDataMode(); });
+    Screen("MainScene");
+    EXPECT_EQ(RoomScene::PlayerMode, each.mode) << each.seed;
+    EXPECT_EQ(store().GetPlayerData(/*other_flg=*/true)->id, Id(each.seed));
+  }
+}
+
+// A second press while the first one's question is open would ask again and send twice.
+TEST_F(RegisterListTest, APressWhileAnAnswerIsUnderWayDoesNothing) {
+  Show(ListMode::Approval);
+  Press(kFirstApplicant);
+  Press(kFirstApplicant);
+  Confirm("からのドヴラ友申請を承諾します。");
+  Run(1);
+  EXPECT_FALSE(Shows("からのドヴラ友申請を承諾します。"));
+  EXPECT_EQ(server().CallCount("/friend/accept"), 1);
+  EXPECT_EQ(Listed(), Ids({kSecondApplicant, kThirdApplicant}));
 }
 
 }  // namespace

@@ -145,10 +145,11 @@ FriendListItem::EditMode RegisterListView::RowMode() const {
   return RowMode::Visit;
 }
 
-void RegisterListView::OnClick_Row(FriendData f_data) {
+// A row does what its button says, also while it stays from another tab whose list did not come.
+void RegisterListView::OnClick_Row(FriendListItem::EditMode mode, FriendData f_data) {
   // A second tap while an edit waits for its question or its reply would ask twice.
   if (!f_data || editFriendData_) return;
-  switch (RowMode()) {
+  switch (mode) {
     case RowMode::FriendApply:
       return ApplyFriend(std::move(f_data));
     case RowMode::Visit:
@@ -165,12 +166,13 @@ void RegisterListView::OnClick_Row(FriendData f_data) {
 }
 
 void RegisterListView::ViewList(FriendListItem& row, int index) {
-  row.SetView(friendDataList_.at(index), RowMode(), Bind(this, &RegisterListView::OnClick_Row));
+  row.SetView(friendDataList_.at(index), RowMode(),
+              Bind(this, &RegisterListView::OnClick_Row, RowMode()));
 }
 
 void RegisterListView::SetEditButtons() {
   for (const Ref<FriendListItem>& row : registerList_.rows()) {
-    row->SetEditButton(RowMode(), Bind(this, &RegisterListView::OnClick_Row));
+    row->SetEditButton(RowMode(), Bind(this, &RegisterListView::OnClick_Row, RowMode()));
   }
 }
 

@@ -66,7 +66,7 @@ class RegisterListView : public Component {
   void ViewList(FriendListItem& row, int index);
   // The button of the rows on this tab in its present mode, and what it does.
   FriendListItem::EditMode RowMode() const;
-  void OnClick_Row(FriendData f_data);
+  void OnClick_Row(FriendListItem::EditMode mode, FriendData f_data);
   void SetEditButtons();
 
   void ApplyFriend(FriendData f_data);
