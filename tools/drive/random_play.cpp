@@ -15,6 +15,7 @@
 #include "engine/type_name.h"
 #include "engine/view.h"
 #include "engine/world.h"
+#include "panels/side_panel_base.h"
 #include "panels/sub_panel_base.h"
 #include "room/furniture/furniture_object.h"
 #include "room/monster/monster_object.h"
@@ -76,6 +77,11 @@ const std::vector<std::string> kPaths = {"/main/login",
                                          "/shop/buy_mp",
                                          "/shop/sell_stack_item",
                                          "/shop/sell_furniture_item",
+                                         "/post/get_data",
+                                         "/post/receipt",
+                                         "/post/discard",
+                                         "/post/get_send_history",
+                                         "/post/get_receipt_history",
                                          "/receipt/verify_android"};
 // Not silence, which costs real seconds.
 const std::vector<Fault> kFaults = {
@@ -175,6 +181,9 @@ class RandomPlayer {
   void FindOpenPanels(const Node& node) {
     if (!node.active()) return;
     if (const SubPanelBase* panel = node.Find<SubPanelBase>(); panel && panel->isOpened()) {
+      screens_.insert(TypeName(typeid(*panel)));
+    }
+    if (const SidePanelBase* panel = node.Find<SidePanelBase>(); panel && panel->isOpened()) {
       screens_.insert(TypeName(typeid(*panel)));
     }
     for (const auto& child : node.children()) FindOpenPanels(*child);

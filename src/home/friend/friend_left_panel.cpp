@@ -35,6 +35,7 @@ void FriendLeftPanel::OpenComplete() {
 void FriendLeftPanel::ViewFriendList(bool first_view) {
   if (first_view) currentMode_ = PanelMode::FriendList;
   fraiendListModeButton_->SetSelectEnable(true);
+  // Not SetSelectEnable, which would let the chat button on before its view is wired in.
   chatModeButton_->SetSelect(false);
   friendListView_->node().SetActive(true);
   friendListView_->SetView(first_view);

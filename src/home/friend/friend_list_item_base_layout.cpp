@@ -15,14 +15,18 @@ Widget FriendListItemBase::Details() {
                     .Spacing(6)
                     .Height(20),
                 NameLabel(kSmallStrong).Into(FIELD(nameText_)).Height(24),
-                Label("", kFine).Into(FIELD(infoText_)).Height(26))
+                // A comment may take two lines while the row is held.
+                Label("", kFine)
+                    .Configure<ui::Text>([](ui::Text& text) { text.EditStyle().wrap = true; })
+                    .Into(FIELD(infoText_))
+                    .Height(34))
       .Spacing(0);
 }
 
 Widget FriendListItemBase::Layout() {
   return Card(Row(Portrait(), Details().Grow()).Spacing(10))
-      .Padding({8, 5, 12, 5})
-      .Height(76)
+      .Padding({8, 4, 12, 4})
+      .Height(84)
       .Named("friendRow");
 }
 

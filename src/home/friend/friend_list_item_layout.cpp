@@ -15,8 +15,8 @@ Widget FriendListItem::Layout() {
   return Card(Row(Portrait(), Details().Grow(), Picture(34, 34).Into(FIELD(loginIconImage_)),
                   std::move(edit))
                   .Spacing(10))
-      .Padding({8, 5, 10, 5})
-      .Height(76)
+      .Padding({8, 4, 10, 4})
+      .Height(84)
       .Named("friendRow");
 }
 

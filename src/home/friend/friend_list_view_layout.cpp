@@ -14,6 +14,7 @@ Widget FriendListView::Layout() {
       Pill(
           Row(Icon("friend", 24), Label("0/0", kLightSmall).Into(FIELD(friendNumText_))).Spacing(6))
           .At(kTopLeft, 34, -9);
+  // The applications' view goes beside the other two.
   Widget lists = Area(Make<MyFriendListView>(Bind(this, &FriendListView::SetFriendsNum))
                           .Into(FIELD(fraiendList_))
                           .Fill(),
@@ -25,7 +26,7 @@ Widget FriendListView::Layout() {
                  .Into(FIELD(fraiendListTab_)),
              std::move(lists).Grow())
       .Across(Placing::Stretch)
-      .Spacing(10);
+      .Spacing(34);
 }
 
 }  // namespace dovra

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/text.h"
 #include "home/friend/friend_list_request.h"
 
 namespace dovra {
@@ -12,6 +13,7 @@ void SortedFriendList::LoadData() {
   loaded_ = false;
   list_.Clear();
   currentSortMode_ = SortMode::Login;
+  sortButtonText_->SetText(FriendDataManager::SortModeString[0]);
   loading_ = StartTask(Load());
 }
 

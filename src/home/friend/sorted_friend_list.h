@@ -21,6 +21,9 @@ class SortedFriendList : public Component {
   SortMode currentSortMode() const { return currentSortMode_; }
   std::vector<Ref<FriendListItem>> rows() const { return list_.rows(); }
 
+  // The answer to the list's call: shows the players from the first page, by the current order.
+  void ResultFriendGetList(Records<trn::FriendListData> list);
+
  protected:
   explicit SortedFriendList(ConstSetting::FriendListType type) : type_(type) {}
 
@@ -42,7 +45,6 @@ class SortedFriendList : public Component {
 
  private:
   Task Load();
-  void ResultFriendGetList(Records<trn::FriendListData> list);
   void SortOnViewList();
   void ViewRow(FriendListItem& row, int index);
 

@@ -1,5 +1,7 @@
 #include "home/post/post_receipt_view.h"
 
+#include <algorithm>
+
 #include "content/master/master_data.h"
 #include "core/dialog/ask.h"
 #include "core/dialog/checks.h"
@@ -92,6 +94,15 @@ void PostReceiptView::Refreshing() {
   receiptButton_->SetActive(false);
   discardButton_->SetActive(false);
   postList_.Reload();
+  // A mail still chosen after receiving all keeps its detail and its buttons, since its row, being
+  // chosen, cannot be tapped again; one that has gone takes its detail with it.
+  const Mail* chosen = postList_.selected();
+  if (!chosen) return;
+  const auto& mails = postList_.entries();
+  const auto found =
+      std::ranges::find(mails, (*chosen)->id, [](const Mail& mail) { return mail->id; });
+  if (found == mails.end()) return postList_.Deselect();
+  postList_.Select(*found);
 }
 
 void PostReceiptView::OnClick_SelectMail(PostListItem&, Mail mail) {

@@ -146,6 +146,14 @@ TEST_F(FriendPanelTest, AFailedCallChangesNothing) {
   Dismiss(sandbox::kInjectedRefusal);
   EXPECT_EQ(friends().friendDataList().size(), 12u);
   EXPECT_TRUE(Shows("12/30") && Shows("削除"));
+
+  Tap("@toggleButon");
+  Tap("@toggleButon");
+  server().FailCall("/friend/select", sandbox::Fault::kRefusal);
+  Tap("訪問");
+  Dismiss(sandbox::kInjectedRefusal);
+  EXPECT_FALSE(RoomScene::isOtherDataMode());
+  EXPECT_TRUE(Shows("訪問") && Shows("12/30"));
 }
 
 }  // namespace
