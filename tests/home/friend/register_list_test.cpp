@@ -289,5 +289,16 @@ TEST_F(RegisterListTest, APressWhileAnAnswerIsUnderWayDoesNothing) {
   EXPECT_EQ(Listed(), Ids({kSecondApplicant, kThirdApplicant}));
 }
 
+// The reply of a list that nobody waits for any more must not be kept alive by its own view step,
+// which the sanitizers' leak check tells at the end.
+TEST_F(RegisterListTest, AListLeftWhileItsFailureIsToldIsLetGo) {
+  server().FailCall("/friend/get_list", sandbox::Fault::kRefusal);
+  Tap("申請中");
+  Wait(sandbox::kInjectedRefusal);
+  view_->node().SetActive(false);
+  Dismiss(sandbox::kInjectedRefusal);
+  Settle();
+}
+
 }  // namespace
 }  // namespace dovra
