@@ -61,12 +61,10 @@ int InUse(const World& world, int mst_item_id) {
   }));
 }
 
-// Whether all of what the mail holds can be taken now.
-bool Fits(Game game, const Mail& mail) {
-  if (mail.mst_item_id != 0) {
-    if (!Find(game.master.items, &MstItem::id, mail.mst_item_id)) return false;
-    if (HeldCount(game.world, mail.mst_item_id) + mail.num > ItemCapacity(game)) return false;
-  }
+// Whether the mail's attachment is known, and its furniture fits whole.
+bool Takeable(Game game, const Mail& mail) {
+  if (mail.mst_item_id != 0 && !Find(game.master.items, &MstItem::id, mail.mst_item_id))
+    return false;
   if (mail.mst_furniture_item_id == 0) return true;
   if (!Find(game.master.furniture, &MstFurniture::id, mail.mst_furniture_item_id)) return false;
   // The capacity counts the pieces of one kind at one level.
@@ -75,6 +73,11 @@ bool Fits(Game game, const Mail& mail) {
            piece.level == mail.furniture_item_lv;
   });
   return held + mail.num <= ItemCapacity(game);
+}
+
+// How many of the mail's items fit under the capacity now.
+int ItemsThatFit(Game game, const Mail& mail) {
+  return std::clamp(ItemCapacity(game) - HeldCount(game.world, mail.mst_item_id), 0, mail.num);
 }
 
 }  // namespace
@@ -108,9 +111,18 @@ Items ReceiveMail(Game game, const std::vector<int>& mail_ids) {
   Items gains;
   int received = 0;
   for (Mail* mail : mails) {
-    if (!Fits(game, *mail)) continue;
-    if (mail->mst_item_id != 0 && mail->num > 0)
-      GainItem(game, mail->mst_item_id, mail->num, gains);
+    if (!Takeable(game, *mail)) continue;
+    if (mail->mst_item_id != 0) {
+      const int taken = ItemsThatFit(game, *mail);
+      if (taken == 0 && mail->num > 0) continue;
+      if (taken > 0) GainItem(game, mail->mst_item_id, taken, gains);
+      mail->num -= taken;
+      // What passes the capacity waits in the mail.
+      if (mail->num > 0) {
+        ++received;
+        continue;
+      }
+    }
     if (mail->mst_furniture_item_id != 0) {
       GainFurniture(game, mail->mst_furniture_item_id, gains, mail->furniture_item_lv);
     }

@@ -26,14 +26,14 @@ class PostTest : public SocialTest {
     return client.Call("/post/receipt", {{"post_ids", ids}});
   }
   // A friend of the player, who is one of theirs.
-  TinyClient Friend(int* user_id) {
-    TinyClient other = Newcomer(user_id);
+  TinyClient Friend(int* user_id, Preset preset = Preset::kSettled) {
+    TinyClient other = Newcomer(user_id, preset);
     client.Call("/friend/apply", User(*user_id, true));
     other.Call("/friend/accept", User(me, true));
     return other;
   }
-  int StoredPiece(int mst_id, bool placed) {
-    const Json world = Load();
+  int StoredPiece(int mst_id, bool placed, TinyClient* owner = nullptr) {
+    const Json world = (owner ? *owner : client).Call("/main/get_data_user");
     for (const Json& piece : world["item_data"]["furnitureItemData"]) {
       if (piece["mst_furniture_item_id"] == mst_id &&
           (piece["placement"]["room_id"] != 0) == placed)
@@ -85,13 +85,24 @@ TEST_F(PostTest, TheInboxHoldsEveryKindOfMailAndReceivingTakesWhatTheyHold) {
       history["post_data"], [](const Json& mail) { return mail["mes"] == "いすをあげるね"; }));
 }
 
-TEST_F(PostTest, AMailThatWouldPassTheCapacityStaysWhileTheOthersCome) {
-  // Fill up with bread until the shop refuses more.
+TEST_F(PostTest, AReceiptTakesWhatFitsAndTheRestWaitsInTheMailWhileTheOthersCome) {
+  // Fill up with bread until the shop refuses more, which is within one set of the capacity.
   while (client.Decode(client.Send(
              "/shop/buy_zec",
              {{"mst_shop_id", 1}, {"item_type", 1}, {"num", 1}}))["header"]["status"] == 0) {
   }
   const int bread = MailId("いつもありがとう。");
+  const int before = Held(kBread);
+  const Json first = Receive({bread});
+  const int taken = Held(kBread) - before;
+  ASSERT_GT(taken, 0);
+  ASSERT_LT(taken, 5);
+  const auto left = std::ranges::find_if(first["post_data"],
+                                         [&](const Json& mail) { return mail["id"] == bread; });
+  ASSERT_NE(left, first["post_data"].end());
+  EXPECT_EQ((*left)["num"], 5 - taken);
+
+  // At the capacity it is refused alone, and stays while the others come.
   ExpectRefusedAlone("/post/receipt", {{"post_ids", std::vector{bread}}}, "上限");
   const Json reply = Receive({bread, MailId("おすそわけ！")});
   EXPECT_EQ(reply["item_data"]["stackItemData"][0]["mst_item_id"], kCandy);
@@ -184,6 +195,10 @@ TEST_F(PostTest, AFriendReceivesWhatIsSentAsAnOrdinaryMessageFromTheSender) {
 TEST_F(PostTest, ASenderSendsOnlyWhatItOwnsUnplacedAndSendableToAFriend) {
   int them = 0;
   Friend(&them);
+  const int stored = StoredPiece(kCandlestick, false);
+  const auto pieces = [&](std::vector<int> ids) {
+    return Json{{"user_id", them}, {"mes", "やあ"}, {"user_item_id", ids}};
+  };
   const auto stack = [&](int user_id, const std::string& mes, int item, int num) {
     return Json{{"user_id", user_id}, {"mes", mes}, {"mst_item_id", item}, {"item_num", num}};
   };
@@ -207,9 +222,15 @@ TEST_F(PostTest, ASenderSendsOnlyWhatItOwnsUnplacedAndSendableToAFriend) {
         {"mes", "やあ"},
         {"user_item_id", std::vector{StoredPiece(kCandlestick, true)}}},
        "倉庫にありません"},
-      {"/post/send_furniture_item",
-       {{"user_id", them}, {"mes", "やあ"}, {"user_item_id", std::vector{987654321}}},
-       "倉庫にありません"},
+      {"/post/send_furniture_item", pieces({987654321}), "倉庫にありません"},
+      // One piece twice: the first is not sent alone.
+      {"/post/send_furniture_item", pieces({stored, stored}), "倉庫にありません"},
+      {"/post/send_furniture_item", pieces({}), "形式"},
+      {"/post/send_stack_item", stack(them, "　 ", kBread, 1), "入力禁止"},
+      {"/post/send_zec",
+       {{"user_id", Other(kStranger)}, {"mes", "やあ"}, {"zec", 10}},
+       "友だちにしか"},
+      {"/post/send_zec", {{"user_id", them}, {"mes", "やあ"}, {"zec", -10}}, "ZEC"},
       {"/post/send_zec", {{"user_id", them}, {"mes", "やあ"}, {"zec", 0}}, "ZEC"},
       {"/post/send_zec", {{"user_id", them}, {"mes", "やあ"}, {"zec", 99999999}}, "ZEC"},
   };
@@ -217,6 +238,18 @@ TEST_F(PostTest, ASenderSendsOnlyWhatItOwnsUnplacedAndSendableToAFriend) {
     ExpectRefusedAlone(refusal.path, refusal.request, refusal.reason);
   }
   client.Call("/post/send_stack_item", stack(them, "やあ", kFloor, 2));
+}
+
+// The only pieces that cannot go are those that the shop would not buy, such as a breaker.
+TEST_F(PostTest, AFurnitureThatTheShopWouldNotBuyStays) {
+  int them = 0;
+  TinyClient mansion = Friend(&them, Preset::kMansion);
+  const int breaker = StoredPiece(40024, false, &mansion);
+  ASSERT_NE(breaker, 0);
+  std::swap(client, mansion);
+  ExpectRefusedAlone("/post/send_furniture_item",
+                     {{"user_id", me}, {"mes", "やあ"}, {"user_item_id", std::vector{breaker}}},
+                     "郵送できません");
 }
 
 }  // namespace

@@ -38,10 +38,10 @@ class SocialTest : public SandboxTest {
     for (const Json& row : List(type)) ids.push_back(row["id"]);
     return ids;
   }
-  // A second settled player, logged in on a client of its own.
-  TinyClient Newcomer(int* user_id = nullptr) {
+  // A second player, settled unless told otherwise, logged in on a client of its own.
+  TinyClient Newcomer(int* user_id = nullptr, Preset preset = Preset::kSettled) {
     TinyClient other(server->port());
-    const Identity identity = server->CreateAccount(Preset::kSettled);
+    const Identity identity = server->CreateAccount(preset);
     other.Login(identity);
     if (user_id) *user_id = identity.user_id;
     return other;

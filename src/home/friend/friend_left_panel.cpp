@@ -1,6 +1,7 @@
 #include "home/friend/friend_left_panel.h"
 
 #include "engine/node.h"
+#include "home/chat/chat_view.h"
 #include "home/friend/friend_list_view.h"
 #include "home/main/friend_accept_badge.h"
 #include "util/simple_buttons.h"
@@ -17,6 +18,7 @@ void FriendLeftPanel::OpenBefour() {
   friendTogleButton_->SetSelect(true);
   friendTogleButton_->SetButtonEnable(false);
   friendListView_->node().SetActive(false);
+  chatView_->node().SetActive(false);
   togleButtonBadge_->SetViewBadge(false);
   modeTabBadge_->SetViewBadge(true);
   loadListFlg_ = true;
@@ -35,15 +37,25 @@ void FriendLeftPanel::OpenComplete() {
 void FriendLeftPanel::ViewFriendList(bool first_view) {
   if (first_view) currentMode_ = PanelMode::FriendList;
   fraiendListModeButton_->SetSelectEnable(true);
-  // Not SetSelectEnable, which would let the chat button on before its view is wired in.
-  chatModeButton_->SetSelect(false);
+  chatModeButton_->SetSelectEnable(false);
   friendListView_->node().SetActive(true);
+  chatView_->node().SetActive(false);
   friendListView_->SetView(first_view);
 }
 
 void FriendLeftPanel::OnClick_ViewFriendList() {
   currentMode_ = PanelMode::FriendList;
   ViewFriendList(false);
+}
+
+// The chat always opens on the all-players channel, read afresh.
+void FriendLeftPanel::OnClick_ViewChat() {
+  currentMode_ = PanelMode::Chat;
+  fraiendListModeButton_->SetSelectEnable(false);
+  chatModeButton_->SetSelectEnable(true);
+  chatView_->SetView();
+  friendListView_->node().SetActive(false);
+  chatView_->node().SetActive(true);
 }
 
 void FriendLeftPanel::CloseBefour() {

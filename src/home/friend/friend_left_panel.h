@@ -4,6 +4,7 @@
 
 namespace dovra {
 
+class ChatView;
 class FriendAcceptBadge;
 class FriendListView;
 class SimpleSelectedButton;
@@ -25,6 +26,7 @@ class FriendLeftPanel : public SidePanelBase {
 
   void SetView() { OpenPanel(); }
   void OnClick_ViewFriendList();
+  void OnClick_ViewChat();
 
   PanelMode currentMode() const { return currentMode_; }
   const Ref<FriendListView>& friendListView() const { return friendListView_; }
@@ -42,10 +44,9 @@ class FriendLeftPanel : public SidePanelBase {
   Ref<SimpleSelectedButton> friendTogleButton_;
   Ref<FriendAcceptBadge> togleButtonBadge_;
   Ref<SimpleSelectedButton> fraiendListModeButton_;
-  // The chat view goes beside the friend-list view, in Layout() and wherever this shows or hides
-  // that; its button calls OnClick_ViewChat.
   Ref<SimpleSelectedButton> chatModeButton_;
   Ref<FriendListView> friendListView_;
+  Ref<ChatView> chatView_;
   Ref<FriendAcceptBadge> modeTabBadge_;
   PanelMode currentMode_ = PanelMode::FriendList;
   bool loadListFlg_ = false;

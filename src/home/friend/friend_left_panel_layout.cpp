@@ -1,3 +1,4 @@
+#include "home/chat/chat_view.h"
 #include "home/friend/friend_left_panel.h"
 #include "home/friend/friend_list_view.h"
 #include "home/main/friend_accept_badge.h"
@@ -18,11 +19,13 @@ Widget FriendLeftPanel::Layout() {
       Row(Stack(mode_button("ドヴラ友", Bind(this, &FriendLeftPanel::OnClick_ViewFriendList))
                     .Into(FIELD(fraiendListModeButton_)),
                 Make<FriendAcceptBadge>().At(kTopRight, 6, 10).Into(FIELD(modeTabBadge_))),
-          // The chat mode's button waits for its view.
-          mode_button("チャット", {}).Disabled().Into(FIELD(chatModeButton_)), Spacer())
+          mode_button("チャット", Bind(this, &FriendLeftPanel::OnClick_ViewChat))
+              .Into(FIELD(chatModeButton_)),
+          Spacer())
           .Spacing(8);
   return Sheet("ドヴラ友",
-               Column(std::move(modes), Make<FriendListView>().Into(FIELD(friendListView_)).Grow())
+               Column(std::move(modes), Make<FriendListView>().Into(FIELD(friendListView_)).Grow(),
+                      Make<ChatView>().Into(FIELD(chatView_)).Grow().Hidden())
                    .Spacing(8));
 }
 

@@ -2,9 +2,9 @@
 
 #include "home/post/post_history_view.h"
 #include "home/post/post_receipt_view.h"
+#include "home/post/send/post_send_view.h"
 #include "panels/list/tab_strip.h"
 #include "room/room_scene.h"
-#include "util/component_utility.h"
 
 namespace dovra {
 
@@ -17,9 +17,8 @@ void PostFunctionPanel::SetView() {
       ResetShownViews();
       receiptView_->node().SetActive(false);
       histryView_->node().SetActive(false);
-      SetActiveSafe(sendView_, true);
-      // Mail to a friend is written in the send view, which fills its place here; until it does,
-      // the post box of a friend's house stays shut.
+      sendView_->node().SetActive(true);
+      OpenPanel();
       return;
     case Mode::Player:
       currentMode_ = PostMode::Receipt;
@@ -36,6 +35,8 @@ void PostFunctionPanel::SetView() {
 // The server is asked only once the panel stands open.
 void PostFunctionPanel::OpenComplete() {
   SubPanelBase::OpenComplete();
+  // A fresh form for the friend whose house this is.
+  if (RoomScene::PlayerMode == Mode::Friend) return sendView_->SetView();
   if (RoomScene::PlayerMode != Mode::Player) return;
   currentMode_ = PostMode::Receipt;
   receiptView_->SetView();
@@ -74,7 +75,7 @@ void PostFunctionPanel::SetTabView() {
   tabBase_->Select(static_cast<int>(currentMode_));
   receiptView_->node().SetActive(currentMode_ == PostMode::Receipt);
   histryView_->node().SetActive(currentMode_ == PostMode::History);
-  SetActiveSafe(sendView_, false);
+  sendView_->node().SetActive(false);
 }
 
 void PostFunctionPanel::ResetShownViews() {

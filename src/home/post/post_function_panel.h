@@ -6,6 +6,7 @@ namespace dovra {
 
 class PostHistoryView;
 class PostReceiptView;
+class PostSendView;
 class TabStrip;
 
 // The post box: in the player's own house the inbox and the history under two tabs; in a
@@ -37,8 +38,8 @@ class PostFunctionPanel : public SubPanelBase {
 
   Ref<PostReceiptView> receiptView_;
   Ref<PostHistoryView> histryView_;
-  // Where the sending of mail goes, shown alone in a friend's house.
-  Ref<Node> sendView_;
+  // Shown alone in a friend's house.
+  Ref<PostSendView> sendView_;
   Ref<TabStrip> tabBase_;
   PostMode currentMode_ = PostMode::Receipt;
   Action closeAction_;

@@ -1,6 +1,7 @@
 #include "home/post/post_function_panel.h"
 #include "home/post/post_history_view.h"
 #include "home/post/post_receipt_view.h"
+#include "home/post/send/post_send_view.h"
 #include "panels/list/tab_strip.h"
 #include "skin/kit.h"
 
@@ -14,13 +15,15 @@ Widget PostFunctionPanel::Layout() {
                                TabStrip::Tabs{{static_cast<int>(PostMode::Receipt), "受信箱"},
                                               {static_cast<int>(PostMode::History), "履歴"}})
                     .Into(FIELD(tabBase_));
-  // The send view takes the last place of the stack.
   Widget views = Stack(Make<PostReceiptView>().Into(FIELD(receiptView_)),
                        Make<PostHistoryView>().Hidden().Into(FIELD(histryView_)),
-                       Widget().Hidden().Into(FIELD(sendView_)));
-  return Modal(Window("ポスト", Column(std::move(tabs), std::move(views).Height(440)).Width(1060))
-                   .Holding(CloseButton(Bind(this, &Self::OnClick_ClosePanel)).Named("closePost")))
-      .Hidden();
+                       Make<PostSendView>().Hidden().Into(FIELD(sendView_)));
+  Widget panel =
+      Modal(Window("ポスト", Column(std::move(tabs), std::move(views).Height(440)).Width(1060))
+                .Holding(CloseButton(Bind(this, &Self::OnClick_ClosePanel)).Named("closePost")))
+          .Hidden();
+  // The send view's ZEC picker covers the whole screen, this panel too.
+  return std::move(panel).Holding(sendView_->ZecPanel());
 }
 
 }  // namespace dovra
