@@ -8,6 +8,10 @@ namespace dovra {
 namespace {
 
 Task Deliver(Pending<Reply>::Settle settle, CommunicationResponse response, bool data_state) {
+  // The response carries the view step, which holds the settler: kept in the reply, the two would
+  // hold each other for good once the action waiting for it has gone.
+  response.ComSetting.resultViewCallBack = {};
+  response.ComSetting.resultDataCallBack = {};
   settle(Reply{.ok = data_state, .response = std::move(response)});
   co_return;
 }

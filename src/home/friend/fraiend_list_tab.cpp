@@ -14,10 +14,6 @@ void FraiendListTab::Start() {
   }
 }
 
-void FraiendListTab::SetTab(Tab mode) {
-  tabs_->Select(static_cast<int>(mode));
-  // The applications tab stays off until its view is wired in here.
-  tabs_->tab(static_cast<int>(Tab::Accept))->SetButtonEnable(false);
-}
+void FraiendListTab::SetTab(Tab mode) { tabs_->Select(static_cast<int>(mode)); }
 
 }  // namespace dovra

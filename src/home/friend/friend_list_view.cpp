@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "home/friend/brack_list_view.h"
 #include "home/friend/my_friend_list_view.h"
+#include "home/friend/register/register_list_view.h"
 #include "home/main/friend_accept_badge.h"
 #include "platform/format.h"
 
@@ -14,6 +15,7 @@ void FriendListView::Init() {
   if (std::exchange(isInit_, true)) return;
   friendNumText_->SetText("0/0");
   fraiendList_->node().SetActive(false);
+  registerList_->node().SetActive(false);
   brackList_->node().SetActive(false);
 }
 
@@ -37,6 +39,7 @@ void FriendListView::ShowList(FriendListMode mode) {
   currentMode_ = mode;
   fraiendListTab_->SetTab(mode);
   fraiendList_->node().SetActive(mode == FriendListMode::Friend);
+  registerList_->node().SetActive(mode == FriendListMode::Accept);
   brackList_->node().SetActive(mode == FriendListMode::BrackList);
   // Only the applications tab hides the badge of its own requests.
   modeTabBadge()->SetViewBadge(mode != FriendListMode::Accept);
@@ -47,8 +50,10 @@ void FriendListView::MyFriendView(bool auto_load) {
   fraiendList_->SetView(auto_load);
 }
 
-// Waits for the applications' view, which goes in ShowList and here.
-void FriendListView::OnClick_RegisterSearchView() {}
+void FriendListView::OnClick_RegisterSearchView() {
+  ShowList(FriendListMode::Accept);
+  registerList_->SetView();
+}
 
 void FriendListView::OnClick_BrackListView() {
   ShowList(FriendListMode::BrackList);

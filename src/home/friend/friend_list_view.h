@@ -7,6 +7,7 @@ namespace dovra {
 class BrackListView;
 class FriendAcceptBadge;
 class MyFriendListView;
+class RegisterListView;
 namespace ui {
 class Text;
 }
@@ -45,7 +46,7 @@ class FriendListView : public Component {
 
   Ref<FraiendListTab> fraiendListTab_;
   Ref<MyFriendListView> fraiendList_;
-  // The applications tab's view goes here and in ShowList.
+  Ref<RegisterListView> registerList_;
   Ref<BrackListView> brackList_;
   Ref<ui::Text> friendNumText_;
   FriendListMode currentMode_ = FriendListMode::Friend;

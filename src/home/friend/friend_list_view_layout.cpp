@@ -1,6 +1,7 @@
 #include "home/friend/brack_list_view.h"
 #include "home/friend/friend_list_view.h"
 #include "home/friend/my_friend_list_view.h"
+#include "home/friend/register/register_list_view.h"
 #include "skin/kit.h"
 
 namespace dovra {
@@ -16,6 +17,9 @@ Widget FriendListView::Layout() {
   // The applications' view goes beside the other two.
   Widget lists = Area(Make<MyFriendListView>(Bind(this, &FriendListView::SetFriendsNum))
                           .Into(FIELD(fraiendList_))
+                          .Fill(),
+                      Make<RegisterListView>(Bind(this, &FriendListView::SetFriendsNum))
+                          .Into(FIELD(registerList_))
                           .Fill(),
                       Make<BrackListView>().Into(FIELD(brackList_)).Fill(), std::move(count));
   return Row(Make<FraiendListTab>(Bind(this, &FriendListView::OnClick_Tab))
