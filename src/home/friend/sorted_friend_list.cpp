@@ -8,23 +8,28 @@
 namespace dovra {
 
 void SortedFriendList::LoadData() {
+  Clear();
+  loading_ = StartTask(Load());
+}
+
+void SortedFriendList::Clear() {
   loading_.Stop();
   friendDataList_.clear();
   loaded_ = false;
   list_.Clear();
   currentSortMode_ = SortMode::Login;
   sortButtonText_->SetText(FriendDataManager::SortModeString[0]);
-  loading_ = StartTask(Load());
 }
 
 Task SortedFriendList::Load() {
-  auto list = co_await RequestFriendList(type_);
+  auto list = co_await RequestFriendList(*type_);
   if (list) ResultFriendGetList(std::move(*list));
 }
 
 void SortedFriendList::ResultFriendGetList(Records<trn::FriendListData> list) {
   friendDataList_ = std::move(list);
   loaded_ = true;
+  currentSortMode_ = SortMode::Login;
   StartTask(FriendDataManager::instance()->LoadImageChach(friendDataList_));
   OnListLoaded();
   SortOnViewList();

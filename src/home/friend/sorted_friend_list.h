@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/const_setting.h"
 #include "data/requests/friend_data_manager.h"
 #include "home/friend/friend_list_item.h"
@@ -7,8 +9,8 @@
 
 namespace dovra {
 
-// What the friend tab and the blacklist tab share: one list of other players from the server, 9 a
-// page, in the order that its sort button cycles through.
+// What the friend, blacklist and applications tabs share: a list of other players from the server,
+// 9 a page, in the order that its sort button cycles through, by login on each list received.
 class SortedFriendList : public Component {
  public:
   static constexpr int DEF_PAGE_ARRENGE_NUM = 9;
@@ -26,6 +28,8 @@ class SortedFriendList : public Component {
 
  protected:
   explicit SortedFriendList(ConstSetting::FriendListType type) : type_(type) {}
+  // For a view that asks for its lists itself and hands them to ResultFriendGetList.
+  SortedFriendList() = default;
 
   Widget SortButton();
   Widget Rows(std::string empty_note);
@@ -33,6 +37,8 @@ class SortedFriendList : public Component {
 
   // Forgets the list and asks for it again, to be shown from its first page by login.
   void LoadData();
+  // Forgets the list and its rows.
+  void Clear();
   // Shows the first page again, without a call.
   void ReViewList();
   // Takes the player out, staying on the page or going to the last one that is left.
@@ -48,7 +54,7 @@ class SortedFriendList : public Component {
   void SortOnViewList();
   void ViewRow(FriendListItem& row, int index);
 
-  ConstSetting::FriendListType type_;
+  std::optional<ConstSetting::FriendListType> type_;
   PagedList<FriendListItem> list_{DEF_PAGE_ARRENGE_NUM};
   Ref<ui::Text> sortButtonText_;
   Records<trn::FriendListData> friendDataList_;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "home/friend/register/register_list_tab.h"
 #include "home/friend/register/register_list_view.h"
 #include "home/home_test.h"
 #include "home/main/friend_accept_badge.h"
@@ -242,38 +243,48 @@ TEST_F(RegisterListTest, OnlyTheListOfTheTabLastChosenIsShown) {
   Tap("キャンセル");
 }
 
-TEST_F(RegisterListTest, TheVisitToggleLastsUntilAnotherTabIsChosen) {
+// The toggles and the order last until the next list; the arrow stays with the chosen tab.
+TEST_F(RegisterListTest, TheVisitToggleAndTheOrderLastUntilAnotherTabIsChosen) {
   Search(kStranger);
   Tap("@applyTogleButton");
+  Tap("@sortButton");
   EXPECT_EQ(Buttons(), std::vector{RowMode::Visit});
+  EXPECT_EQ(view_->currentSortMode(), FriendDataManager::SortMode::Name);
   Show(ListMode::Apply);
+  EXPECT_EQ(view_->currentSortMode(), FriendDataManager::SortMode::Login);
+  Tap("@sortButton");
   Tap("ID検索");
   Settle();
   EXPECT_EQ(Buttons(), std::vector{RowMode::FriendApply});
   EXPECT_TRUE(Shows("申請モード"));
+  EXPECT_EQ(view_->currentSortMode(), FriendDataManager::SortMode::Login);
+
+  for (const ListMode mode : {ListMode::Approval, ListMode::Apply, ListMode::Search}) {
+    Tap(mode == ListMode::Search ? "ID検索" : mode == ListMode::Apply ? "申請中" : "承認待ち");
+    const Ref<Node> arrow = view_->node().Find("arrow");
+    ASSERT_TRUE(arrow && arrow->active());
+    EXPECT_EQ(arrow->parent()->name(), Format("tab{0}", static_cast<int>(mode)));
+    EXPECT_EQ(arrow->anchored_position().x, RegisterListTab::DEF_ANCHORED_X);
+  }
 }
 
-// A friend found by the search is visited as a friend, so that the care commands work there.
-TEST_F(RegisterListTest, AFoundPlayerIsVisitedAsAStrangerOrAsTheFriendThatTheyAre) {
-  const struct {
-    int seed;
-    RoomScene::DataMode mode;
-  } cases[] = {{kStranger, RoomScene::DataMode::Other},
-               {kTaggedFriend, RoomScene::DataMode::Friend}};
-  for (const auto& each : cases) {
+// A house reached by the search is a stranger's, also that of a friend, whose care commands are for
+// visits from the friend list.
+TEST_F(RegisterListTest, AFoundPlayerIsVisitedAsAStrangerEvenAFriend) {
+  for (const int seed : {kStranger, kTaggedFriend}) {
     if (RoomScene::isOtherDataMode()) {
       Tap("@backHomeButton");
       WaitUntil("the way home", [] { return !RoomScene::isOtherDataMode(); });
       Screen("MainScene");
       Open();
     }
-    Search(each.seed);
+    Search(seed);
     Tap("@applyTogleButton");
-    Press(each.seed);
+    Press(seed);
     WaitUntil("the visit", [] { return RoomScene::isOtherDataMode(); });
     Screen("MainScene");
-    EXPECT_EQ(RoomScene::PlayerMode, each.mode) << each.seed;
-    EXPECT_EQ(store().GetPlayerData(/*other_flg=*/true)->id, Id(each.seed));
+    EXPECT_EQ(RoomScene::PlayerMode, RoomScene::DataMode::Other) << seed;
+    EXPECT_EQ(store().GetPlayerData(/*other_flg=*/true)->id, Id(seed));
   }
 }
 

@@ -10,9 +10,9 @@
 #include "engine/text/rich_text.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "home/friend/register/register_list_tab.h"
 #include "home/main/friend_accept_badge.h"
 #include "net/response/social.h"
-#include "panels/list/tab_strip.h"
 #include "platform/format.h"
 #include "room/room_scene.h"
 #include "util/simple_buttons.h"
@@ -37,8 +37,7 @@ int RegisterListView::SearchUserId(std::string_view text) {
 }
 
 void RegisterListView::SetView() {
-  friendDataList_.clear();
-  registerList_.Clear();
+  Clear();
   OnClick_SearchTab();
 }
 
@@ -81,7 +80,7 @@ void RegisterListView::OnClick_ApprovalTab() {
 
 // Each tab shows its own controls, its toggle unselected, and its count at 0 until the list comes.
 void RegisterListView::ShowControls() {
-  registerListTab_->Select(static_cast<int>(currentListMode_));
+  registerListTab_->SetTab(currentListMode_);
   const bool search = currentListMode_ == ListMode::Search;
   applyTogleButton_->node().SetActive(search);
   applyTogleButton_->SetSelect(false);
@@ -104,13 +103,7 @@ Task RegisterListView::LoadList(Sender send) {
   ResultFriendGetList(*data->friend_list_data);
 }
 
-void RegisterListView::ResultFriendGetList(Records<trn::FriendListData> list) {
-  friendDataList_ = std::move(list);
-  ViewRequestCount(friendDataList_.size());
-  StartTask(Friends().LoadImageChach(friendDataList_));
-  currentSortMode_ = FriendDataManager::SortMode::Login;
-  SortOnViewList();
-}
+void RegisterListView::OnListLoaded() { ViewRequestCount(friendDataList().size()); }
 
 void RegisterListView::ViewRequestCount(size_t count) {
   if (currentListMode_ == ListMode::Approval) {
@@ -118,18 +111,6 @@ void RegisterListView::ViewRequestCount(size_t count) {
   } else if (currentListMode_ == ListMode::Apply) {
     RequestLimitText_->SetText(Format("申請数 {0}/10", count));
   }
-}
-
-void RegisterListView::SortOnViewList() {
-  FriendDataManager::SortFriendList(friendDataList_, currentSortMode_, *SortButtonText_);
-  registerList_.ShowFirstPage(static_cast<int>(friendDataList_.size()));
-}
-
-void RegisterListView::OnClick_SortList() {
-  if (friendDataList_.empty()) return;
-  currentSortMode_ = static_cast<FriendDataManager::SortMode>(
-      (static_cast<int>(currentSortMode_) + 1) % FriendDataManager::SortModeString.size());
-  SortOnViewList();
 }
 
 FriendListItem::EditMode RegisterListView::RowMode() const {
@@ -165,13 +146,12 @@ void RegisterListView::OnClick_Row(FriendListItem::EditMode mode, FriendData f_d
   }
 }
 
-void RegisterListView::ViewList(FriendListItem& row, int index) {
-  row.SetView(friendDataList_.at(index), RowMode(),
-              Bind(this, &RegisterListView::OnClick_Row, RowMode()));
+void RegisterListView::FillRow(FriendListItem& row, FriendData f_data) {
+  row.SetView(std::move(f_data), RowMode(), Bind(this, &RegisterListView::OnClick_Row, RowMode()));
 }
 
 void RegisterListView::SetEditButtons() {
-  for (const Ref<FriendListItem>& row : registerList_.rows()) {
+  for (const Ref<FriendListItem>& row : rows()) {
     row->SetEditButton(RowMode(), Bind(this, &RegisterListView::OnClick_Row, RowMode()));
   }
 }
@@ -233,23 +213,21 @@ Task RegisterListView::EditFriend(FriendData f_data, std::string question, Sende
 
 void RegisterListView::ResultFriendEdit(ListMode mode) {
   // The list of another tab does not hold the row.
-  if (mode == currentListMode_) std::erase(friendDataList_, editFriendData_);
+  if (mode == currentListMode_) RemoveFromList(editFriendData_);
   setFriendsNum_();
-  ViewRequestCount(friendDataList_.size());
+  ViewRequestCount(friendDataList().size());
   FriendAcceptBadge::SetAllBadge();
-  registerList_.ShowSamePage(static_cast<int>(friendDataList_.size()));
 }
 
 void RegisterListView::VisitFriend(FriendData f_data) { StartAction(Visit(std::move(f_data))); }
 
-// A friend found by the search is visited as a friend, where the care commands work.
+// A house reached by the search is a stranger's, even when its owner is a friend: the care
+// commands belong to visits from the friend list.
 Task RegisterListView::Visit(FriendData f_data) {
   editFriendData_ = f_data;
   const int id = f_data->id;
   if (co_await Request([id](ViewStep step) { return Friends().Send_FriendSelect(id, step); })) {
-    RoomScene::PlayerMode = f_data->list_type_id == ConstSetting::FriendListType::Friend
-                                ? RoomScene::DataMode::Friend
-                                : RoomScene::DataMode::Other;
+    RoomScene::PlayerMode = RoomScene::DataMode::Other;
     SceneLoadManager::ReloadScene(SceneLoadManager::SceneNameMain);
   }
   editFriendData_.reset();

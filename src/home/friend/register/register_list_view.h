@@ -5,16 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "data/requests/friend_data_manager.h"
 #include "data/requests/request.h"
-#include "home/friend/friend_list_item.h"
-#include "panels/list/paged_list.h"
+#include "home/friend/sorted_friend_list.h"
 
 namespace dovra {
 
-class SimpleSelectedButton;
+class RegisterListTab;
 class SimpleTextButton;
-class TabStrip;
 namespace ui {
 class InputField;
 class Text;
@@ -24,12 +21,11 @@ class Text;
 // sent, and those that wait for the player's answer. A found player is applied to at once, or
 // visited; a sent application can be withdrawn, a received one accepted or refused, each after a
 // question. Every change that the server takes removes the row.
-class RegisterListView : public Component {
+class RegisterListView : public SortedFriendList {
  public:
   enum class EditMode { Apply, Visit };
   enum class ListMode { Search, Apply, Approval };
   enum class ApprovalMode { Accept, Reject };
-  static constexpr int DEF_PAGE_ARRENGE_NUM = 9;
 
   // `set_friends_num` refreshes the panel's friend count after a friendship has changed.
   explicit RegisterListView(Action set_friends_num) : setFriendsNum_(std::move(set_friends_num)) {}
@@ -43,15 +39,11 @@ class RegisterListView : public Component {
   void OnClick_ApprovalTab();
   void OnClick_VisitToggle();
   void OnClick_ApprovalToggle();
-  void OnClick_SortList();
 
   // The ID that a search sends for the field's text: 0 for one that is no 32-bit number.
   static int SearchUserId(std::string_view text);
 
   ListMode currentListMode() const { return currentListMode_; }
-  const Records<trn::FriendListData>& friendDataList() const { return friendDataList_; }
-  // Those of the page on screen.
-  std::vector<Ref<FriendListItem>> rows() const { return registerList_.rows(); }
 
  private:
   using FriendData = std::shared_ptr<trn::FriendListData>;
@@ -59,11 +51,10 @@ class RegisterListView : public Component {
   void OnClick_Tab(int mode);
   void ShowControls();
   Task LoadList(Sender send);
-  void ResultFriendGetList(Records<trn::FriendListData> list);
+  void OnListLoaded() override;
   // Nothing on the search tab.
   void ViewRequestCount(size_t count);
-  void SortOnViewList();
-  void ViewList(FriendListItem& row, int index);
+  void FillRow(FriendListItem& row, FriendData f_data) override;
   // The button of the rows on this tab in its present mode, and what it does.
   FriendListItem::EditMode RowMode() const;
   void OnClick_Row(FriendListItem::EditMode mode, FriendData f_data);
@@ -80,23 +71,19 @@ class RegisterListView : public Component {
   Task Visit(FriendData f_data);
 
   Action setFriendsNum_;
-  Ref<TabStrip> registerListTab_;
+  Ref<RegisterListTab> registerListTab_;
   Ref<SimpleTextButton> applyTogleButton_;
   Ref<SimpleTextButton> approvalTogleButton_;
   Ref<Node> searchBox_;
   Ref<ui::InputField> searchIDText_;
   Ref<Node> RequestLimit_;
   Ref<ui::Text> RequestLimitText_;
-  Ref<ui::Text> SortButtonText_;
-  PagedList<FriendListItem> registerList_{DEF_PAGE_ARRENGE_NUM};
 
-  Records<trn::FriendListData> friendDataList_;
   // The player of the edit under way; while there is one, the rows' buttons do nothing.
   FriendData editFriendData_;
   EditMode currentEditMode_ = EditMode::Apply;
   ListMode currentListMode_ = ListMode::Search;
   ApprovalMode currentApprovalMode_ = ApprovalMode::Accept;
-  FriendDataManager::SortMode currentSortMode_ = FriendDataManager::SortMode::Login;
   // Counts the lists asked for, so that only the last one asked is shown.
   int listRequests_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "engine/ui/input_field.h"
+#include "home/friend/register/register_list_tab.h"
 #include "home/friend/register/register_list_view.h"
-#include "panels/list/tab_strip.h"
 #include "skin/kit.h"
 #include "util/simple_buttons.h"
 
@@ -17,11 +17,7 @@ Widget RegisterListView::Layout() {
         .With<SimpleTextButton>(FrameSprite("tab_selected"))
         .Into(field, name);
   };
-  Widget tabs = Make<TabStrip>(Bind(this, &Self::OnClick_Tab),
-                               TabStrip::Tabs{{static_cast<int>(ListMode::Search), "ID検索"},
-                                              {static_cast<int>(ListMode::Apply), "申請中"},
-                                              {static_cast<int>(ListMode::Approval), "承認待ち"}})
-                    .Into(FIELD(registerListTab_));
+  Widget tabs = Make<RegisterListTab>(Bind(this, &Self::OnClick_Tab)).Into(FIELD(registerListTab_));
   Widget search =
       Row(TextField("IDを入力").Grow().Into(FIELD(searchIDText_)),
           SmallButton("検索", Bind(this, &Self::OnClick_SearchTab)).Named("searchButton"))
@@ -34,15 +30,12 @@ Widget RegisterListView::Layout() {
           toggle("申請モード", &Self::OnClick_VisitToggle, applyTogleButton_, "applyTogleButton"),
           toggle("承認モード", &Self::OnClick_ApprovalToggle, approvalTogleButton_,
                  "approvalTogleButton"),
-          SmallButton("ログイン順", Bind(this, &Self::OnClick_SortList))
-              .Width(150)
-              .Into(FIELD(SortButtonText_)))
+          SortButton())
           .Spacing(8);
-  Widget rows = registerList_.Rows(
-      {.empty_note = "プレイヤーがいません", .fill = Bind(this, &Self::ViewList)});
+  Widget rows = Rows("プレイヤーがいません");
   return Column(std::move(head), std::move(tabs),
                 Stack(std::move(search), std::move(count)).Height(48), std::move(rows).Grow(),
-                registerList_.Pager())
+                Pager())
       .Spacing(6)
       .Fill();
 }
