@@ -35,6 +35,9 @@ TEST(RegisterSearchTest, AnIdThatIsNoThirtyTwoBitNumberSearchesForZero) {
       {"23", 23},
       {" 23 ", 23},
       {"-4", -4},
+      {"+23", 23},
+      {"+-4", 0},
+      {"+", 0},
   };
   for (const auto& each : cases) {
     EXPECT_EQ(RegisterListView::SearchUserId(each.text), each.id) << each.text;
