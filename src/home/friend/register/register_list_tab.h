@@ -20,7 +20,6 @@ class RegisterListTab : public Component {
 
   // Tells nobody.
   void SetTab(ListMode mode);
-  const Ref<Node>& arrow() const { return arrow_; }
 
  private:
   Callback<void(int)> onSelect_;
