@@ -29,6 +29,12 @@ class FriendPanelTest : public HomeTest {
     return ids;
   }
   int Lists() { return server().CallCount("/friend/get_list"); }
+  // The friend named <size=80>X.
+  static std::shared_ptr<trn::FriendListData> Tagged(const Records<trn::FriendListData>& list) {
+    const auto found = std::ranges::find(
+        list, "<size=80>X", [](const auto& f) -> const std::string& { return f->name; });
+    return found == list.end() ? nullptr : *found;
+  }
 };
 
 TEST_F(FriendPanelTest, OpensOnAFreshListAndKeepsTheEditModeAcrossAClose) {
@@ -113,6 +119,24 @@ TEST_F(FriendPanelTest, ABlacklistedFriendLeavesTheListAndIsLetOffWithoutBecomin
   Wait("11/30");
   Run(0.5f);
   EXPECT_EQ(friends().friendDataList().size(), before.size() - 1);
+}
+
+TEST_F(FriendPanelTest, ANameWithTagsReadsAsTypedInTheQuestions) {
+  Open();
+  const auto tagged = Tagged(friends().friendDataList());
+  ASSERT_TRUE(tagged);
+  friends().AddBrackListFriend(tagged);
+  Wait("<size=80>Xをブラックリストに登録します。");
+  Tap("@dialogOk");
+  Wait("11/30");
+
+  Tap("ブラックリスト");
+  Wait("<size=80>X");
+  Run(0.5f);
+  const auto blocked = Tagged(brack().friendDataList());
+  ASSERT_TRUE(blocked);
+  brack().DeleteBrackList(blocked);
+  Wait("<size=80>Xのブラックリスト登録を解除します。");
 }
 
 TEST_F(FriendPanelTest, AVisitGoesStraightToTheFriendsHouseAndBackHome) {
