@@ -72,6 +72,22 @@ TEST_F(FriendPanelTest, TheSortCyclesThroughItsSixOrders) {
   EXPECT_EQ(Lists(), 1) << "sorting asks nothing";
 }
 
+TEST_F(FriendPanelTest, TheHostRedrawsTheFirstPageOrReloadsInTheOrderChosen) {
+  Open();
+  Tap("@sortButton");
+  Tap("@sortButton");
+  Tap("@btnRightMove");
+  panel().friendListView()->ViewList(false);
+  EXPECT_TRUE(Shows("1/2") && Shows("ID順"));
+  EXPECT_EQ(Lists(), 1);
+
+  panel().friendListView()->ViewList(true);
+  WaitUntil("the list", [] { return friends().rows().size() == 9u; });
+  EXPECT_EQ(Lists(), 2);
+  EXPECT_TRUE(Shows("ID順"));
+  EXPECT_TRUE(std::ranges::is_sorted(ShownIds()));
+}
+
 TEST_F(FriendPanelTest, ARemovalIsAskedAndTakesTheRowAndOneFromTheCount) {
   Open();
   Tap("@toggleButon");
