@@ -66,6 +66,13 @@ FriendListData Row(Game game, const World& world, int list_type) {
           .last_date = world.last_call};
 }
 
+// Visitors' plays count by the day, for every visitor together.
+void StartTodaysPlays(Game game, World& home) {
+  if (home.friend_play_day >= game.now.StartOfDay()) return;
+  for (Monster& monster : home.monsters) monster.friend_play_limit = 0;
+  home.friend_play_day = game.now.StartOfDay();
+}
+
 Guest FriendMonster(Game game, int monster_id) {
   // The owner's id leads a monster's id.
   const int owner = monster_id / kIdsPerAccount + 1;
@@ -75,6 +82,7 @@ Guest FriendMonster(Game game, int monster_id) {
   Monster* monster = Find(home->monsters, &Monster::user_monster_id, monster_id);
   Require(monster && monster->summon && !IsOut(*home, monster_id),
           "そのモンスターは見つかりません。");
+  StartTodaysPlays(game, *home);
   return {*home, *monster};
 }
 
@@ -217,6 +225,7 @@ World& Visit(Game game, int user_id) {
     Require(other.setting.visit_flg && !Estranged(game.society(), me, user_id),
             "そのプレイヤーの家には訪問できません。");
   }
+  StartTodaysPlays(game, other);
   return other;
 }
 
@@ -229,13 +238,8 @@ Guest FeedFriendMonster(Game game, int mst_item_id, int monster_id) {
 
 Guest PlayWithFriendMonster(Game game, int monster_id) {
   const Guest guest = FriendMonster(game, monster_id);
-  World& home = guest.home;
-  if (home.friend_play_day < game.now.StartOfDay()) {
-    for (Monster& monster : home.monsters) monster.friend_play_limit = 0;
-    home.friend_play_day = game.now.StartOfDay();
-  }
   Monster& monster = guest.monster;
-  Entertain({game.master, home, game.now}, monster, monster.friend_play_limit,
+  Entertain({game.master, guest.home, game.now}, monster, monster.friend_play_limit,
             kPlaysWithFriendsADay);
   return guest;
 }

@@ -170,6 +170,27 @@ TEST_F(SocialTest, AVisitorFeedsAndPlaysOnlyInAFriendsHouse) {
   ExpectRefusedAlone("/friend/meal", Meal(id, 540000), "");
 }
 
+// The house that a visit shows counts the day's plays as the next play does, or the client would
+// refuse a play that the server allows.
+TEST_F(SocialTest, AFriendsMonsterTiresAfterTenPlaysADayAndAVisitOnALaterDayShowsItRested) {
+  const auto house = [&] { return client.Call("/friend/select", User(Other(kSakura))); };
+  const Json monster = house()["monster_data"][0];
+  const int id = monster["user_monster_id"];
+  for (int plays = monster["friend_play_limit"]; plays < 10; ++plays) {
+    client.Call("/friend/play", One(id));
+  }
+  EXPECT_EQ(house()["monster_data"][0]["friend_play_limit"], 10);
+  ExpectRefusedAlone("/friend/play", One(id), "あそびつかれて");
+
+  // A week later the count starts afresh, but the monster, left unfed, is too hungry to play.
+  now += 7 * 24 * 60 * 60;
+  EXPECT_EQ(house()["monster_data"][0]["friend_play_limit"], 0);
+  ExpectRefusedAlone("/friend/play", One(id), "空腹");
+  client.Call("/friend/meal", Meal(id, kBread));
+  client.Call("/friend/play", One(id));
+  EXPECT_EQ(house()["monster_data"][0]["friend_play_limit"], 1);
+}
+
 TEST_F(SocialTest, MonsterIdsDifferFromEveryOtherAccounts) {
   std::set<int> ids;
   const Json own = Load();

@@ -12,9 +12,13 @@ void SortedFriendList::LoadData() {
   friendDataList_.clear();
   loaded_ = false;
   list_.Clear();
+  loading_ = StartTask(Load());
+}
+
+// The label shows the order at once, while the list loads.
+void SortedFriendList::ResetSort() {
   currentSortMode_ = SortMode::Login;
   sortButtonText_->SetText(FriendDataManager::SortModeString[0]);
-  loading_ = StartTask(Load());
 }
 
 Task SortedFriendList::Load() {

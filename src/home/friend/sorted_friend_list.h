@@ -31,8 +31,10 @@ class SortedFriendList : public Component {
   Widget Rows(std::string empty_note);
   Widget Pager() { return list_.Pager(); }
 
-  // Forgets the list and asks for it again, to be shown from its first page by login.
+  // Forgets the list and asks for it again, to be shown from its first page in the current order.
   void LoadData();
+  // Back to the order by login, for the next list.
+  void ResetSort();
   // Shows the first page again, without a call.
   void ReViewList();
   // Takes the player out, staying on the page or going to the last one that is left.
