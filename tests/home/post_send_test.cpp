@@ -215,6 +215,21 @@ TEST_F(PostSendTest, TheZecPickerStopsAtTheBalance) {
   EXPECT_TRUE(Shown("sendItemSelectorFrame") && Shows("または"));
 }
 
+// The last form never shows again, not even while the panel opens.
+TEST_F(PostSendTest, EachOpeningShowsAFreshFormFromItsFirstFrame) {
+  VisitAndOpenPost(kSakura);
+  ChooseZec({4});
+  Write("またね");
+  Tap("@closePost");
+  Run(0.6f);
+  Tap(Format("@furniture{0}", kPostBox));
+  Wait("おくり先");
+  EXPECT_FALSE(Shows("10,000ZEC"));
+  EXPECT_TRUE(Shows("ZECなし"));
+  EXPECT_EQ(Message().text(), "");
+  EXPECT_EQ(View().currentMode(), PostSendView::SendMode::NoSelect);
+}
+
 TEST_F(PostSendTest, TheMessageIsCheckedAndPutRightWhereItCanBe) {
   VisitAndOpenPost(kSakura);
   const std::string thirty = [] {
