@@ -172,6 +172,7 @@ TEST_F(PostSendTest, AnItemFurnitureAndZecReachTheFriendAsOrdinaryMailFromThePla
 // warning, and the amount without separators.
 TEST_F(PostSendTest, TheConfirmationNamesWhatGoesToWhomAsTyped) {
   VisitAndOpenPost(kTagged);
+  EXPECT_TRUE(Shows("魔ブ度300"));  // as their row in the friend list
   ChooseZec({3, 2, 2, 2, 2, 2});
   Write("やあ");
   Tap("@sendButton");
