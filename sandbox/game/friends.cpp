@@ -49,17 +49,13 @@ void ChangeFriendCount(Player& player, int by) { SetFriendCount(player, player.f
 
 FriendListData Row(Game game, const World& world, int list_type) {
   const Player& player = world.player;
-  const Friendship* friendship = nullptr;
-  for (const Friendship& candidate : game.society().friendships) {
-    if (IsBetween(candidate, player.id, game.world.player.id)) friendship = &candidate;
-  }
   const Comment* comment = Find(world.comments, &Comment::type, 2);
   return {.id = player.id,
           .name = player.name,
           .style_id = player.style_id,
           .knighthood = player.knighthood,
           .lv = player.lv,
-          .friendship = friendship ? friendship->friendship : 0,
+          .friendship = FriendshipBetween(game.society(), player.id, game.world.player.id),
           .trans_num = player.trans_num,
           .list_type_id = list_type,
           .comment = comment ? comment->comment : "",
@@ -92,6 +88,19 @@ bool AreFriends(const Society& society, int a, int b) {
   return std::ranges::any_of(society.friendships, [&](const Friendship& friendship) {
     return IsBetween(friendship, a, b);
   });
+}
+
+int FriendshipBetween(const Society& society, int a, int b) {
+  const auto found = std::ranges::find_if(society.friendships, [&](const Friendship& friendship) {
+    return IsBetween(friendship, a, b);
+  });
+  return found == society.friendships.end() ? 0 : found->friendship;
+}
+
+Player Host(Game game, const World& home) {
+  Player host = home.player;
+  host.friendship = FriendshipBetween(game.society(), host.id, game.world.player.id);
+  return host;
 }
 
 bool Estranged(const Society& society, int a, int b) {
