@@ -18,7 +18,7 @@ Widget PostFunctionPanel::Layout() {
   Widget views = Stack(Make<PostReceiptView>().Into(FIELD(receiptView_)),
                        Make<PostHistoryView>().Hidden().Into(FIELD(histryView_)),
                        Widget().Hidden().Into(FIELD(sendView_)));
-  return Modal(Window("ポスト", Column(std::move(tabs), std::move(views).Height(440)).Width(1060))
+  return Modal(Window("ポスト", Column(std::move(tabs), std::move(views).Height(340)).Width(1060))
                    .Holding(CloseButton(Bind(this, &Self::OnClick_ClosePanel)).Named("closePost")))
       .Hidden();
 }
