@@ -98,6 +98,7 @@ std::vector<Mail> ReceivedMail(Game game, int post_category_id) {
 }
 
 Items ReceiveMail(Game game, const std::vector<int>& mail_ids) {
+  Require(!mail_ids.empty(), kMalformed);
   Society& society = game.society();
   std::vector<Mail*> mails;
   for (const int id : mail_ids) {
@@ -116,9 +117,10 @@ Items ReceiveMail(Game game, const std::vector<int>& mail_ids) {
       const int taken = ItemsThatFit(game, *mail);
       if (taken == 0 && mail->num > 0) continue;
       if (taken > 0) GainItem(game, mail->mst_item_id, taken, gains);
-      mail->num -= taken;
-      // What passes the capacity waits in the mail.
-      if (mail->num > 0) {
+      // What passes the capacity waits in the mail. A mail received whole keeps its count, which
+      // the history shows.
+      if (taken < mail->num) {
+        mail->num -= taken;
         ++received;
         continue;
       }

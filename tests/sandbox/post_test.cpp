@@ -60,6 +60,14 @@ TEST_F(PostTest, TheInboxHoldsEveryKindOfMailAndReceivingTakesWhatTheyHold) {
   EXPECT_EQ(one["item_data"]["stackItemData"][0]["num"], 5);
   EXPECT_EQ(Held(kBread), breads + 5);
   EXPECT_EQ(one["post_data"].size(), inbox.size() - 1);
+  // Its history still says what it held.
+  const auto bread = std::ranges::find(inbox, Json("いつもありがとう。"),
+                                       [](const Json& mail) { return mail["mes"]; });
+  const Json kept = client.Call("/post/get_receipt_history",
+                                {{"mst_post_category_id", (*bread)["post_category_id"]}});
+  EXPECT_TRUE(std::ranges::any_of(kept["post_data"], [](const Json& mail) {
+    return mail["mes"] == "いつもありがとう。" && mail["num"] == 5;
+  }));
 
   // Receiving all: what fits comes, the rest stays; furniture comes one mail at a time.
   const Json money = Load()["money"];
@@ -75,6 +83,7 @@ TEST_F(PostTest, TheInboxHoldsEveryKindOfMailAndReceivingTakesWhatTheyHold) {
   for (const Json& mail : rest["post_data"]) left.push_back(mail["id"]);
   ASSERT_EQ(left.size(), 4u);  // three pieces and an item that the game does not know
   ExpectRefusedAlone("/post/receipt", {{"post_ids", left}}, "1通ずつ");
+  ExpectRefusedAlone("/post/receipt", {{"post_ids", std::vector<int>{}}}, "形式");
   ExpectRefusedAlone("/post/receipt", {{"post_ids", std::vector{MailId("ふしぎな贈り物。")}}},
                      "受け取れません");
   const Json chair = Receive({MailId("いすをあげるね")});
