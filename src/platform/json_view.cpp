@@ -13,6 +13,7 @@ namespace {
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 using Member = simdjson::dom::object::iterator;
+using Item = simdjson::dom::array::iterator;
 
 constexpr size_t kMaxDepth = 64;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -138,14 +139,10 @@ std::string JsonView::AsText(std::string_view fallback) const {
 }
 
 std::vector<JsonView> JsonView::Elements() const {
+  JsonListCursor list(*this);
   std::vector<JsonView> elements;
-  if (type() == Type::kList) {
-    const auto list = Element(place_).get_array().value_unsafe();
-    elements.reserve(list.size());
-    for (const element value : list) elements.push_back({std::bit_cast<Place>(value), key_});
-  } else if (!is_null() && (type() != Type::kObject || !Members().empty())) {
-    Fail("a list");
-  }
+  elements.reserve(list.size());
+  for (JsonView element; list.Next(element);) elements.push_back(element);
   return elements;
 }
 
@@ -196,6 +193,27 @@ bool JsonObjectCursor::Find(std::string_view key, JsonView& value) {
     }
   } while (member != start);
   return false;
+}
+
+JsonListCursor::JsonListCursor(JsonView list) : key_(list.key_) {
+  if (list.type() != JsonView::Type::kList) {
+    if (!list.is_null() && (list.type() != JsonView::Type::kObject || !list.Members().empty())) {
+      list.Fail("a list");
+    }
+    return;
+  }
+  const auto elements = Element(list.place_).get_array().value_unsafe();
+  next_ = std::bit_cast<JsonView::Place>(elements.begin());
+  end_ = std::bit_cast<JsonView::Place>(elements.end());
+  size_ = elements.size();
+}
+
+bool JsonListCursor::Next(JsonView& element) {
+  auto item = std::bit_cast<Item>(next_);
+  if (item == std::bit_cast<Item>(end_)) return false;
+  element = JsonView(std::bit_cast<JsonView::Place>(*item), key_);
+  next_ = std::bit_cast<JsonView::Place>(++item);
+  return true;
 }
 
 }  // namespace dovra
