@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace dovra {
 namespace {
@@ -20,6 +21,23 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 element Element(auto place) { return std::bit_cast<element>(place); }
 std::string_view TextOf(auto place) { return Element(place).get_string().value_unsafe(); }
+
+// Keys are short, and a call to memcmp would cost more than comparing them here.
+bool SameKey(const Member& member, std::string_view key) {
+  if (member.key_length() != key.size()) return false;
+  const char* text = member.key_c_str();
+  size_t at = 0;
+  for (; at + 8 <= key.size(); at += 8) {
+    uint64_t a, b;
+    std::memcpy(&a, text + at, 8);
+    std::memcpy(&b, key.data() + at, 8);
+    if (a != b) return false;
+  }
+  for (; at < key.size(); ++at) {
+    if (text[at] != key[at]) return false;
+  }
+  return true;
+}
 
 bool ParseWhole(std::string_view text, auto& number) {
   const char* end = text.data() + text.size();
@@ -183,7 +201,7 @@ bool JsonObjectCursor::Find(std::string_view key, JsonView& value) {
   do {
     if (member == end) {
       member = std::bit_cast<Member>(begin_);
-    } else if (member.key_equals(key)) {
+    } else if (SameKey(member, key)) {
       const element found = member.value();
       value = JsonView(std::bit_cast<JsonView::Place>(found), member.key_c_str());
       next_ = std::bit_cast<JsonView::Place>(++member);
