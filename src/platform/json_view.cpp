@@ -183,13 +183,17 @@ JsonView JsonView::operator[](std::string_view key) const {
   return value;
 }
 
-JsonObjectCursor::JsonObjectCursor(JsonView object) {
+JsonObjectCursor::JsonObjectCursor(const JsonView& object) {
   if (object.type() != JsonView::Type::kObject) {
     object.Members();  // throws unless the value may stand for an empty object
     return;
   }
   const auto members = Element(object.place_).get_object().value_unsafe();
-  begin_ = next_ = std::bit_cast<JsonView::Place>(members.begin());
+  // Each from the value itself: copying `next_` back out of memory right after its two halves were
+  // stored would stall the processor on every record.
+  const auto first = std::bit_cast<JsonView::Place>(members.begin());
+  begin_ = first;
+  next_ = first;
   end_ = std::bit_cast<JsonView::Place>(members.end());
 }
 
@@ -213,7 +217,7 @@ bool JsonObjectCursor::Find(std::string_view key, JsonView& value) {
   return false;
 }
 
-JsonListCursor::JsonListCursor(JsonView list) : key_(list.key_) {
+JsonListCursor::JsonListCursor(const JsonView& list) : key_(list.key_) {
   if (list.type() != JsonView::Type::kList) {
     if (!list.is_null() && (list.type() != JsonView::Type::kObject || !list.Members().empty())) {
       list.Fail("a list");

@@ -57,7 +57,7 @@ class JsonView {
 // Finds the members of one object, in constant time when they are asked for in their order.
 class JsonObjectCursor {
  public:
-  explicit JsonObjectCursor(JsonView object);
+  explicit JsonObjectCursor(const JsonView& object);
 
   // False when the member is absent or null.
   bool Find(std::string_view key, JsonView& value);
@@ -70,7 +70,7 @@ class JsonObjectCursor {
 // Elements would refuse throws here too.
 class JsonListCursor {
  public:
-  explicit JsonListCursor(JsonView list);
+  explicit JsonListCursor(const JsonView& list);
 
   size_t size() const { return size_; }
   // False after the last element.
