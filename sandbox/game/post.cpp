@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "sandbox/game/find.h"
 #include "sandbox/game/game.h"
@@ -64,6 +65,14 @@ int InUse(const World& world, int mst_item_id) {
 // Whether the mail's attachment is known, and its furniture fits whole.
 bool Takeable(Game game, const Mail& mail) {
   if (mail.mst_item_id != 0 && !Find(game.master.items, &MstItem::id, mail.mst_item_id))
+    return false;
+  // Money that the balance cannot hold waits in the mail too.
+  const Money& money = game.world.money;
+  const auto fits = [](int held, int more) {
+    return std::int64_t{held} + more <= std::numeric_limits<int>::max();
+  };
+  if (!fits(money.zec, mail.zec) || !fits(money.vel_free, mail.free_vel) ||
+      !fits(money.maou_point, mail.maou_point))
     return false;
   if (mail.mst_furniture_item_id == 0) return true;
   if (!Find(game.master.furniture, &MstFurniture::id, mail.mst_furniture_item_id)) return false;
