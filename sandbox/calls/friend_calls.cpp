@@ -8,7 +8,7 @@ namespace {
 int UserId(const Call& call) { return call.arguments.Int("user_id"); }
 
 Json Visited(const Call& call, const Guest& guest) {
-  return {{"player_data", guest.home.player},
+  return {{"player_data", Host(call.game, guest.home)},
           {"monster_data", {guest.monster}},
           {"money", call.game.world.money}};
 }
@@ -35,7 +35,7 @@ Json FriendSearch(const Call& call) {
 Json FriendSelect(const Call& call) {
   World& home = Visit(Social(call), UserId(call));
   // Visitors see the house, not the storeroom's stacks.
-  return {{"player_data", home.player},
+  return {{"player_data", Host(call.game, home)},
           {"comment_data", home.comments},
           {"monster_data", home.monsters},
           {"item_data", Items{.furniture = home.items.furniture}},

@@ -49,21 +49,24 @@ void ChangeFriendCount(Player& player, int by) { SetFriendCount(player, player.f
 
 FriendListData Row(Game game, const World& world, int list_type) {
   const Player& player = world.player;
-  const Friendship* friendship = nullptr;
-  for (const Friendship& candidate : game.society().friendships) {
-    if (IsBetween(candidate, player.id, game.world.player.id)) friendship = &candidate;
-  }
   const Comment* comment = Find(world.comments, &Comment::type, 2);
   return {.id = player.id,
           .name = player.name,
           .style_id = player.style_id,
           .knighthood = player.knighthood,
           .lv = player.lv,
-          .friendship = friendship ? friendship->friendship : 0,
+          .friendship = FriendshipBetween(game.society(), player.id, game.world.player.id),
           .trans_num = player.trans_num,
           .list_type_id = list_type,
           .comment = comment ? comment->comment : "",
           .last_date = world.last_call};
+}
+
+// Visitors' plays count by the day, for every visitor together.
+void StartTodaysPlays(Game game, World& home) {
+  if (home.friend_play_day >= game.now.StartOfDay()) return;
+  for (Monster& monster : home.monsters) monster.friend_play_limit = 0;
+  home.friend_play_day = game.now.StartOfDay();
 }
 
 Guest FriendMonster(Game game, int monster_id) {
@@ -75,6 +78,7 @@ Guest FriendMonster(Game game, int monster_id) {
   Monster* monster = Find(home->monsters, &Monster::user_monster_id, monster_id);
   Require(monster && monster->summon && !IsOut(*home, monster_id),
           "そのモンスターは見つかりません。");
+  StartTodaysPlays(game, *home);
   return {*home, *monster};
 }
 
@@ -84,6 +88,19 @@ bool AreFriends(const Society& society, int a, int b) {
   return std::ranges::any_of(society.friendships, [&](const Friendship& friendship) {
     return IsBetween(friendship, a, b);
   });
+}
+
+int FriendshipBetween(const Society& society, int a, int b) {
+  const auto found = std::ranges::find_if(society.friendships, [&](const Friendship& friendship) {
+    return IsBetween(friendship, a, b);
+  });
+  return found == society.friendships.end() ? 0 : found->friendship;
+}
+
+Player Host(Game game, const World& home) {
+  Player host = home.player;
+  host.friendship = FriendshipBetween(game.society(), host.id, game.world.player.id);
+  return host;
 }
 
 bool Estranged(const Society& society, int a, int b) {
@@ -217,6 +234,7 @@ World& Visit(Game game, int user_id) {
     Require(other.setting.visit_flg && !Estranged(game.society(), me, user_id),
             "そのプレイヤーの家には訪問できません。");
   }
+  StartTodaysPlays(game, other);
   return other;
 }
 
@@ -229,13 +247,8 @@ Guest FeedFriendMonster(Game game, int mst_item_id, int monster_id) {
 
 Guest PlayWithFriendMonster(Game game, int monster_id) {
   const Guest guest = FriendMonster(game, monster_id);
-  World& home = guest.home;
-  if (home.friend_play_day < game.now.StartOfDay()) {
-    for (Monster& monster : home.monsters) monster.friend_play_limit = 0;
-    home.friend_play_day = game.now.StartOfDay();
-  }
   Monster& monster = guest.monster;
-  Entertain({game.master, home, game.now}, monster, monster.friend_play_limit,
+  Entertain({game.master, guest.home, game.now}, monster, monster.friend_play_limit,
             kPlaysWithFriendsADay);
   return guest;
 }

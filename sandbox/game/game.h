@@ -288,6 +288,10 @@ struct FriendListData {
 inline constexpr int kMaxPendingApplications = 10;
 
 bool AreFriends(const Society& society, int a, int b);
+// What the two have built together; 0 for strangers.
+int FriendshipBetween(const Society& society, int a, int b);
+// The visited player's record as the visitor sees it, with the friendship between the two.
+Player Host(Game game, const World& home);
 // Whether either has blacklisted the other.
 bool Estranged(const Society& society, int a, int b);
 std::vector<int> FriendsOf(const Society& society, int user_id);

@@ -39,10 +39,17 @@ bool IsFitText(const std::string& text) {
     const bool starts_emoji = byte >= 0xF0;
     if (byte < ' ' || byte == '\\' || starts_emoji) return false;
   }
-  std::string_view rest = text;
-  while (rest.starts_with(" ") || rest.starts_with("　"))
-    rest.remove_prefix(rest[0] == ' ' ? 1 : 3);
-  return !rest.empty();
+  // The blanks that the client trims, but for the control characters refused above.
+  static constexpr std::string_view kBlanks[] = {" ",      "\u0085", "\u00A0", "\u1680", "\u2000",
+                                                 "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
+                                                 "\u2006", "\u2007", "\u2008", "\u2009", "\u200A",
+                                                 "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+  for (std::string_view rest = text;;) {
+    const auto blank = std::ranges::find_if(
+        kBlanks, [&rest](std::string_view space) { return rest.starts_with(space); });
+    if (blank == std::end(kBlanks)) return !rest.empty();
+    rest.remove_prefix(blank->size());
+  }
 }
 
 int CharacterCount(const std::string& text) {

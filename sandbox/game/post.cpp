@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "sandbox/game/find.h"
 #include "sandbox/game/game.h"
@@ -65,6 +66,14 @@ int InUse(const World& world, int mst_item_id) {
 bool Takeable(Game game, const Mail& mail) {
   if (mail.mst_item_id != 0 && !Find(game.master.items, &MstItem::id, mail.mst_item_id))
     return false;
+  // Money that the balance cannot hold waits in the mail too.
+  const Money& money = game.world.money;
+  const auto fits = [](int held, int more) {
+    return std::int64_t{held} + more <= std::numeric_limits<int>::max();
+  };
+  if (!fits(money.zec, mail.zec) || !fits(money.vel_free, mail.free_vel) ||
+      !fits(money.maou_point, mail.maou_point))
+    return false;
   if (mail.mst_furniture_item_id == 0) return true;
   if (!Find(game.master.furniture, &MstFurniture::id, mail.mst_furniture_item_id)) return false;
   // The capacity counts the pieces of one kind at one level.
@@ -98,6 +107,7 @@ std::vector<Mail> ReceivedMail(Game game, int post_category_id) {
 }
 
 Items ReceiveMail(Game game, const std::vector<int>& mail_ids) {
+  Require(!mail_ids.empty(), kMalformed);
   Society& society = game.society();
   std::vector<Mail*> mails;
   for (const int id : mail_ids) {
@@ -116,9 +126,10 @@ Items ReceiveMail(Game game, const std::vector<int>& mail_ids) {
       const int taken = ItemsThatFit(game, *mail);
       if (taken == 0 && mail->num > 0) continue;
       if (taken > 0) GainItem(game, mail->mst_item_id, taken, gains);
-      mail->num -= taken;
-      // What passes the capacity waits in the mail.
-      if (mail->num > 0) {
+      // What passes the capacity waits in the mail. A mail received whole keeps its count, which
+      // the history shows.
+      if (taken < mail->num) {
+        mail->num -= taken;
         ++received;
         continue;
       }

@@ -61,10 +61,10 @@ void Read(const JsonView& json, T& value) {
   } else if constexpr (std::is_same_v<T, std::string>) {
     value = json.AsText();
   } else if constexpr (kIsList<T>) {
-    const std::vector<JsonView> elements = json.Elements();
+    JsonListCursor elements(json);
     value.clear();
     value.reserve(elements.size());
-    for (const JsonView& element : elements) {
+    for (JsonView element; elements.Next(element);) {
       if (element.is_null()) continue;
       if constexpr (std::is_same_v<T, std::vector<bool>>) {
         value.push_back(element.AsBool());

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace dovra {
 namespace {
@@ -13,12 +14,30 @@ namespace {
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 using Member = simdjson::dom::object::iterator;
+using Item = simdjson::dom::array::iterator;
 
 constexpr size_t kMaxDepth = 64;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 element Element(auto place) { return std::bit_cast<element>(place); }
 std::string_view TextOf(auto place) { return Element(place).get_string().value_unsafe(); }
+
+// Keys are short, and a call to memcmp would cost more than comparing them here.
+bool SameKey(const Member& member, std::string_view key) {
+  if (member.key_length() != key.size()) return false;
+  const char* text = member.key_c_str();
+  size_t at = 0;
+  for (; at + 8 <= key.size(); at += 8) {
+    uint64_t a, b;
+    std::memcpy(&a, text + at, 8);
+    std::memcpy(&b, key.data() + at, 8);
+    if (a != b) return false;
+  }
+  for (; at < key.size(); ++at) {
+    if (text[at] != key[at]) return false;
+  }
+  return true;
+}
 
 bool ParseWhole(std::string_view text, auto& number) {
   const char* end = text.data() + text.size();
@@ -138,14 +157,10 @@ std::string JsonView::AsText(std::string_view fallback) const {
 }
 
 std::vector<JsonView> JsonView::Elements() const {
+  JsonListCursor list(*this);
   std::vector<JsonView> elements;
-  if (type() == Type::kList) {
-    const auto list = Element(place_).get_array().value_unsafe();
-    elements.reserve(list.size());
-    for (const element value : list) elements.push_back({std::bit_cast<Place>(value), key_});
-  } else if (!is_null() && (type() != Type::kObject || !Members().empty())) {
-    Fail("a list");
-  }
+  elements.reserve(list.size());
+  for (JsonView element; list.Next(element);) elements.push_back(element);
   return elements;
 }
 
@@ -168,13 +183,17 @@ JsonView JsonView::operator[](std::string_view key) const {
   return value;
 }
 
-JsonObjectCursor::JsonObjectCursor(JsonView object) {
+JsonObjectCursor::JsonObjectCursor(const JsonView& object) {
   if (object.type() != JsonView::Type::kObject) {
     object.Members();  // throws unless the value may stand for an empty object
     return;
   }
   const auto members = Element(object.place_).get_object().value_unsafe();
-  begin_ = next_ = std::bit_cast<JsonView::Place>(members.begin());
+  // Each from the value itself: copying `next_` back out of memory right after its two halves were
+  // stored would stall the processor on every record.
+  const auto first = std::bit_cast<JsonView::Place>(members.begin());
+  begin_ = first;
+  next_ = first;
   end_ = std::bit_cast<JsonView::Place>(members.end());
 }
 
@@ -186,7 +205,7 @@ bool JsonObjectCursor::Find(std::string_view key, JsonView& value) {
   do {
     if (member == end) {
       member = std::bit_cast<Member>(begin_);
-    } else if (member.key_equals(key)) {
+    } else if (SameKey(member, key)) {
       const element found = member.value();
       value = JsonView(std::bit_cast<JsonView::Place>(found), member.key_c_str());
       next_ = std::bit_cast<JsonView::Place>(++member);
@@ -196,6 +215,27 @@ bool JsonObjectCursor::Find(std::string_view key, JsonView& value) {
     }
   } while (member != start);
   return false;
+}
+
+JsonListCursor::JsonListCursor(const JsonView& list) : key_(list.key_) {
+  if (list.type() != JsonView::Type::kList) {
+    if (!list.is_null() && (list.type() != JsonView::Type::kObject || !list.Members().empty())) {
+      list.Fail("a list");
+    }
+    return;
+  }
+  const auto elements = Element(list.place_).get_array().value_unsafe();
+  next_ = std::bit_cast<JsonView::Place>(elements.begin());
+  end_ = std::bit_cast<JsonView::Place>(elements.end());
+  size_ = elements.size();
+}
+
+bool JsonListCursor::Next(JsonView& element) {
+  auto item = std::bit_cast<Item>(next_);
+  if (item == std::bit_cast<Item>(end_)) return false;
+  element = JsonView(std::bit_cast<JsonView::Place>(*item), key_);
+  next_ = std::bit_cast<JsonView::Place>(++item);
+  return true;
 }
 
 }  // namespace dovra

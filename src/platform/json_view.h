@@ -39,6 +39,7 @@ class JsonView {
  private:
   friend class JsonDocument;
   friend class JsonObjectCursor;
+  friend class JsonListCursor;
 
   // Stands for the parser's own handles, whose header is too heavy to include here.
   struct Place {
@@ -56,13 +57,29 @@ class JsonView {
 // Finds the members of one object, in constant time when they are asked for in their order.
 class JsonObjectCursor {
  public:
-  explicit JsonObjectCursor(JsonView object);
+  explicit JsonObjectCursor(const JsonView& object);
 
   // False when the member is absent or null.
   bool Find(std::string_view key, JsonView& value);
 
  private:
   JsonView::Place begin_, next_, end_;
+};
+
+// Walks the elements of a list without making a vector of them, null ones included. A value that
+// Elements would refuse throws here too.
+class JsonListCursor {
+ public:
+  explicit JsonListCursor(const JsonView& list);
+
+  size_t size() const { return size_; }
+  // False after the last element.
+  bool Next(JsonView& element);
+
+ private:
+  JsonView::Place next_, end_;
+  size_t size_ = 0;
+  const char* key_ = nullptr;
 };
 
 // A text that is followed by this many bytes that may be read, whatever they hold, is parsed where

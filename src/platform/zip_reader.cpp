@@ -51,16 +51,18 @@ std::string ZipReader::Read(const std::string& name) const {
       zip_fopen_index(archive_.get(), entry.index, 0), zip_fclose);
   if (!file) Fail(name + ": " + zip_strerror(archive_.get()));
 
-  // The read past the stated size checks the CRC, and catches an entry that lies about its size.
-  // Room after the bytes lets a JSON text be parsed where it lies.
+  // Reading until the end checks the CRC, and catches an entry that lies about its size. The bytes
+  // come through a slice that stays in the cache, since filling the whole text with zeros first
+  // would cost as much as a read. Room after them lets a JSON text be parsed where it lies.
   std::string bytes;
   bytes.reserve(entry.size + kJsonPadding);
-  bytes.resize(entry.size);
-  char extra = 0;
-  if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
-      zip_fread(file.get(), &extra, 1) != 0) {
-    Fail(name + " is damaged");
+  char slice[1 << 15];
+  zip_int64_t got = 0;
+  while ((got = zip_fread(file.get(), slice, sizeof slice)) > 0 &&
+         bytes.size() + got <= entry.size) {
+    bytes.append(slice, got);
   }
+  if (got != 0 || bytes.size() != entry.size) Fail(name + " is damaged");
   return bytes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "util/tween_setter.h"
@@ -79,6 +80,8 @@ class Slot {
     playing_ = Parallel(std::move(tweens));
     playing_.TwPlay();
   }
+  // For an owner that goes before its animation ends.
+  void Stop() { StopTween(std::exchange(playing_, {})); }
 
  private:
   TweensList playing_;

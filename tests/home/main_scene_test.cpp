@@ -79,6 +79,19 @@ TEST_F(MainSceneTest, AVisitHasItsOwnHudThroughEverySlideAndLeadsHome) {
   EXPECT_FALSE(GlobalData::FirstViewFlg);
 }
 
+TEST_F(MainSceneTest, AReturnHomeWhileTheCommentShowsEndsItsAnimation) {
+  std::vector<std::string> errors;
+  const auto subscription = SubscribeToLog([&](const LogLine& line) {
+    if (line.type == LogType::Error) errors.push_back(line.message);
+  });
+  Visit(RoomScene::DataMode::Friend, "ようこそ");
+  Wait("ようこそ");
+  Tap("@backHomeButton");
+  Screen("MainScene");
+  Run(GlobalData::ViewCommentSec() + 1);
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
+
 TEST_F(MainSceneTest, WithNoticesOffTheQuestIconStaysAway) {
   EXPECT_TRUE(Visible("questIcon"));
   GlobalData::SetMaouNotification(false);

@@ -172,6 +172,7 @@ TEST_F(PostSendTest, AnItemFurnitureAndZecReachTheFriendAsOrdinaryMailFromThePla
 // warning, and the amount without separators.
 TEST_F(PostSendTest, TheConfirmationNamesWhatGoesToWhomAsTyped) {
   VisitAndOpenPost(kTagged);
+  EXPECT_TRUE(Shows("魔ブ度300"));  // as their row in the friend list
   ChooseZec({3, 2, 2, 2, 2, 2});
   Write("やあ");
   Tap("@sendButton");
@@ -213,6 +214,21 @@ TEST_F(PostSendTest, TheZecPickerStopsAtTheBalance) {
   Run(0.4f);
   EXPECT_EQ(View().currentMode(), PostSendView::SendMode::NoSelect);
   EXPECT_TRUE(Shown("sendItemSelectorFrame") && Shows("または"));
+}
+
+// The last form never shows again, not even while the panel opens.
+TEST_F(PostSendTest, EachOpeningShowsAFreshFormFromItsFirstFrame) {
+  VisitAndOpenPost(kSakura);
+  ChooseZec({4});
+  Write("またね");
+  Tap("@closePost");
+  Run(0.6f);
+  Tap(Format("@furniture{0}", kPostBox));
+  Wait("おくり先");
+  EXPECT_FALSE(Shows("10,000ZEC"));
+  EXPECT_TRUE(Shows("ZECなし"));
+  EXPECT_EQ(Message().text(), "");
+  EXPECT_EQ(View().currentMode(), PostSendView::SendMode::NoSelect);
 }
 
 TEST_F(PostSendTest, TheMessageIsCheckedAndPutRightWhereItCanBe) {

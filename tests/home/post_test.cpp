@@ -1,4 +1,6 @@
+#include "content/master/master_data.h"
 #include "data/requests/post_data_manager.h"
+#include "data/requests/shop_data_manager.h"
 #include "home/home_test.h"
 #include "home/post/post_function_panel.h"
 #include "home/post/post_list_item.h"
@@ -51,9 +53,23 @@ class PostTest : public HomeTest {
   static void SetHeld(int mst_item_id, int num) {
     store().StackItemData().Get(mst_item_id)->num = num;
   }
+  // At the shop, so that the server holds them too: sets of bread while another set fits under
+  // `num`. Gives how many that leaves.
+  int BuyBreadUpTo(int num) {
+    const auto shop = (*MasterData::GetShopDataList(*MasterData::GetStackItemData(kBread)))[0];
+    while (store().GetStackItemPossesionNum(kBread) + shop->purchase_num <= num) {
+      const int calls = server().CallCount("/shop/buy_zec");
+      ShopDataManager::instance()->Send_ShopBuyZec(
+          *shop, 1, ConstSetting::ItemType::Stack,
+          [](CommunicationResponse, bool) -> Task { co_return; });
+      WaitUntil("the purchase", [&] { return server().CallCount("/shop/buy_zec") > calls; });
+      Run(0.5f);
+    }
+    return num - store().GetStackItemPossesionNum(kBread);
+  }
 };
 
-TEST(PostListItemTest, AMessageIsCutAfterSixteenCharactersTagsAndAllButNotInsideOne) {
+TEST(PostListItemTest, AMessageIsCutAfterSixteenCharactersTagsAndAllButNotInsideOneOnOneLine) {
   const struct {
     std::string mes, shown;
   } cases[] = {
@@ -61,6 +77,7 @@ TEST(PostListItemTest, AMessageIsCutAfterSixteenCharactersTagsAndAllButNotInside
       {"あいうえおかきくけこさしすせそたち", "あいうえおかきくけこさしすせそた..."},
       {"<color=red>あか</color>", "<color=red>あか</c..."},
       {"あいうえおかきくけこさしすせそ𠮷", "あいうえおかきくけこさしすせそ..."},
+      {"家具\nです", "家具 です"},
       {"", ""},
   };
   for (const auto& [mes, shown] : cases) EXPECT_EQ(ShortMessage(mes), shown) << mes;
@@ -146,12 +163,27 @@ TEST_F(PostTest, AReceiptShowsTheCountBeforeAndAfterAndWhatTheCapacityLeavesInTh
   const int zec = store().MoneyData().zec;
   SelectMail("おこづかいです。");
   Tap("@receiptButton");
-  Wait(Format("3,000 ZECを受け取ります。\n\n{0:#,0} ZEC\n↓\n{1:#,0} ZEC", zec, zec + 3000));
+  Wait(Format("3000 ZECを受け取ります。\n\n{0} ZEC\n↓\n{1} ZEC", zec, zec + 3000));
   Tap("@dialogOk");
-  Dismiss(Format("3,000 ZECを受け取りました。\n\n {0:#,0} ZEC", zec + 3000));
+  Dismiss(Format("3000 ZECを受け取りました。\n\n {0} ZEC", zec + 3000));
   EXPECT_EQ(store().MoneyData().zec, zec + 3000);
   EXPECT_EQ(std::ranges::count(Messages(), "おこづかいです。"), 0);
   EXPECT_FALSE(Visible("receiptButton"));
+}
+
+TEST_F(PostTest, APartReceivedSaysHowManyCameAndTheRestStaysInTheMail) {
+  const int capacity = store().GetItemCapacity();
+  const int room = BuyBreadUpTo(capacity - 1) + 1;
+  ASSERT_LT(room, 5);
+  OpenPost();
+  SelectMail("いつもありがとう。");
+  Tap("@receiptButton");
+  Dismiss("所持個数上限を超えるため");
+  Tap("@dialogOk");
+  Dismiss(Format("まかいパンx{0}を受け取りました。\n\n まかいパンx{1}", room, capacity));
+  // The rest waits in the mail, which the list shows at once.
+  SelectMail("いつもありがとう。");
+  EXPECT_TRUE(Shows(Format("まかいパンx{0}", 5 - room)));
 }
 
 TEST_F(PostTest, ReceivingAllLeavesTheFurnitureAndTheHistoryListsItByKind) {

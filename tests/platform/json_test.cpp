@@ -70,6 +70,31 @@ TEST(Json, AbsentAndNullKeepDefaultsAndKeysComeInAnyOrder) {
       R"({"id":7,"money":5,"crc":0,"weight":0,"open":false,"name":"bag","kind":1,"stacks":[{"num":1}]})");
 }
 
+// Many keys of the master tables share their length and all but their last bytes.
+struct Prices {
+  int purchase_zec = 0;
+  int purchase_vel = 0;
+  int mst_furniture_item_id = 0;
+  int a = 0;
+
+  void Fields(auto& field) {
+    field("purchase_zec", purchase_zec);
+    field("purchase_vel", purchase_vel);
+    field("mst_furniture_item_id", mst_furniture_item_id);
+    field("a", a);
+  }
+};
+
+TEST(Json, TellsApartKeysThatDifferOnlyInTheirLastBytes) {
+  const Prices prices = ReadJson<Prices>(
+      R"({"mst_furniture_item_ix":9,"purchase_vel":2,"b":9,"purchase_zeq":9,"purchase_zec":1,)"
+      R"("mst_furniture_item_id":3,"a":4})");
+  EXPECT_EQ(prices.purchase_zec, 1);
+  EXPECT_EQ(prices.purchase_vel, 2);
+  EXPECT_EQ(prices.mst_furniture_item_id, 3);
+  EXPECT_EQ(prices.a, 4);
+}
+
 TEST(Json, AcceptsTheWaysInWhichServersWriteValues) {
   const Bag bag = ReadJson<Bag>(
       "\xEF\xBB\xBF"

@@ -147,6 +147,8 @@ TEST_F(SocialTest, AVisitorFeedsAndPlaysOnlyInAFriendsHouse) {
   // A friend with visits off is still a friend.
   const Json house = client.Call("/friend/select", User(Other(kShy)));
   EXPECT_EQ(house["player_data"]["id"], Other(kShy));
+  // The host's record holds the friendship of the two, as their row in the friend list does.
+  EXPECT_EQ(house["player_data"]["friendship"], 60);
   EXPECT_EQ(house["item_data"]["stackItemData"], Json::array());
   ASSERT_FALSE(house["room_data"].empty());
   const Json monster = house["monster_data"][0];
@@ -154,6 +156,7 @@ TEST_F(SocialTest, AVisitorFeedsAndPlaysOnlyInAFriendsHouse) {
   const int breads = Held(kBread);
   const Json fed = client.Call("/friend/meal", Meal(id, kBread));
   EXPECT_EQ(fed["player_data"]["id"], Other(kShy));
+  EXPECT_EQ(fed["player_data"]["friendship"], 60);
   EXPECT_EQ(fed["monster_data"][0]["user_monster_id"], id);
   EXPECT_GT(fed["monster_data"][0]["satiety"], monster["satiety"]);
   EXPECT_EQ(Held(kBread), breads - 1);
@@ -163,11 +166,33 @@ TEST_F(SocialTest, AVisitorFeedsAndPlaysOnlyInAFriendsHouse) {
 
   // A diary may lead into a stranger's house, but its monsters are not the visitor's to care for.
   const Json strangers = client.Call("/friend/select", User(Other(kStranger)));
+  EXPECT_EQ(strangers["player_data"]["friendship"], 0);
   const int theirs = strangers["monster_data"][0]["user_monster_id"];
   ExpectRefusedAlone("/friend/meal", Meal(theirs, kBread), "友だちのモンスター");
   ExpectRefusedAlone("/friend/play", One(theirs), "友だちのモンスター");
   ExpectRefusedAlone("/friend/meal", Meal(MonsterId(0), kBread), "友だちのモンスター");
   ExpectRefusedAlone("/friend/meal", Meal(id, 540000), "");
+}
+
+// The house that a visit shows counts the day's plays as the next play does, or the client would
+// refuse a play that the server allows.
+TEST_F(SocialTest, AFriendsMonsterTiresAfterTenPlaysADayAndAVisitOnALaterDayShowsItRested) {
+  const auto house = [&] { return client.Call("/friend/select", User(Other(kSakura))); };
+  const Json monster = house()["monster_data"][0];
+  const int id = monster["user_monster_id"];
+  for (int plays = monster["friend_play_limit"]; plays < 10; ++plays) {
+    client.Call("/friend/play", One(id));
+  }
+  EXPECT_EQ(house()["monster_data"][0]["friend_play_limit"], 10);
+  ExpectRefusedAlone("/friend/play", One(id), "あそびつかれて");
+
+  // A week later the count starts afresh, but the monster, left unfed, is too hungry to play.
+  now += 7 * 24 * 60 * 60;
+  EXPECT_EQ(house()["monster_data"][0]["friend_play_limit"], 0);
+  ExpectRefusedAlone("/friend/play", One(id), "空腹");
+  client.Call("/friend/meal", Meal(id, kBread));
+  client.Call("/friend/play", One(id));
+  EXPECT_EQ(house()["monster_data"][0]["friend_play_limit"], 1);
 }
 
 TEST_F(SocialTest, MonsterIdsDifferFromEveryOtherAccounts) {

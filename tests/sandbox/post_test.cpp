@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "sandbox/sandbox_test.h"
 #include "sandbox/social_test.h"
@@ -59,6 +60,14 @@ TEST_F(PostTest, TheInboxHoldsEveryKindOfMailAndReceivingTakesWhatTheyHold) {
   EXPECT_EQ(one["item_data"]["stackItemData"][0]["num"], 5);
   EXPECT_EQ(Held(kBread), breads + 5);
   EXPECT_EQ(one["post_data"].size(), inbox.size() - 1);
+  // Its history still says what it held.
+  const auto bread = std::ranges::find(inbox, Json("いつもありがとう。"),
+                                       [](const Json& mail) { return mail["mes"]; });
+  const Json kept = client.Call("/post/get_receipt_history",
+                                {{"mst_post_category_id", (*bread)["post_category_id"]}});
+  EXPECT_TRUE(std::ranges::any_of(kept["post_data"], [](const Json& mail) {
+    return mail["mes"] == "いつもありがとう。" && mail["num"] == 5;
+  }));
 
   // Receiving all: what fits comes, the rest stays; furniture comes one mail at a time.
   const Json money = Load()["money"];
@@ -74,6 +83,7 @@ TEST_F(PostTest, TheInboxHoldsEveryKindOfMailAndReceivingTakesWhatTheyHold) {
   for (const Json& mail : rest["post_data"]) left.push_back(mail["id"]);
   ASSERT_EQ(left.size(), 4u);  // three pieces and an item that the game does not know
   ExpectRefusedAlone("/post/receipt", {{"post_ids", left}}, "1通ずつ");
+  ExpectRefusedAlone("/post/receipt", {{"post_ids", std::vector<int>{}}}, "形式");
   ExpectRefusedAlone("/post/receipt", {{"post_ids", std::vector{MailId("ふしぎな贈り物。")}}},
                      "受け取れません");
   const Json chair = Receive({MailId("いすをあげるね")});
@@ -181,15 +191,28 @@ TEST_F(PostTest, AFriendReceivesWhatIsSentAsAnOrdinaryMessageFromTheSender) {
     EXPECT_EQ(inbox[i]["post_category_id"], 1);
     EXPECT_EQ(inbox[i]["name"], "ルシア");
   }
-  const Json got =
-      other.Call("/post/receipt", {{"post_ids", std::vector{MailId("おかね", &other)}}});
-  EXPECT_EQ(got["money"]["zec"], other.Call("/main/get_data_user")["money"]["zec"]);
-  other.Call("/post/receipt", {{"post_ids", std::vector{MailId("家具\nです", &other)}}});
 
   // Mail is its owner's alone.
   const int theirs = MailId("どうぞ", &other);
   ExpectRefusedAlone("/post/receipt", {{"post_ids", std::vector{theirs}}}, "見つかりません");
   ExpectRefusedAlone("/post/discard", {{"post_id", theirs}}, "見つかりません");
+
+  // The friend takes all three: the ZEC, the sweets and the candlestick.
+  const auto holdings = [&] {
+    const Json world = other.Call("/main/get_data_user");
+    int candies = 0;
+    for (const Json& stack : world["item_data"]["stackItemData"]) {
+      if (stack["mst_item_id"] == kCandy) candies = stack["num"];
+    }
+    const auto candlesticks = std::ranges::count_if(
+        world["item_data"]["furnitureItemData"],
+        [](const Json& piece) { return piece["mst_furniture_item_id"] == kCandlestick; });
+    return std::array{world["money"]["zec"].get<int>(), candies, static_cast<int>(candlesticks)};
+  };
+  const auto before = holdings();
+  for (const char* mes : {"おかね", "家具\nです", "どうぞ"})
+    other.Call("/post/receipt", {{"post_ids", std::vector{MailId(mes, &other)}}});
+  EXPECT_EQ(holdings(), (std::array{before[0] + 700, before[1] + 2, before[2] + 1}));
 }
 
 TEST_F(PostTest, ASenderSendsOnlyWhatItOwnsUnplacedAndSendableToAFriend) {

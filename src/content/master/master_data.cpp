@@ -121,22 +121,22 @@ std::string MasterData::GetMonsterDescription(int mst_species_id) {
   return species ? species->description : std::string();
 }
 
-Found<RecordGroups<MstItemEffectData>> MasterData::GetStackItemEffects(int group_id) {
+Found<PooledGroups<MstItemEffectData>> MasterData::GetStackItemEffects(int group_id) {
   return Share(ItemEffects().Find(group_id));
 }
 
-Found<RecordGroups<MstItemEffectData>> MasterData::GetStackItemEffectsForItemID(int mst_item_id) {
+Found<PooledGroups<MstItemEffectData>> MasterData::GetStackItemEffectsForItemID(int mst_item_id) {
   const auto item = mst_item_id > 0 ? GetStackItemData(mst_item_id) : nullptr;
   return item ? GetStackItemEffects(item->mst_item_effect_group_id) : nullptr;
 }
 
-Found<RecordGroups<MstFurnitureEffectData>> MasterData::GetFurnitureItemEffects(int group_id,
+Found<PooledGroups<MstFurnitureEffectData>> MasterData::GetFurnitureItemEffects(int group_id,
                                                                                 int level) {
   const auto* levels = FurnitureEffects().Find(group_id);
   return levels ? Share(levels->Find(level)) : nullptr;
 }
 
-Found<Records<const MstShopData>> MasterData::GetShopDataList(const MstItemData& item) {
+Found<RecordList<MstShopData>> MasterData::GetShopDataList(const MstItemData& item) {
   const auto& rows = item.FurnitureType() ? ShopFurnitureItemsMstID() : ShopStackItemsMstID();
   return Share(rows.Find(item.id));
 }

@@ -50,12 +50,12 @@ class MasterData {
   static std::string GetMonsterDescription(int mst_species_id);
 
   // Effects by function id.
-  static Found<RecordGroups<MstItemEffectData>> GetStackItemEffects(int group_id);
-  static Found<RecordGroups<MstItemEffectData>> GetStackItemEffectsForItemID(int mst_item_id);
-  static Found<RecordGroups<MstFurnitureEffectData>> GetFurnitureItemEffects(int group_id,
+  static Found<PooledGroups<MstItemEffectData>> GetStackItemEffects(int group_id);
+  static Found<PooledGroups<MstItemEffectData>> GetStackItemEffectsForItemID(int mst_item_id);
+  static Found<PooledGroups<MstFurnitureEffectData>> GetFurnitureItemEffects(int group_id,
                                                                              int level);
 
-  static Found<Records<const MstShopData>> GetShopDataList(const MstItemData& item);
+  static Found<RecordList<MstShopData>> GetShopDataList(const MstItemData& item);
   static Found<Records<const MstQuestRewardsData>> GetQuestRewardsData(int group_id);
   static Found<Records<const MstQuestMissionValueData>> GetQuestMissionValueData(int group_id);
 

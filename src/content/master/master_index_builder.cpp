@@ -227,12 +227,14 @@ void MasterIndexBuilder::IndexRecipes(std::vector<MstRecipeData>& table,
       }
     }
   }
-  std::ranges::stable_sort(namings, {}, &Naming::recipe_id);
+  if (!std::ranges::is_sorted(namings, {}, &Naming::recipe_id)) {
+    std::ranges::stable_sort(namings, {}, &Naming::recipe_id);
+  }
   // Recipes mostly come in rising order, and then the namings of each start where the last ended.
   // `naming` always stands at the start of one recipe's namings, or at the end.
   auto naming = namings.cbegin();
   for (const auto& [id, recipe] : recipes) {
-    std::vector<int>& item_ids = recipe_items[MstRecipeData::MakeSearchKey(
+    auto& item_ids = recipe_items[MstRecipeData::MakeSearchKey(
         recipe->target_type, recipe->mst_target_id, recipe->target_level)];
     if (naming == namings.end() || naming->recipe_id != id) {
       naming = std::ranges::lower_bound(namings, id, {}, &Naming::recipe_id);

@@ -21,14 +21,21 @@ namespace dovra {
 template <class T>
 using RecordGroups = OrderedMap<int, Records<const T>>;
 
+// The same for the groups that a load makes by the thousand: their lists come from the memory
+// resource of their map, as its nodes do.
+template <class T>
+using RecordList = std::pmr::vector<std::shared_ptr<const T>>;
+template <class T>
+using PooledGroups = OrderedMap<int, RecordList<T>>;
+
 // The ids of the recipe items for each product, by MstRecipeData::MakeSearchKey.
-using RecipeItemIndex = OrderedMap<std::string, std::vector<int>>;
+using RecipeItemIndex = OrderedMap<std::string, std::pmr::vector<int>>;
 
 // Everything that one load of the master data builds. Maps and lists keep the order of the rows,
 // and a RecordMap is keyed by the record's id.
 //
-// The nodes of all the maps come from one arena, which goes with the indexes: a load makes tens of
-// thousands of them and none is erased.
+// The nodes of all the maps, and the pooled lists, come from one arena, which goes with the
+// indexes: a load makes tens of thousands of them and none is erased.
 struct MasterIndexes {
   std::pmr::monotonic_buffer_resource arena;
   MasterIndexes() = default;
@@ -38,8 +45,8 @@ struct MasterIndexes {
   RecordMap<const MstItemCategory> ItemCategorys{&arena};
   RecordMap<const MstItemSubCategory> ItemSubCategorys{&arena};
   RecordMap<const MstItemData> Items{&arena};
-  RecordGroups<MstItemData> ItemsForEffects{&arena};                     // by effect group
-  OrderedMap<int, RecordGroups<MstItemEffectData>> ItemEffects{&arena};  // by group, then function
+  PooledGroups<MstItemData> ItemsForEffects{&arena};                     // by effect group
+  OrderedMap<int, PooledGroups<MstItemEffectData>> ItemEffects{&arena};  // by group, then function
   RecordMap<const MstItemFunctionData> ItemFunctions{&arena};
 
   RecordMap<const MstFurnitureItemCategory> FurnitureCategorys{&arena};
@@ -47,7 +54,7 @@ struct MasterIndexes {
   RecordMap<const MstFurnitureItemData> FurnitureItems{&arena};
   RecordMap<const MstFurnitureShapesData> FurnitureShapes{&arena};
   // By group, then level, then function.
-  OrderedMap<int, OrderedMap<int, RecordGroups<MstFurnitureEffectData>>> FurnitureEffects{&arena};
+  OrderedMap<int, OrderedMap<int, PooledGroups<MstFurnitureEffectData>>> FurnitureEffects{&arena};
   RecordMap<const MstFurnitureFunctionData> FurnitureFunctions{&arena};
   RecordMap<const MstRoomFunctionData> RoomFunctions{&arena};
 
@@ -69,8 +76,8 @@ struct MasterIndexes {
 
   RecordMap<const MstShopData> ShopStackItemsShopID{&arena};
   RecordMap<const MstShopData> ShopFurnitureItemsShopID{&arena};
-  RecordGroups<MstShopData> ShopStackItemsMstID{&arena};              // by item
-  RecordGroups<MstShopData> ShopFurnitureItemsMstID{&arena};          // by item
+  PooledGroups<MstShopData> ShopStackItemsMstID{&arena};              // by item
+  PooledGroups<MstShopData> ShopFurnitureItemsMstID{&arena};          // by item
   OrderedMap<int, RecordMap<const MstProductData>> Products{&arena};  // by store type, then id
 
   RecordMap<const MstQuestData> Quests{&arena};

@@ -42,13 +42,20 @@ void ChatView::ChooseChannel(ChatMode mode) {
 Task ChatView::ReadChannel(ChatMode mode) {
   const Reply reply =
       co_await Request([mode](ViewStep step) { return Chats().Send_ChatGet(mode, step); });
-  // After a failure the tabs stay off until the chat is opened again.
-  if (reply.ok && mode == currentMode_) co_await ResultChatGet();
+  if (mode != currentMode_) co_return;
+  if (reply.ok) {
+    co_await ResultChatGet();
+  } else {
+    // The tabs stay off until the chat is opened again, and what is written meanwhile goes to the
+    // channel whose lines are still shown, not to the one that could not be read.
+    currentMode_ = shownMode_;
+  }
 }
 
 Task ChatView::ResultChatGet() {
   StartTask(Chats().LoadImageChach(currentMode_));
   chatScrollRect_->Clear();
+  shownMode_ = currentMode_;
   ++shownRead_;
   co_await ViewLogs(Chats().GetLogs(currentMode_));
 }

@@ -59,6 +59,8 @@ class ChatView : public Component {
   Ref<ui::Button> chatSendButton_;
   Sprite myLogBGSprite_, otherLogBGSprite_;
   ChatMode currentMode_ = ChatMode::All;
+  // The channel whose lines the rows show.
+  ChatMode shownMode_ = ChatMode::All;
   // Counts the times the rows were emptied, so that a pass over lines of before stops there.
   int shownRead_ = 0;
   // One pass builds rows at a time, so lines keep their order.

@@ -12,7 +12,10 @@ class BrackListView : public SortedFriendList {
   Widget Layout();
 
   // Asks for the list again, shown by login.
-  void SetView() { LoadData(); }
+  void SetView() {
+    ResetSort();
+    LoadData();
+  }
   void DeleteBrackList(std::shared_ptr<trn::FriendListData> f_data);
 
  private:

@@ -27,7 +27,7 @@ class FriendListView : public Component {
   void OnClick_BrackListView();
   // The player's friends out of the most they may have; for every list that changes them.
   void SetFriendsNum();
-  // Loads the friend list again, or shows its first page again.
+  // Loads the friend list again in the order chosen, or shows its first page again.
   void ViewList(bool load_list_flg);
 
   // The badge of waiting requests on the applications tab.

@@ -16,7 +16,9 @@ FriendDataManager& Friends() { return *FriendDataManager::instance(); }
 }  // namespace
 
 void MyFriendListView::SetView(bool auto_load) {
-  if (auto_load) LoadData();
+  if (!auto_load) return;
+  ResetSort();
+  LoadData();
 }
 
 FriendListItem::EditMode MyFriendListView::RowMode() const {

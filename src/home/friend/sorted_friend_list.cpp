@@ -17,6 +17,10 @@ void SortedFriendList::Clear() {
   friendDataList_.clear();
   loaded_ = false;
   list_.Clear();
+}
+
+// The label shows the order at once, while the list loads.
+void SortedFriendList::ResetSort() {
   currentSortMode_ = SortMode::Login;
   sortButtonText_->SetText(FriendDataManager::SortModeString[0]);
 }
@@ -29,7 +33,6 @@ Task SortedFriendList::Load() {
 void SortedFriendList::ResultFriendGetList(Records<trn::FriendListData> list) {
   friendDataList_ = std::move(list);
   loaded_ = true;
-  currentSortMode_ = SortMode::Login;
   StartTask(FriendDataManager::instance()->LoadImageChach(friendDataList_));
   OnListLoaded();
   SortOnViewList();

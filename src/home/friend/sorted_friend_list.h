@@ -10,7 +10,7 @@
 namespace dovra {
 
 // What the friend, blacklist and applications tabs share: a list of other players from the server,
-// 9 a page, in the order that its sort button cycles through, by login on each list received.
+// 9 a page, in the order that its sort button cycles through.
 class SortedFriendList : public Component {
  public:
   static constexpr int DEF_PAGE_ARRENGE_NUM = 9;
@@ -35,10 +35,12 @@ class SortedFriendList : public Component {
   Widget Rows(std::string empty_note);
   Widget Pager() { return list_.Pager(); }
 
-  // Forgets the list and asks for it again, to be shown from its first page by login.
+  // Forgets the list and asks for it again, to be shown from its first page in the current order.
   void LoadData();
   // Forgets the list and its rows.
   void Clear();
+  // Back to the order by login, for the next list.
+  void ResetSort();
   // Shows the first page again, without a call.
   void ReViewList();
   // Takes the player out, staying on the page or going to the last one that is left.

@@ -83,11 +83,11 @@ void MainScene::ViewComment() {
   if (seconds <= 0 || !comment || comment->comment.empty()) return;
 
   visitCommentText_->SetText(comment->comment);
-  Serial(Prop(visitComment_).TwAnchorY(-20).TwAlpha(0),
-         Tween(visitComment_, 0.3f, Ease::CubicEaseOut).TwAnchorY(0).TwAlpha(1), Wait(seconds),
-         Tween(visitComment_, 0.3f, Ease::CubicEaseOut).TwAnchorY(-20).TwAlpha(0),
-         Func(Bind(this, [this] { visitComment_->SetActive(false); })))
-      .TwPlay();
+  comment_.Play(Serial(Prop(visitComment_).TwAnchorY(-20).TwAlpha(0),
+                       Tween(visitComment_, 0.3f, Ease::CubicEaseOut).TwAnchorY(0).TwAlpha(1),
+                       Wait(seconds),
+                       Tween(visitComment_, 0.3f, Ease::CubicEaseOut).TwAnchorY(-20).TwAlpha(0),
+                       Func(Bind(this, [this] { visitComment_->SetActive(false); }))));
 }
 
 // The news, after a load that found the login bonus due. A visit leaves it for the return home.

@@ -70,6 +70,8 @@ class MainScene : public RoomHomeScreen {
   };
 
   void Start() override;
+  // A return home may come before the visit's comment has gone.
+  void OnDestroy() override { comment_.Stop(); }
   Task Prepare();
   void LoadCompleteScene();
   void ViewComment();
@@ -120,6 +122,7 @@ class MainScene : public RoomHomeScreen {
   Ref<ui::Text> visitCommentText_;
 
   Tweener::Slot slide_;
+  Tweener::Slot comment_;
   TaskHandle tutorialCoroutine_;
   TaskHandle endQueue_;
 };

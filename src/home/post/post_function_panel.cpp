@@ -18,6 +18,9 @@ void PostFunctionPanel::SetView() {
       receiptView_->node().SetActive(false);
       histryView_->node().SetActive(false);
       sendView_->node().SetActive(true);
+      // A fresh form for the friend whose house this is, before the panel shows: the last form
+      // may have been for someone else.
+      sendView_->SetView();
       OpenPanel();
       return;
     case Mode::Player:
@@ -35,8 +38,6 @@ void PostFunctionPanel::SetView() {
 // The server is asked only once the panel stands open.
 void PostFunctionPanel::OpenComplete() {
   SubPanelBase::OpenComplete();
-  // A fresh form for the friend whose house this is.
-  if (RoomScene::PlayerMode == Mode::Friend) return sendView_->SetView();
   if (RoomScene::PlayerMode != Mode::Player) return;
   currentMode_ = PostMode::Receipt;
   receiptView_->SetView();

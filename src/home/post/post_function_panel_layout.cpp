@@ -19,7 +19,7 @@ Widget PostFunctionPanel::Layout() {
                        Make<PostHistoryView>().Hidden().Into(FIELD(histryView_)),
                        Make<PostSendView>().Hidden().Into(FIELD(sendView_)));
   Widget panel =
-      Modal(Window("ポスト", Column(std::move(tabs), std::move(views).Height(440)).Width(1060))
+      Modal(Window("ポスト", Column(std::move(tabs), std::move(views).Height(340)).Width(1060))
                 .Holding(CloseButton(Bind(this, &Self::OnClick_ClosePanel)).Named("closePost")))
           .Hidden();
   // The send view's ZEC picker covers the whole screen, this panel too.

@@ -16,11 +16,16 @@ Widget PostHistoryView::Layout() {
                                 .fill = Bind(this, &Self::ShowRow),
                                 .detail = Bind(this, &Self::SelectMail),
                                 .on_tap = Bind(this, &Self::OnClick_SelectMail)});
+  // The kinds of mail stand in a column beside the list, which keeps the list its height.
+  Widget tabs = Make<TabStrip>(Bind(this, &Self::OnClick_LogTab), LogTabs(), RowPool::Template{},
+                               TabStrip::Axis::Vertical)
+                    .Into(FIELD(logTabs_));
   Widget list_side =
-      Column(Make<TabStrip>(Bind(this, &Self::OnClick_LogTab), LogTabs()).Into(FIELD(logTabs_)),
-             std::move(rows).Grow(), postList_.Pager())
-          .Spacing(6);
-  return Row(std::move(list_side).Width(560), Make<PostMailDetail>().Grow().Into(FIELD(logDetail_)))
+      Row(std::move(tabs).Width(150),
+          Column(std::move(rows).Grow(), postList_.Pager().Height(56)).Spacing(6).Grow())
+          .Spacing(28)
+          .Across(Placing::Stretch);
+  return Row(std::move(list_side).Width(700), Make<PostMailDetail>().Grow().Into(FIELD(logDetail_)))
       .Spacing(14)
       .Across(Placing::Stretch);
 }

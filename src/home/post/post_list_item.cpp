@@ -1,5 +1,7 @@
 #include "home/post/post_list_item.h"
 
+#include <algorithm>
+
 #include "net/trn/mail.h"
 #include "platform/format.h"
 #include "platform/unicode.h"
@@ -7,8 +9,11 @@
 namespace dovra {
 
 std::string ShortMessage(const std::string& mes) {
-  if (Utf16Length(mes) <= PostListItem::DEF_MAX_MES_LENGTH) return mes;
-  return CutToUtf16Length(mes, PostListItem::DEF_MAX_MES_LENGTH) + "...";
+  // A row has one line for the message; its line break shows as a space.
+  std::string line = mes;
+  std::ranges::replace(line, '\n', ' ');
+  if (Utf16Length(line) <= PostListItem::DEF_MAX_MES_LENGTH) return line;
+  return CutToUtf16Length(line, PostListItem::DEF_MAX_MES_LENGTH) + "...";
 }
 
 void PostListItem::SetView(std::shared_ptr<trn::PostData> p_data, bool log_mode) {

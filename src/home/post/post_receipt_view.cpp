@@ -36,7 +36,7 @@ struct Holding {
   long long held = 0;    // by the player
 
   std::string Text(long long count) const {
-    return money ? Format("{0:#,0} {1}", count, name) : Format("{0}x{1}", name, count);
+    return money ? Format("{0} {1}", count, name) : Format("{0}x{1}", name, count);
   }
 };
 
@@ -157,16 +157,19 @@ Task PostReceiptView::ReceiptExec(Mail mail) {
   }
   Posts().SetReceiptList(mail->id);
   if (co_await Request([](ViewStep step) { return Posts().Send_PostReceipt(step); })) {
-    co_await ResultPostReceipt(std::move(mail));
+    co_await ResultPostReceipt(std::move(mail), holding->held);
   }
 }
 
-Task PostReceiptView::ResultPostReceipt(Mail mail) {
+Task PostReceiptView::ResultPostReceipt(Mail mail, long long held_before) {
   const auto holding = HoldingOf(*mail);
   if (!holding) co_return co_await TellError(kNothingToReceive);
+  // What passed the capacity stayed in the mail, so the count received is what the player gained.
+  const long long received =
+      holding->money ? holding->amount : std::max(0LL, holding->held - held_before);
   postList_.Deselect();
   Refreshing();
-  co_await Tell(Format("{0}を受け取りました。\n\n {1}", holding->Text(holding->amount),
+  co_await Tell(Format("{0}を受け取りました。\n\n {1}", holding->Text(received),
                        holding->Text(holding->held)));
 }
 

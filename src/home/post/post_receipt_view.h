@@ -50,7 +50,7 @@ class PostReceiptView : public Component {
   Task ReceiptExec(Mail mail);
   Task ReceiptAll();
   Task Discard(Mail mail);
-  Task ResultPostReceipt(Mail mail);
+  Task ResultPostReceipt(Mail mail, long long held_before);
   Task ResultPostReceiptAll();
   Task ResultPostDiscard();
 

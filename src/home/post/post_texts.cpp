@@ -17,9 +17,9 @@ std::optional<std::string> AttachmentText(const trn::PostData& mail) {
     if (!item) return std::nullopt;
     return Format("{0}x{1}", item->name, mail.num);
   }
-  if (mail.zec > 0) return Format("{0:#,0} ZEC", mail.zec);
-  if (mail.free_vel > 0) return Format("{0:#,0} FreeVEL", mail.free_vel);
-  if (mail.maou_point > 0) return Format("{0:#,0} まおうP", mail.maou_point);
+  if (mail.zec > 0) return Format("{0} ZEC", mail.zec);
+  if (mail.free_vel > 0) return Format("{0} FreeVEL", mail.free_vel);
+  if (mail.maou_point > 0) return Format("{0} まおうP", mail.maou_point);
   return std::nullopt;
 }
 

@@ -151,6 +151,14 @@ TEST_F(ChatTest, AFailedReadKeepsTheTabsOffAndAFailedSendKeepsTheRows) {
   WaitForTabs();
   EXPECT_EQ(chat_->currentMode(), ChatMode::All);
   EXPECT_TRUE(CanTap("ドヴラ友のみ"));
+
+  // A line written after a failed read goes where the lines shown came from.
+  server().FailCall("/chat/get", sandbox::Fault::kRefusal);
+  Tap("ドヴラ友のみ");
+  Dismiss(sandbox::kInjectedRefusal);
+  Say("まだみんなに");
+  EXPECT_EQ(Stored(ChatMode::All).back()->text, "まだみんなに");
+  EXPECT_EQ(Words(log().lines().back()), "まだみんなに");
 }
 
 }  // namespace

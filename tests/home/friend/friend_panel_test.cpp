@@ -29,6 +29,12 @@ class FriendPanelTest : public HomeTest {
     return ids;
   }
   int Lists() { return server().CallCount("/friend/get_list"); }
+  // The friend named <size=80>X.
+  static std::shared_ptr<trn::FriendListData> Tagged(const Records<trn::FriendListData>& list) {
+    const auto found = std::ranges::find(
+        list, "<size=80>X", [](const auto& f) -> const std::string& { return f->name; });
+    return found == list.end() ? nullptr : *found;
+  }
 };
 
 TEST_F(FriendPanelTest, OpensOnAFreshListAndKeepsTheEditModeAcrossAClose) {
@@ -64,6 +70,22 @@ TEST_F(FriendPanelTest, TheSortCyclesThroughItsSixOrders) {
   }
   EXPECT_EQ(ShownIds(), by_login);
   EXPECT_EQ(Lists(), 1) << "sorting asks nothing";
+}
+
+TEST_F(FriendPanelTest, TheHostRedrawsTheFirstPageOrReloadsInTheOrderChosen) {
+  Open();
+  Tap("@sortButton");
+  Tap("@sortButton");
+  Tap("@btnRightMove");
+  panel().friendListView()->ViewList(false);
+  EXPECT_TRUE(Shows("1/2") && Shows("ID順"));
+  EXPECT_EQ(Lists(), 1);
+
+  panel().friendListView()->ViewList(true);
+  WaitUntil("the list", [] { return friends().rows().size() == 9u; });
+  EXPECT_EQ(Lists(), 2);
+  EXPECT_TRUE(Shows("ID順"));
+  EXPECT_TRUE(std::ranges::is_sorted(ShownIds()));
 }
 
 TEST_F(FriendPanelTest, ARemovalIsAskedAndTakesTheRowAndOneFromTheCount) {
@@ -113,6 +135,24 @@ TEST_F(FriendPanelTest, ABlacklistedFriendLeavesTheListAndIsLetOffWithoutBecomin
   Wait("11/30");
   Run(0.5f);
   EXPECT_EQ(friends().friendDataList().size(), before.size() - 1);
+}
+
+TEST_F(FriendPanelTest, ANameWithTagsReadsAsTypedInTheQuestions) {
+  Open();
+  const auto tagged = Tagged(friends().friendDataList());
+  ASSERT_TRUE(tagged);
+  friends().AddBrackListFriend(tagged);
+  Wait("<size=80>Xをブラックリストに登録します。");
+  Tap("@dialogOk");
+  Wait("11/30");
+
+  Tap("ブラックリスト");
+  Wait("<size=80>X");
+  Run(0.5f);
+  const auto blocked = Tagged(brack().friendDataList());
+  ASSERT_TRUE(blocked);
+  brack().DeleteBrackList(blocked);
+  Wait("<size=80>Xのブラックリスト登録を解除します。");
 }
 
 TEST_F(FriendPanelTest, AVisitGoesStraightToTheFriendsHouseAndBackHome) {

@@ -105,7 +105,11 @@ Task RegisterListView::LoadList(Sender send) {
   ResultFriendGetList(*data->friend_list_data);
 }
 
-void RegisterListView::OnListLoaded() { ViewRequestCount(friendDataList().size()); }
+// Each list comes by login, whatever order the last one had.
+void RegisterListView::OnListLoaded() {
+  ResetSort();
+  ViewRequestCount(friendDataList().size());
+}
 
 void RegisterListView::ViewRequestCount(size_t count) {
   if (currentListMode_ == ListMode::Approval) {

@@ -23,7 +23,7 @@ namespace {
 using Mode = PostSendView::SendMode;
 
 constexpr char kConfirm[] =
-    "{0}を\n{1} <color=#FF0000>{2}</color>に\n郵送します。\n\nよろしいですか？\n\n"
+    "{0}を\r\n{1} <color=#FF0000>{2}</color>に\r\n郵送します。\r\n\r\nよろしいですか？\r\n\r\n"
     "<color=#FF0000>メッセージにクレジットカード番号やメールアドレス、電話番号、住所、名前など、"
     "個人情報の入力はご遠慮ください。</color>";
 
