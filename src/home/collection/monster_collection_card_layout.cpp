@@ -68,7 +68,7 @@ Widget MonsterCollectionCard::Layout() {
           .Spacing(8);
 
   Widget picture =
-      Inset(Area(Area().Size(340, 340).At(kTopLeft, 10, -8).Into(FIELD(monsterStandRect_)),
+      Inset(Area(Area().Size(320, 320).At(kTopLeft, 6, -6).Into(FIELD(monsterStandRect_)),
                  Area().Size(10, 10).At(kBottomRight, -80, 24).Into(FIELD(monsterView_)),
                  SmallButton("拡大", Bind(this, &Self::OnClick_MonsterPreView))
                      .Width(120)

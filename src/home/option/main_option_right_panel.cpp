@@ -34,7 +34,7 @@ void MainOptionRightPanel::OnClick_News() {
 
 void MainOptionRightPanel::OnClick_OpenHelp() { StartAction(OpenHelp()); }
 
-void MainOptionRightPanel::OnClick_OpenCollection() {
+void MainOptionRightPanel::OnClick_Collection() {
   SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameCollection);
 }
 

@@ -15,8 +15,7 @@ Widget MainOptionRightPanel::Layout() {
           MedalButton("settings", "設定", Bind(this, &Self::OnClick_OptionSetting))
               .Named("optionSettingButton"),
           MedalButton("edit", "日記").Disabled().Named("diaryButton"),
-          MedalButton("monster_list", "図鑑", &Self::OnClick_OpenCollection)
-              .Named("collectionButton"))
+          MedalButton("monster_list", "図鑑", &Self::OnClick_Collection).Named("collectionButton"))
           .Spacing(14));
 }
 
