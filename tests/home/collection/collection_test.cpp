@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "content/bundles/asset_names.h"
+#include "engine/ui/image.h"
 #include "engine/world.h"
 #include "home/home_test.h"
+#include "skin/pictures.h"
 
 namespace dovra {
 namespace {
@@ -29,6 +31,17 @@ class CollectionTest : public HomeTest {
     }
     throw std::runtime_error("no " + std::string(name) + " in the book");
   }
+  // The card's images that show the sprite.
+  static int Showing(const Node& node, const Sprite& sprite) {
+    const Ref<ui::Image> image = node.Get<ui::Image>();
+    int count = image && node.active_in_hierarchy() && image->sprite() == sprite;
+    for (const auto& child : node.children()) count += Showing(*child, sprite);
+    return count;
+  }
+  static std::pair<int, int> Stars() {
+    const Node& card = InBook("monsterCardView");
+    return {Showing(card, skin::IconSprite("star")), Showing(card, skin::IconSprite("star_empty"))};
+  }
   static int Count(const std::vector<std::string>& texts, const std::string& text) {
     return static_cast<int>(std::ranges::count(texts, text));
   }
@@ -53,11 +66,13 @@ TEST_F(CollectionTest, TheCardTogglesItsValuesAndComesBackOnItsDetailPage) {
   Tap("コモリン");
   Wait("RANK 1");
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"ID:002", "未開花", "不明"}));
+  EXPECT_EQ(Stars(), std::pair(1, 4));
   Tap("@backButton");
   Tap("ヒノコドラ");
   Wait("RANK 2");
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"ID:003", "探索値 140", "戦闘値 150", "131"}));
   EXPECT_FALSE(Shows("未開花"));
+  EXPECT_EQ(Stars(), std::pair(2, 3));
 
   Tap("@maxParamTogleButton");
   auto texts = Texts();
