@@ -154,6 +154,7 @@ Handler* FindHandler(const std::string& path) {
       {"/post/send_stack_item", PostSendStackItem},
       {"/post/send_furniture_item", PostSendFurnitureItem},
       {"/post/send_zec", PostSendZec},
+      {"/collection/monster_getdata", CollectionMonsterGetdata},
   };
   const auto found = kHandlers.find(path);
   return found == kHandlers.end() ? nullptr : found->second;

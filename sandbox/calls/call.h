@@ -82,6 +82,8 @@ Handler ChatGet, ChatWrite;
 // --- post_calls.cpp
 Handler PostGetData, PostGetSendHistory, PostGetReceiptHistory, PostReceipt, PostDiscard;
 Handler PostSendStackItem, PostSendFurnitureItem, PostSendZec;
+// --- collection_calls.cpp
+Handler CollectionMonsterGetdata;
 // --- receipt_calls.cpp
 Handler ReceiptVerifyAndroid;
 

@@ -147,7 +147,7 @@ void EndBoost(Game game, int mst_room_function_id);
 
 // --- monsters.cpp
 
-// The reference lasts until the next monster is added or removed.
+// The reference lasts until the next monster is added or removed. The species goes into the book.
 Monster& AddMonster(Game game, int species_id, int rarity, int level = 1);
 Monster& OwnMonster(Game game, int id);
 // Brings stamina, mood and satiety up to now.
@@ -163,6 +163,16 @@ void Entertain(Game game, Monster& monster, int& plays, int most);
 void SetSummoned(Game game, Monster& monster, bool summoned);
 void SetOnDuty(Game game, Monster& monster, bool on_duty);
 void Release(Game game, int monster_id);
+
+// --- collection.cpp
+
+// Enters the monster's species into the account's book as this monster shows it, unless the book
+// has it already. AddMonster does it for every monster that the account is given.
+void Collect(World& world, const Monster& monster);
+// By collection id, with every species that the account holds.
+const std::vector<Monster>& ReadCollection(Game game);
+// The numbers in the book, collected or not.
+int CollectionSize(const Master& master);
 
 // --- growth.cpp
 

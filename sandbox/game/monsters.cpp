@@ -88,6 +88,7 @@ Monster& AddMonster(Game game, int species_id, int rarity, int level) {
   monster.combat_val = monster.strength + monster.vitality + monster.agility + monster.mind;
   monster.explored_val =
       monster.communication + monster.dexterity + monster.wariness + monster.luck;
+  Collect(game.world, monster);
   return game.world.monsters.emplace_back(monster);
 }
 

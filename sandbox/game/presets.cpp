@@ -52,6 +52,9 @@ void MoveIn(Game game) {
     monster.favorite_flg = resident.level >= 15;
     monster.summon = monsters.size() <= 5;
   }
+  // The book shows the residents as they now are, bloomed attributes and all.
+  game.world.collection.clear();
+  for (const Monster& monster : monsters) Collect(game.world, monster);
   monsters.front().encroachment = true;
   monsters.back().injury_mode = 1;
   // Patients for the treatments, among those that stay at rest.

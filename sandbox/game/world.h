@@ -112,6 +112,7 @@ struct World {
   Player player;
   Money money;
   std::vector<Monster> monsters;
+  std::vector<Monster> collection;  // the first of each species ever held, as it came, by number
   Items items;
   std::vector<Room> rooms;
   std::vector<Boost> boosts;
@@ -137,6 +138,7 @@ struct World {
     field("player", player);
     field("money", money);
     field("monsters", monsters);
+    field("collection", collection);
     field("items", items);
     field("rooms", rooms);
     field("boosts", boosts);

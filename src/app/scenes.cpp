@@ -25,6 +25,7 @@
 #include "data/requests/request_managers.h"
 #include "data/timer_manager.h"
 #include "engine/world.h"
+#include "home/collection/collection_scene.h"
 #include "home/layout/layout_scene.h"
 #include "home/main/main_scene.h"
 #include "home/make_player/make_player_scene.h"
@@ -71,6 +72,7 @@ void RegisterScenes(World& world) {
 
   AddScene<VisualNovelScene>(world, Scene::SceneNameVisualNovel);
   AddScene<HelpScene>(world, Scene::SceneNameHelpScene);
+  AddScene<CollectionScene>(world, Scene::SceneNameCollection);
   world.RegisterScene(Scene::SceneNameGenericPanels, [] {
     return std::unique_ptr<Node>(Make<GenericPanelManager>(
         MonsterManager::GetMonsterSpeciesList, [] { return Make<GenericRoomFunctionPanel>(); }));

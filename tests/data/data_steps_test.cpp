@@ -410,6 +410,9 @@ TEST_F(DataStepsTest, AnUnusableLoadOrCallOfTheTitleIsNotFollowedByALoad) {
       {SEND(Main, MainGetDataUser), MONEY, "/main/get_data_user"},
       {SEND(Main, MainStartup), "", "/main/startup"},
       {SEND(Main, MainCheck), R"("base_adress_api": "file:///etc")", "/main/check"},
+      {SEND(Collection, CollectionMonsterGetdata),
+       R"("monster_collection_data": {"collection_data": [{"id": 1}, {"id": 1}]})",
+       "/collection/monster_getdata"},
   };
   for (const auto& row : rows) {
     LoadPlayer();

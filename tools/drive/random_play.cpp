@@ -97,6 +97,7 @@ const std::vector<std::string> kPaths = {"/main/login",
                                          "/friend/play",
                                          "/chat/get",
                                          "/chat/write",
+                                         "/collection/monster_getdata",
                                          "/receipt/verify_android"};
 // Not silence, which costs real seconds.
 const std::vector<Fault> kFaults = {

@@ -5,9 +5,12 @@
 
 namespace dovra {
 
+// The call changes nothing on the server, so a reply that cannot be read is no reason to load the
+// player again.
 CommunicationBiginStatus CollectionDataManager::Send_CollectionMonsterGetdata(
     ViewStep view_callback) {
   return Call(this, API::CollectionMonsterGetdata)
+      .Loading()
       .SendAndRead<response::CollectionMonsterGetdata>(view_callback);
 }
 

@@ -34,6 +34,10 @@ void MainOptionRightPanel::OnClick_News() {
 
 void MainOptionRightPanel::OnClick_OpenHelp() { StartAction(OpenHelp()); }
 
+void MainOptionRightPanel::OnClick_Collection() {
+  SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameCollection);
+}
+
 void MainOptionRightPanel::OnClick_OptionSetting() { optionPanel_->SetView(); }
 
 // The help pauses the game, so it must never open without its way out.

@@ -15,6 +15,7 @@ class MainOptionRightPanel : public OptionRightPanelBase {
 
  private:
   static void OnClick_News();
+  static void OnClick_Collection();
   void OnClick_OpenHelp();
   void OnClick_OptionSetting();
   static Task OpenHelp();

@@ -6,7 +6,7 @@ namespace dovra {
 
 using namespace skin;
 
-// The diary and the monster collection are yet to come.
+// The diary is yet to come.
 Widget MainOptionRightPanel::Layout() {
   using Self = MainOptionRightPanel;
   return OptionSheet(
@@ -15,7 +15,7 @@ Widget MainOptionRightPanel::Layout() {
           MedalButton("settings", "設定", Bind(this, &Self::OnClick_OptionSetting))
               .Named("optionSettingButton"),
           MedalButton("edit", "日記").Disabled().Named("diaryButton"),
-          MedalButton("monster_list", "図鑑").Disabled().Named("collectionButton"))
+          MedalButton("monster_list", "図鑑", &Self::OnClick_Collection).Named("collectionButton"))
           .Spacing(14));
 }
 

@@ -48,6 +48,16 @@ void MonsterSubStatusView::SetView(const trn::MonsterData& m_data) {
   mood_.Show(store.MonsterMoodNum(m_data), m_data.max_mood);
 }
 
+AttributeTexts AttributeTextsOf(int attribute, bool bloomed) {
+  AttributeTexts texts;
+  const auto found = MasterData::MonsterAttributes().Get(attribute);
+  if (!bloomed || !found) return texts;
+  texts.attribute = found->name;
+  if (!found->battle_skills.empty()) texts.combat_skill = found->battle_skills.back().name;
+  if (!found->explored_skills.empty()) texts.expedition_skill = found->explored_skills.back().name;
+  return texts;
+}
+
 void MonsterSubParamView::SetView(const trn::MonsterData& m_data) {
   lvText_->SetText(Format("Lv.{0}", m_data.lv));
   hpText_->SetText(Format("{0}", m_data.hp));
@@ -59,16 +69,10 @@ void MonsterSubParamView::SetView(const trn::MonsterData& m_data) {
     parameterTexts_[i]->SetText(Format("{0}", parameters[i]));
   }
 
-  std::string attribute = "未開花", combat = "不明", exploration = "不明";
-  if (const auto found = MasterData::MonsterAttributes().Get(m_data.attribute);
-      m_data.attribute_flg && found) {
-    attribute = found->name;
-    if (!found->battle_skills.empty()) combat = found->battle_skills.back().name;
-    if (!found->explored_skills.empty()) exploration = found->explored_skills.back().name;
-  }
-  attributeText_->SetText(attribute);
-  combatSkillText_->SetText(combat);
-  expeditionSkillText_->SetText(exploration);
+  const AttributeTexts attribute = AttributeTextsOf(m_data.attribute, m_data.attribute_flg);
+  attributeText_->SetText(attribute.attribute);
+  combatSkillText_->SetText(attribute.combat_skill);
+  expeditionSkillText_->SetText(attribute.expedition_skill);
 
   const ExperienceTable* table = FindExperienceTable(m_data.mst_experience_group_id);
   if (!table) {

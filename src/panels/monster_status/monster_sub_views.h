@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/task.h"
 #include "engine/ui/image.h"
@@ -18,6 +19,14 @@ class ScrollView;
 }
 
 // The state tab of the monster status panel: what the monster is and how it feels now.
+// What a monster's attribute and its two skills read as: "未開花" and "不明" until it has bloomed.
+struct AttributeTexts {
+  std::string attribute = "未開花";
+  std::string combat_skill = "不明";
+  std::string expedition_skill = "不明";
+};
+AttributeTexts AttributeTextsOf(int attribute, bool bloomed);
+
 class MonsterSubStatusView : public Component {
  public:
   Widget Layout();
