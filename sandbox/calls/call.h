@@ -82,6 +82,10 @@ Handler ChatGet, ChatWrite;
 // --- post_calls.cpp
 Handler PostGetData, PostGetSendHistory, PostGetReceiptHistory, PostReceipt, PostDiscard;
 Handler PostSendStackItem, PostSendFurnitureItem, PostSendZec;
+// --- gacha_calls.cpp
+Handler GachaGetData, GachaPlay, GachaGetLineUp, GachaBoxSupplementation;
+// --- diary_calls.cpp
+Handler DiaryGetData;
 // --- receipt_calls.cpp
 Handler ReceiptVerifyAndroid;
 

@@ -194,6 +194,9 @@ void ApplyPreset(Game game, Preset preset) {
   Settle(game);
 
   World& world = game.world;
+  // The friends have been coming round all week.
+  world.friends_noted = game.now + -kDiaryDays * Date::kDay;
+  if (game.neighbours) NoteFriendsDeeds(game);
   if (preset == Preset::kSettled) {
     // A soul spent, so that the container can be refilled.
     --world.player.soul;
