@@ -29,6 +29,8 @@ void Note(Game game, DiaryType type, const std::string& title, int uid) {
   auto& diary = game.world.diary;
   const Date oldest = OldestDay(game.now);
   std::erase_if(diary, [&](const DiaryData& entry) { return entry.log_date < oldest; });
+  // A house that many visit keeps its latest.
+  if (std::ssize(diary) >= kMostDiaryEntries) diary.erase(diary.begin());
   diary.push_back(
       {.type_id = static_cast<int>(type), .title = title, .uid = uid, .log_date = game.now});
 }

@@ -172,7 +172,7 @@ std::vector<int> Stock(Game game, const Table& table) {
   const std::vector<int>& drawn = game.world.gacha.box_drawn;
   std::vector<int> stock;
   for (int i = 0; i < std::ssize(table.prizes); ++i) {
-    stock.push_back(table.prizes[i].stock - (i < std::ssize(drawn) ? drawn[i] : 0));
+    stock.push_back(std::max(table.prizes[i].stock - (i < std::ssize(drawn) ? drawn[i] : 0), 0));
   }
   return stock;
 }

@@ -494,6 +494,7 @@ void RefillBox(Game game, int mst_gacha_group_id);
 
 enum class DiaryType { kExpedition = 1, kMischief, kEncroachment, kWorkshop, kCare };
 inline constexpr int kDiaryDays = 7;
+inline constexpr int kMostDiaryEntries = 500;
 
 // Notes a deed in the account's diary; `uid` is the other player that it concerns, whose house
 // the entry leads to.

@@ -77,13 +77,12 @@ TEST_F(GachaSessionTest, TheClientListsPlaysAndRefillsTheSandboxsGachas) {
 TEST_F(GachaSessionTest, TheDiarysDaysComeByTheFiveTypes) {
   auto& diary = *DiaryDataManager::instance();
   ASSERT_TRUE(Exchange([&](ViewStep view) { return diary.Send_DiaryGetData(1, view); }));
-  for (const int type : {2, 3, 5}) {
+  for (int type = 1; type <= 5; ++type) {
     ASSERT_TRUE(diary.GetDialyData(1, type)) << type;
     ASSERT_EQ(diary.GetDialyData(1, type)->size(), 1u) << type;
-    EXPECT_GT(diary.GetDialyData(1, type)->front()->uid, 0) << type;
+    // The friends' deeds lead to their houses.
+    EXPECT_EQ(diary.GetDialyData(1, type)->front()->uid > 0, type == 2 || type == 3 || type == 5);
   }
-  EXPECT_TRUE(diary.GetDialyData(1, 1)->empty());
-  EXPECT_TRUE(diary.GetDialyData(1, 4)->empty());
 }
 
 }  // namespace

@@ -25,17 +25,21 @@ class DiaryTest : public SocialTest {
 };
 
 // The friends call each day: at night on duty, in the morning, and for mischief in the afternoon.
+// The settled player's evenings end an outing and a job.
 TEST_F(DiaryTest, TheFriendsDeedsFillEachOfTheSevenDaysAndLeadToTheirHouses) {
   EXPECT_EQ(Lines(0), (std::vector<std::string>{"5 10:00:00", "3 03:00:00"})) << "noon now";
   for (int day = 1; day < kDiaryDays; ++day) {
-    EXPECT_EQ(Lines(day), (std::vector<std::string>{"2 15:30:00", "5 10:00:00", "3 03:00:00"}));
+    EXPECT_EQ(Lines(day), (std::vector<std::string>{"4 20:00:00", "1 18:00:00", "2 15:30:00",
+                                                    "5 10:00:00", "3 03:00:00"}));
   }
   const Json yesterday = Day(1);
-  EXPECT_EQ(yesterday[0]["log_date"], "2026-03-31 15:30:00");
-  EXPECT_EQ(yesterday[0]["daily_num"], 3);
+  EXPECT_EQ(yesterday[0]["log_date"], "2026-03-31 20:00:00");
+  EXPECT_EQ(yesterday[0]["daily_num"], 5);
   std::set<int> visitors;
   for (int day = 0; day < kDiaryDays; ++day) {
-    for (const Json& entry : Day(day)) visitors.insert(entry["uid"].get<int>());
+    for (const Json& entry : Day(day)) {
+      if (entry["uid"] != 0) visitors.insert(entry["uid"].get<int>());
+    }
   }
   EXPECT_GT(visitors.size(), 3u) << "the friends take turns";
   for (const int uid : visitors) {
@@ -73,6 +77,15 @@ TEST_F(DiaryTest, TheAccountsOwnDeedsAreNotedAndKeptForAWeek) {
   for (int day = 0; day < kDiaryDays; ++day) EXPECT_FALSE(fed(day)) << day;
   ExpectRefusedAlone("/diary/get_data", {{"diary_date", kDiaryDays}}, "形式が正しくありません。");
   ExpectRefusedAlone("/diary/get_data", {{"diary_date", -1}}, "形式が正しくありません。");
+}
+
+TEST(DiaryRulesTest, AHouseThatManyVisitKeepsItsLatestEntries) {
+  const Master master;
+  World world;
+  const Game game{master, world, Date{kWednesdayNoon}};
+  for (int i = 0; i <= kMostDiaryEntries; ++i) Note(game, DiaryType::kCare, std::to_string(i), 2);
+  EXPECT_EQ(world.diary.size(), static_cast<size_t>(kMostDiaryEntries));
+  EXPECT_EQ(world.diary.front().title, "1");
 }
 
 // A player who has just come has no past.
