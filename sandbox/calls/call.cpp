@@ -155,6 +155,11 @@ Handler* FindHandler(const std::string& path) {
       {"/post/send_furniture_item", PostSendFurnitureItem},
       {"/post/send_zec", PostSendZec},
       {"/collection/monster_getdata", CollectionMonsterGetdata},
+      {"/gacha/get_data", GachaGetData},
+      {"/gacha/play", GachaPlay},
+      {"/gacha/get_line_up", GachaGetLineUp},
+      {"/gacha/box_supplementation", GachaBoxSupplementation},
+      {"/diary/get_data", DiaryGetData},
   };
   const auto found = kHandlers.find(path);
   return found == kHandlers.end() ? nullptr : found->second;

@@ -84,6 +84,10 @@ Handler PostGetData, PostGetSendHistory, PostGetReceiptHistory, PostReceipt, Pos
 Handler PostSendStackItem, PostSendFurnitureItem, PostSendZec;
 // --- collection_calls.cpp
 Handler CollectionMonsterGetdata;
+// --- gacha_calls.cpp
+Handler GachaGetData, GachaPlay, GachaGetLineUp, GachaBoxSupplementation;
+// --- diary_calls.cpp
+Handler DiaryGetData;
 // --- receipt_calls.cpp
 Handler ReceiptVerifyAndroid;
 

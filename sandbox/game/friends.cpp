@@ -82,6 +82,15 @@ Guest FriendMonster(Game game, int monster_id) {
   return {*home, *monster};
 }
 
+// In both diaries, each leading to the other's house.
+void NoteCare(Game game, const Guest& guest, const char* done, const char* received) {
+  const Player& me = game.world.player;
+  const Player& owner = guest.home.player;
+  Note(game, DiaryType::kCare, owner.name + "の" + guest.monster.name + done, owner.id);
+  Note({game.master, guest.home, game.now}, DiaryType::kCare,
+       me.name + "が" + guest.monster.name + received, me.id);
+}
+
 }  // namespace
 
 bool AreFriends(const Society& society, int a, int b) {
@@ -235,6 +244,8 @@ World& Visit(Game game, int user_id) {
             "そのプレイヤーの家には訪問できません。");
   }
   StartTodaysPlays(game, other);
+  Note({game.master, other, game.now}, DiaryType::kCare,
+       game.world.player.name + "があそびに来ました", game.world.player.id);
   return other;
 }
 
@@ -242,6 +253,7 @@ Guest FeedFriendMonster(Game game, int mst_item_id, int monster_id) {
   const Guest guest = FriendMonster(game, monster_id);
   const MstItem& meal = UseUp(game, mst_item_id, kMeals);
   Nourish({game.master, guest.home, game.now}, guest.monster, meal);
+  NoteCare(game, guest, "にごはんをあげました", "にごはんをくれました");
   return guest;
 }
 
@@ -250,6 +262,7 @@ Guest PlayWithFriendMonster(Game game, int monster_id) {
   Monster& monster = guest.monster;
   Entertain({game.master, guest.home, game.now}, monster, monster.friend_play_limit,
             kPlaysWithFriendsADay);
+  NoteCare(game, guest, "とあそびました", "とあそんでくれました");
   return guest;
 }
 

@@ -125,6 +125,8 @@ inline constexpr int kShopFurniture = 2;
 
 // The counts of every entry bought, today's as of now.
 std::vector<ShopCount> ShopCounts(Game game);
+// VEL comes out of the free VEL first.
+void Spend(Money& money, Currency currency, std::int64_t cost);
 // Buys `sets` sets of the entry of that table (kShopStack or kShopFurniture), and returns what
 // came; VEL is spent from the free VEL first.
 Items BuyItems(Game game, Currency currency, int item_type, int mst_shop_id, int sets);
@@ -377,6 +379,144 @@ void SendStackItem(Game game, int user_id, const std::string& message, int mst_i
 void SendFurniture(Game game, int user_id, const std::string& message,
                    const std::vector<int>& furniture_ids);
 void SendZec(Game game, int user_id, const std::string& message, int zec);
+
+// --- gacha.cpp
+
+// How a play is paid: free, with paid VEL only, with any VEL (the free first), with an item.
+enum class GachaPlayType { kFree = 0, kPaidVel = 1, kAnyVel = 2, kItem = 3 };
+enum class PrizeType { kMonster = 0, kStackItem = 1, kFurniture = 2 };
+inline constexpr int kSummonTicket = 20800;
+
+struct GachaPlayData {
+  int mst_gacha_id = 0;
+  GachaPlayType type = {};
+  int mst_item_id = 0;
+  int use_value = 0;
+  int play_count = 0;
+
+  void Fields(auto& field) {
+    field("mst_gacha_id", mst_gacha_id);
+    field("type", type);
+    field("mst_item_id", mst_item_id);
+    field("use_value", use_value);
+    field("play_count", play_count);
+  }
+};
+
+// A monster prize names its species and rarity; an item prize its item, level and count.
+struct GachaLineUpData {
+  int id = 0;
+  PrizeType type = {};
+  int monster_rarity = 0;
+  int monster_collection_id = 0;
+  int monster_species_id = 0;
+  int item_id = 0;
+  int item_level = 0;
+  int num = 0;
+
+  void Fields(auto& field) {
+    field("id", id);
+    field("type", type);
+    field("monster_rarity", monster_rarity);
+    field("monster_collection_id", monster_collection_id);
+    field("monster_species_id", monster_species_id);
+    field("item_id", item_id);
+    field("item_level", item_level);
+    field("num", num);
+  }
+};
+
+struct BoxGachaLineUpData : GachaLineUpData {
+  int stock_num = 0;
+  int max_num = 0;
+
+  void Fields(auto& field) {
+    GachaLineUpData::Fields(field);
+    field("stock_num", stock_num);
+    field("max_num", max_num);
+  }
+};
+
+// A gacha as the player can play it now. An endless one's end is no date, the empty text.
+struct GachaData {
+  int mst_gacha_group_id = 0;
+  int type = 0;  // 1 for a box
+  std::vector<GachaPlayData> gacha_play_data;
+  bool line_up_flg = true;
+  Date start_time;
+  Date end_time;
+  std::vector<BoxGachaLineUpData> box_gacha_line_up;
+
+  void Fields(auto& field) {
+    field("mst_gacha_group_id", mst_gacha_group_id);
+    field("type", type);
+    field("gacha_play_data", gacha_play_data);
+    field("line_up_flg", line_up_flg);
+    field("start_time", start_time);
+    field("end_time", end_time);
+    field("box_gacha_line_up", box_gacha_line_up);
+  }
+};
+
+// In ten-thousandths.
+struct GachaRate {
+  int rarity = 0;
+  int rate = 0;
+
+  void Fields(auto& field) {
+    field("rarity", rarity);
+    field("rate", rate);
+  }
+};
+
+struct GachaRateData {
+  std::vector<GachaRate> gacha_rate;  // none for a box
+  std::vector<GachaLineUpData> gacha_line_up;
+
+  void Fields(auto& field) {
+    field("gacha_rate", gacha_rate);
+    field("gacha_line_up", gacha_line_up);
+  }
+};
+
+// What one draw gave: one prize, in the part of its kind; the other part is empty.
+struct GachaResultData {
+  int id = 0;
+  Items item_data;
+  std::vector<Monster> monster_data;
+
+  void Fields(auto& field) {
+    field("id", id);
+    field("item_data", item_data);
+    field("monster_data", monster_data);
+  }
+};
+
+// The gachas on offer now, or only that group (0 for all); a group that is over is not listed.
+std::vector<GachaData> Gachas(Game game, int mst_gacha_group_id = 0);
+GachaRateData GachaLineUp(Game game, int mst_gacha_group_id);
+// Pays for the play and draws its prizes. `roll` tells whether a chance in ten-thousandths comes
+// true.
+std::vector<GachaResultData> PlayGacha(Game game, int mst_gacha_id,
+                                       const std::function<bool(int)>& roll);
+// The group of a play option, 0 for none.
+int PlayedGroup(int mst_gacha_id);
+// Fills the box's stock again.
+void RefillBox(Game game, int mst_gacha_group_id);
+
+// --- diary.cpp
+
+enum class DiaryType { kExpedition = 1, kMischief, kEncroachment, kWorkshop, kCare };
+inline constexpr int kDiaryDays = 7;
+inline constexpr int kMostDiaryEntries = 500;
+
+// Notes a deed in the account's diary; `uid` is the other player that it concerns, whose house
+// the entry leads to.
+void Note(Game game, DiaryType type, const std::string& title, int uid = 0);
+// What the friends did to the account's house since the last look, on the clock.
+void NoteFriendsDeeds(Game game);
+// The entries of that day, 0 for today, the newest first. Looking at today marks them seen.
+std::vector<DiaryData> Diary(Game game, int days_ago);
 
 // --- receipts.cpp
 

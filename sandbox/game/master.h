@@ -70,10 +70,12 @@ struct MstFurniture {
   int shape = 0;
   int effect_group = 0;
   int zec_sale = 0;
+  int rarity = 0;
 
   void Fields(auto& field) {
     field("id", id);
     field("name", name);
+    field("rarity", rarity);
     field("mst_furniture_subcategory_id", subcategory);
     field("mst_furniture_shape_id", shape);
     field("mst_furniture_effect_group_id", effect_group);

@@ -110,6 +110,7 @@ void Feed(Game game, Monster& monster, int mst_item_id) {
   RequireAtHome(game.world, monster);
   Nourish(game, monster, UseUp(game, mst_item_id, kMeals));
   CountDeed(game, Mission::kMeal);
+  Note(game, DiaryType::kCare, monster.name + "にごはんをあげました");
 }
 
 void Nourish(Game game, Monster& monster, const MstItem& meal) {
@@ -123,6 +124,7 @@ void Play(Game game, Monster& monster) {
   RequireAtHome(game.world, monster);
   Entertain(game, monster, monster.play_limit, kPlaysADay);
   CountDeed(game, Mission::kPlay);
+  Note(game, DiaryType::kCare, monster.name + "とあそびました");
 }
 
 void Entertain(Game game, Monster& monster, int& plays, int most) {

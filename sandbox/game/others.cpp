@@ -284,6 +284,7 @@ void Tick(Game game) {
     AddChatLine(society, static_cast<int>(turn % 2), chatter,
                 kChatterLines[turn % std::ssize(kChatterLines)], society.last_chatter);
   }
+  NoteFriendsDeeds(game);
 }
 
 }  // namespace sandbox

@@ -154,6 +154,7 @@ Ended EndExploration(Game game, Monster& monster) {
   monster.stamina_update_time = std::max(monster.stamina_update_time, game.now);
   monster.summon = true;
   CountDeed(game, Mission::kExplore);
+  Note(game, DiaryType::kExpedition, monster.name + "がおでかけから帰ってきました");
   Remember(game.world, ended);
   return ended;
 }

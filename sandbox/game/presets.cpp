@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace sandbox {
 namespace {
@@ -166,6 +167,18 @@ void BuildMansion(Game game) {
   }
 }
 
+// An outing and a job ended each evening of the week before today, for the diary.
+void RecallTheWeek(Game game) {
+  const std::string& name = game.world.monsters.front().name;
+  for (int days_ago = kDiaryDays - 1; days_ago >= 1; --days_ago) {
+    const Date day = game.now.StartOfDay() + -days_ago * Date::kDay;
+    Note({game.master, game.world, day + 18 * Date::kHour}, DiaryType::kExpedition,
+         name + "がおでかけから帰ってきました");
+    Note({game.master, game.world, day + 20 * Date::kHour}, DiaryType::kWorkshop,
+         "工房での製作に成功しました");
+  }
+}
+
 void Settle(Game game) {
   Player& player = game.world.player;
   Reincarnate(player, true);
@@ -197,6 +210,10 @@ void ApplyPreset(Game game, Preset preset) {
   Settle(game);
 
   World& world = game.world;
+  // The friends have been coming round all week.
+  world.friends_noted = game.now + -kDiaryDays * Date::kDay;
+  if (game.neighbours) NoteFriendsDeeds(game);
+  RecallTheWeek(game);
   if (preset == Preset::kSettled) {
     // A soul spent, so that the container can be refilled.
     --world.player.soul;

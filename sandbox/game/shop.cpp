@@ -58,7 +58,13 @@ int UnlevelledPieces(const World& world, int mst_furniture_id) {
   }));
 }
 
-// VEL comes out of the free VEL first.
+void Earn(Money& money, std::int64_t zec) {
+  Require(money.zec + zec <= kMostMoney, "これ以上ZECを持てません。");
+  money.zec += static_cast<int>(zec);
+}
+
+}  // namespace
+
 void Spend(Money& money, Currency currency, std::int64_t cost) {
   switch (currency) {
     case Currency::kVel: {
@@ -77,13 +83,6 @@ void Spend(Money& money, Currency currency, std::int64_t cost) {
       money.zec -= static_cast<int>(cost);
   }
 }
-
-void Earn(Money& money, std::int64_t zec) {
-  Require(money.zec + zec <= kMostMoney, "これ以上ZECを持てません。");
-  money.zec += static_cast<int>(zec);
-}
-
-}  // namespace
 
 std::vector<ShopCount> ShopCounts(Game game) {
   std::vector<ShopCount> counts;

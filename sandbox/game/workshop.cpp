@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "sandbox/game/find.h"
@@ -10,6 +11,8 @@ namespace sandbox {
 namespace {
 
 constexpr char kShort[] = "素材が足りません。";
+// By RecipeType.
+constexpr const char* kJobNames[] = {"", "工房での製作", "工房での強化", "工房での解体"};
 
 enum class Role { kBase, kMaterial };
 
@@ -214,6 +217,9 @@ Ended EndJob(Game game, int job_id, const std::function<bool(int)>& succeeds) {
     GainItem(game, recipe->mst_target_id, recipe->target_num, ended.gains);
   }
   if (ended.result && type == RecipeType::kMake) CountDeed(game, Mission::kMake);
+  Note(game, DiaryType::kWorkshop,
+       std::string(kJobNames[static_cast<int>(type)]) +
+           (ended.result ? "に成功しました" : "に失敗しました"));
   jobs.erase(job);
   Remember(game.world, ended);
   return ended;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "sandbox/game/monster.h"
@@ -104,6 +105,41 @@ struct ShopCount {
   }
 };
 
+// What the account has drawn from the gachas that keep count.
+struct GachaRecord {
+  Date free_day;               // the start of the day of the last free play
+  std::vector<int> played;     // the groups of one play that have had it
+  std::vector<int> box_drawn;  // of each prize of the box, since its last refill
+
+  void Fields(auto& field) {
+    field("free_day", free_day);
+    field("played", played);
+    field("box_drawn", box_drawn);
+  }
+};
+
+// An entry of the diary. `uid` is the other player it concerns; `daily_num` counts the day's
+// entries, from 1 for its first.
+struct DiaryData {
+  int type_id = 0;
+  std::string title;
+  int play_id = 0;
+  int uid = 0;
+  bool new_flg = false;
+  int daily_num = 0;
+  Date log_date;
+
+  void Fields(auto& field) {
+    field("type_id", type_id);
+    field("title", title);
+    field("play_id", play_id);
+    field("uid", uid);
+    field("new_flg", new_flg);
+    field("daily_num", daily_num);
+    field("log_date", log_date);
+  }
+};
+
 // Monster ids hold the account's id less 1 times this; an account makes fewer ids than this.
 inline constexpr int kIdsPerAccount = 100000;
 
@@ -124,6 +160,10 @@ struct World {
   std::vector<Comment> comments = {{1, 1, "ようこそ！ゆっくりしていってね。"},
                                    {2, 2, "よろしくおねがいします。"}};
   UserSetting setting;
+  GachaRecord gacha;
+  std::vector<DiaryData> diary;  // of the last seven days, in the order noted
+  Date diary_seen;               // when today's page was last looked at
+  Date friends_noted;            // how far the friends' deeds have been noted
   Date last_call;
   Date friend_play_day;  // the day that the monsters' friend_play_limit counts
   int last_id = 0;       // of monsters, furniture and rooms alike
@@ -149,6 +189,10 @@ struct World {
     field("shop_counts", shop_counts);
     field("comments", comments);
     field("setting", setting);
+    field("gacha", gacha);
+    field("diary", diary);
+    field("diary_seen", diary_seen);
+    field("friends_noted", friends_noted);
     field("last_call", last_call);
     field("friend_play_day", friend_play_day);
     field("last_id", last_id);

@@ -95,7 +95,7 @@ TEST_F(ProtocolTest, MalformedAndUnknownCallsAreRefused) {
   ExpectRefused("/monster/play", Json::object(), "形式");
   ExpectRefused("/monster/set_summon", One(id), "形式");
   ExpectRefused("/monster/set_summon", Many({}), "形式");
-  ExpectRefused("/gacha/play", Json::object(), "まだ使えません");
+  ExpectRefused("/diary/battle_mischief", Json::object(), "まだ使えません");
   for (const char* path : {"/main/check", "/main/startup"}) {
     for (const std::string& payload : std::vector<std::string>{
              "", "[]", "{", "====", "AAAA", "AAAAAAAAAAAAAAAAAAAAAA==", std::string(99999, '[')}) {
