@@ -60,5 +60,22 @@ TEST_F(CollectionTest, ASpeciesStaysInTheBookOnceItsMonstersAreGone) {
   EXPECT_EQ(Book(client)["collection_data"].size(), 8u);
 }
 
+// A drawn monster goes into the book as one from a card does.
+TEST_F(CollectionTest, ADrawnSpeciesEntersTheBook) {
+  Become(Preset::kNewcomer);
+  server->ForceOutcomes(true);  // the rarest prize, a monster
+  const Json draw = client.Call("/gacha/play", {{"mst_gacha_id", 101}})["gacha_result_data"];
+  ASSERT_EQ(draw.size(), 1u);
+  const Json monster = draw[0]["monster_data"].at(0);
+  ASSERT_NE(monster["species_id"], 1) << "the newcomer's first species is in the book already";
+  // Gone again at once, it stays in the book all the same.
+  client.Call("/monster/exile", One(monster["user_monster_id"]));
+  const Json entry = Entry(Book(client), monster["collection_id"]);
+  ASSERT_FALSE(entry.is_null());
+  EXPECT_EQ(entry["species_id"], monster["species_id"]);
+  EXPECT_EQ(entry["rarity"], monster["rarity"]);
+  EXPECT_EQ(Book(client)["collection_data"].size(), 2u);
+}
+
 }  // namespace
 }  // namespace sandbox
