@@ -76,13 +76,18 @@ Task MonsterCollectionCard::ShowPictures(int species_id) {
 
 void MonsterCollectionCard::ClearPictures() {
   monsterStandRect_->DestroyChildren();
+  ClearFigure();
+}
+
+void MonsterCollectionCard::ClearFigure() {
   monsterView_->DestroyChildren();
   monsterView_->SetActive(false);
 }
 
+// The figure stops at once; the standing picture fades out with the card.
 Task MonsterCollectionCard::CloseView() {
   pictures_.Stop();
-  ClearPictures();
+  ClearFigure();
   for (float t = 0; t < ViewSec; t += DeltaTime()) {
     cardGroup_->SetAlpha(EaseExt::MathEasing::CubicEaseOut(t, 1, -1, ViewSec));
     co_await NextFrame();

@@ -43,6 +43,7 @@ class MonsterCollectionCard : public Component {
   void ViewParam(bool max);
   Task ShowPictures(int species_id);
   void ClearPictures();
+  void ClearFigure();
 
   Ref<EasyCacher> ezCacher_;
   Ref<ui::Group> cardGroup_;
