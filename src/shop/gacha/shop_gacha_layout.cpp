@@ -33,11 +33,14 @@ Widget ShopGacha::Layout() {
   std::vector<Widget> banners;
   for (int i = 0; i < 3; ++i) {
     Banner& banner = bunnerImages_[i];
+    // The plate lies on a ground of its own, so that the shop does not show through.
     banners.push_back(
-        Plate(Column(Icon("gacha", 104), Label("", kBanner, Align::Center).Into(banner.title),
-                     Label("", kGoldSmall, Align::Center).Into(banner.note))
-                  .Spacing(10)
-                  .Across(Placing::Center))
+        Area(Wash(kNight).Fill({6, 6, 6, 6}),
+             Plate(Column(Icon("gacha", 104), Label("", kBanner, Align::Center).Into(banner.title),
+                          Label("", kGoldSmall, Align::Center).Into(banner.note))
+                       .Spacing(10)
+                       .Across(Placing::Center))
+                 .Fill())
             .Size(400, 290)
             .At(kCenter, BunnerImageWidth * static_cast<float>(i - 1), 0)
             .Into(banner.root, i == 1 ? "gachaBanner" : ""));
