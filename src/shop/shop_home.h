@@ -17,9 +17,12 @@ class ShopHome : public Component {
   static constexpr float kSlideX = 32;
   static constexpr float kSlideSec = 0.5f;
 
-  // `open_items` is the item shop's button, `open_charge` the charge button's.
-  ShopHome(Action open_items, Action open_charge)
-      : openItems_(std::move(open_items)), openCharge_(std::move(open_charge)) {}
+  // `open_items` is the item shop's button, `open_gacha` the gacha's, `open_charge` the charge
+  // button's.
+  ShopHome(Action open_items, Action open_gacha, Action open_charge)
+      : openItems_(std::move(open_items)),
+        openGacha_(std::move(open_gacha)),
+        openCharge_(std::move(open_charge)) {}
   Widget Layout();
 
   void View();
@@ -30,6 +33,7 @@ class ShopHome : public Component {
   void Awake() override;
 
   Action openItems_;
+  Action openGacha_;
   Action openCharge_;
   Ref<Node> jackRan_;
   Ref<ui::Text> zecText_;

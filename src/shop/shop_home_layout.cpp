@@ -37,7 +37,7 @@ Widget ShopHome::Layout() {
                              .Width(400));
   Widget choices =
       Row(TileButton("shop", "アイテム", openItems_).Size(192, 132).Named("itemShopButton"),
-          TileButton("gacha", "ガチャ").Size(192, 132).Disabled().Named("gachaButton"))
+          TileButton("gacha", "ガチャ", openGacha_).Size(192, 132).Named("gachaButton"))
           .Spacing(16);
   return Area(Area(Art("art/shop_clerk").At(kBottom))
                   .Size(460, 560)

@@ -5,6 +5,7 @@
 #include "core/sounds.h"
 #include "data/requests/shop_data_manager.h"
 #include "net/communication_manager.h"
+#include "shop/gacha/shop_gacha.h"
 #include "shop/shop_home.h"
 #include "shop/trade/shop_buying_and_selling.h"
 
@@ -17,6 +18,7 @@ void ShopScene::Start() {
   leftButtonFrame_->SetActive(false);
   bgImage_->SetActive(true);
   shopMode_->node().SetActive(false);
+  gachaMode_->node().SetActive(false);
   homeMode_->node().SetActive(false);
   StartTask(Begin());
 }
@@ -39,9 +41,10 @@ Task ShopScene::ResultShopGetData(CommunicationResponse, bool) {
   co_return;
 }
 
-// Until the shop has a gacha, its mode opens the home view too.
+// The home's gacha button comes straight to the gacha.
 void ShopScene::SceneComplete() {
   rightButtonFrame_->SetActive(true);
+  if (SceneLoadManager::CurrentSceneMode() == GachaMode) return OnClick_GachaMode();
   ShowHome();
 }
 
@@ -59,11 +62,26 @@ void ShopScene::OnClick_ShopMode() {
   shopMode_->SetView();
 }
 
+// The gacha shows itself once its list has come, and goes back home when it cannot.
+void ShopScene::OnClick_GachaMode() {
+  homeMode_->node().SetActive(false);
+  homeMode_->RemoveView();
+  gachaMode_->node().SetActive(true);
+  gachaMode_->SetView();
+}
+
+void ShopScene::ViewGachaMode() {
+  ornament_->SetActive(true);
+  leftButtonFrame_->SetActive(true);
+}
+
 void ShopScene::OnClick_ReturmHome() {
   ornament_->SetActive(false);
   leftButtonFrame_->SetActive(false);
   ShowHome();
   shopMode_->node().SetActive(false);
+  gachaMode_->RemoveView();
+  gachaMode_->node().SetActive(false);
 }
 
 void ShopScene::OnClick_ExitShop() {

@@ -7,6 +7,7 @@ namespace dovra {
 
 struct CommunicationResponse;
 class ShopBuyingAndSelling;
+class ShopGacha;
 class ShopHome;
 class ProductDiarog;
 class ProductPanel;
@@ -22,6 +23,7 @@ class ShopScene : public Component {
   Widget Layout();
 
   void OnClick_ShopMode();
+  void OnClick_GachaMode();
   void OnClick_ReturmHome();
   void OnClick_ExitShop();
   // The charge buttons': the age question first, once a month, then the charge panel.
@@ -35,6 +37,8 @@ class ShopScene : public Component {
   Task ResultShopGetData(CommunicationResponse response, bool status);
   void SceneComplete();
   void ShowHome();
+  // The gacha stands: the way back to the home view.
+  void ViewGachaMode();
 
   Ref<Node> bgImage_;
   Ref<Node> ornament_;
@@ -42,6 +46,7 @@ class ShopScene : public Component {
   Ref<Node> leftButtonFrame_;
   Ref<ShopHome> homeMode_;
   Ref<ShopBuyingAndSelling> shopMode_;
+  Ref<ShopGacha> gachaMode_;
   Ref<ProductPanel> productPanel_;
   TaskHandle openingProductPanel_;
   Ref<ProductDiarog> productDiarog_;

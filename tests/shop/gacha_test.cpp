@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "core/scene_load_manager.h"
+#include "data/dovra_data_manager.h"
+#include "data/receipt_data_manager.h"
+#include "data/requests/gacha_data_manager.h"
+#include "shop/gacha/gacha_panels.h"
+#include "shop/gacha/gacha_rules.h"
+#include "shop/gacha/shop_gacha.h"
+#include "support/empty_scene.h"
+#include "support/game_test.h"
+
+namespace dovra {
+namespace {
+
+using ConstSetting::GachaPlayType;
+
+TEST(GachaRulesTest, TheTierTakesAtMostTwoDrawsByRarity) {
+  struct Case {
+    int rarity;
+    std::deque<int> draws;
+    GachaEffectTier tier;
+    int used;
+  };
+  const Case cases[] = {
+      {5, {1001, 0}, GachaEffectTier::Rainbow, 1},
+      {5, {1000, 5000}, GachaEffectTier::Golde, 2},
+      {5, {0, 5001}, GachaEffectTier::SilverToGolde, 2},
+      {4, {5000}, GachaEffectTier::Golde, 1},
+      {4, {5001}, GachaEffectTier::SilverToGolde, 1},
+      {3, {}, GachaEffectTier::Silver, 0},
+      {1, {}, GachaEffectTier::Default, 0},
+  };
+  for (const Case& c : cases) {
+    std::deque<int> draws = c.draws;
+    int used = 0;
+    const auto tier = EffectTier(c.rarity, [&] {
+      ++used;
+      const int n = draws.front();
+      draws.pop_front();
+      return n;
+    });
+    EXPECT_EQ(tier, c.tier) << c.rarity << " " << c.draws.front();
+    EXPECT_EQ(used, c.used) << c.rarity;
+  }
+}
+
+TEST(GachaRulesTest, EachKindOfPlayCountsItsOwnMoney) {
+  const trn::Money money{.vel = 100, .vel_free = 500};
+  const auto play = [](GachaPlayType type, int cost) {
+    return trn::GachaPlayData{.type = type, .use_value = cost, .play_count = 1};
+  };
+  EXPECT_TRUE(CanPlay(play(GachaPlayType::Free, 300), {}, 0));
+  EXPECT_FALSE(CanPlay(play(GachaPlayType::TollVelOnly, 300), money, 0));
+  EXPECT_TRUE(CanPlay(play(GachaPlayType::AllVell, 300), money, 0));
+  EXPECT_FALSE(CanPlay(play(GachaPlayType::AllVell, 601), money, 0));
+  EXPECT_TRUE(CanPlay(play(GachaPlayType::Item, 3), money, 3));
+  EXPECT_FALSE(CanPlay(play(GachaPlayType::Item, 10), money, 3));
+}
+
+TEST(GachaRulesTest, TheConfirmationSpendsFreeVelFirst) {
+  const trn::GachaPlayData play{.type = GachaPlayType::AllVell, .use_value = 300};
+  EXPECT_THAT(PlayConfirmation(play, {.vel = 1000, .vel_free = 100}, 0, ""),
+              testing::HasSubstr("300VEL 消費して召喚します。\nよろしいですか？\n<color=red>"
+                                 "VELはFreeVELが優先的に消費されます。</color>\n\n1,000VEL → "
+                                 "800VEL\n100FreeVEL → 0FreeVEL"));
+  const trn::GachaPlayData tickets{.type = GachaPlayType::Item, .use_value = 1};
+  EXPECT_EQ(PlayConfirmation(tickets, {}, 3, "召喚チケット"),
+            "召喚チケットx1 消費して召喚します。\nよろしいですか？\n\n召喚チケットx3 → 2");
+  EXPECT_EQ(PlayConfirmation({.type = GachaPlayType::Free}, {}, 0, ""),
+            "召喚します。\nよろしいですか？\n\n");
+}
+
+TEST(GachaRulesTest, RatesAreHundredthsOfAPercent) {
+  EXPECT_EQ(RateText(1250), "12.5%");
+  EXPECT_EQ(RateText(100), "1%");
+  EXPECT_EQ(RateText(5), "0.05%");
+  EXPECT_EQ(RateText(10000), "100%");
+}
+
+// The settled player, brought to the gacha as the home's button does.
+class ShopGachaTest : public GameTest {
+ protected:
+  ShopGachaTest() {
+    for (const char* name : {"RoomScene", "MainScene"}) RegisterEmptyScene(name);
+    Play("include steps/start.drive\n screen MainScene");
+  }
+
+  void Enter() {
+    SceneLoadManager::ChangeScene("ShopScene", "Gacha");
+    Play("screen ShopScene\n wait VEL召喚\n run 0.6");
+  }
+  static ShopGacha& Gacha() { return *world().Find<ShopGacha>(); }
+  static bool Lists(int group) {
+    return std::ranges::any_of(Gacha().gachaDataList(), [group](const auto& gacha) {
+      return gacha->mst_gacha_group_id == group;
+    });
+  }
+  static void Charge(int vel) {
+    trn::Money money = DovraDataManager::instance()->MoneyData();
+    money.vel = vel;
+    DovraDataManager::instance()->SetMoneyData(money);
+    ReceiptDataManager::ProductResultEvent.Fire();
+  }
+};
+
+// A play whose reply lists no gacha ends with the list built anew, without the played one, even
+// though no reveal plays; the results are listed until the panel closes.
+TEST_F(ShopGachaTest, AOneTimeGachaIsGoneOnceItsResultsAreListed) {
+  Enter();
+  ASSERT_TRUE(Lists(6));
+  Play(
+      "tap-until @nextArrowButton 特別召喚\n run 0.5\n tap @secondPlayButtun\n tap @dialogOk\n"
+      "wait 召喚結果");
+  EXPECT_FALSE(Lists(6));
+  EXPECT_EQ(Gacha().currentGachaIndex(), 0);
+  EXPECT_EQ(GachaDataManager::instance()->GachaResultList().size(), 5u);
+  Play("tap @closeGachaResult\n gone 召喚結果");
+  EXPECT_TRUE(GachaDataManager::instance()->GachaResultList().empty());
+  EXPECT_TRUE(Shows("VEL召喚"));
+}
+
+// A charge tells the gacha even when it is hidden or has nothing to show: only the money follows.
+TEST_F(ShopGachaTest, AChargeWithNothingShownRefreshesOnlyTheMoney) {
+  Play("fail /gacha/get_data status");
+  SceneLoadManager::ChangeScene("ShopScene", "Gacha");
+  Play("screen ShopScene\n tap @dialogOk\n wait 所持金");
+  ASSERT_TRUE(Gacha().gachaDataList().empty());
+  Charge(700);
+  Run(0.1f);
+  EXPECT_TRUE(Shows("VELをチャージ"));
+  EXPECT_FALSE(Shows("1回召喚"));
+
+  // Shown again, the gacha plays with what the charge brought.
+  Play(
+      "tap @gachaButton\n wait 無料召喚\n run 0.6\n tap @nextArrowButton\n run 0.5\n"
+      "tap @secondPlayButtun\n wait 700VEL → 450VEL\n tap @dialogCancel");
+}
+
+}  // namespace
+}  // namespace dovra
