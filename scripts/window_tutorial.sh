@@ -303,7 +303,9 @@ life first-day
 # The next day, on the same data: the sandbox's time sets the client's. Its bonus is a day of life.
 stop
 start "2026-06-11 12:30:00" next-day
-tap 568,560 5 # ゲームスタート
+tap 568,560 8 # ゲームスタート, and the first start of the day opens the diary
+shot diary
+tap 108,41 # ホーム
 await 'inappinfo' # お知らせ
 sleep 1
 shot login-bonus

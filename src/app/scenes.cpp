@@ -26,6 +26,7 @@
 #include "data/timer_manager.h"
 #include "engine/world.h"
 #include "home/collection/collection_scene.h"
+#include "home/diary/diary_scene.h"
 #include "home/layout/layout_scene.h"
 #include "home/main/main_scene.h"
 #include "home/make_player/make_player_scene.h"
@@ -73,6 +74,7 @@ void RegisterScenes(World& world) {
   AddScene<VisualNovelScene>(world, Scene::SceneNameVisualNovel);
   AddScene<HelpScene>(world, Scene::SceneNameHelpScene);
   AddScene<CollectionScene>(world, Scene::SceneNameCollection);
+  AddScene<DiaryScene>(world, Scene::SceneNameDialy);
   world.RegisterScene(Scene::SceneNameGenericPanels, [] {
     return std::unique_ptr<Node>(Make<GenericPanelManager>(
         MonsterManager::GetMonsterSpeciesList, [] { return Make<GenericRoomFunctionPanel>(); }));

@@ -34,6 +34,10 @@ void MainOptionRightPanel::OnClick_News() {
 
 void MainOptionRightPanel::OnClick_OpenHelp() { StartAction(OpenHelp()); }
 
+void MainOptionRightPanel::OnClick_Diary() {
+  SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameDialy);
+}
+
 void MainOptionRightPanel::OnClick_Collection() {
   SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameCollection);
 }

@@ -6,7 +6,8 @@ namespace dovra {
 
 class OptionPanel;
 
-// The home screen's options: those of the base, the news, the help and the settings.
+// The home screen's options: those of the base, the news, the help, the settings, the diary and the
+// monster book.
 class MainOptionRightPanel : public OptionRightPanelBase {
  public:
   Widget Layout();
@@ -15,6 +16,7 @@ class MainOptionRightPanel : public OptionRightPanelBase {
 
  private:
   static void OnClick_News();
+  static void OnClick_Diary();
   static void OnClick_Collection();
   void OnClick_OpenHelp();
   void OnClick_OptionSetting();

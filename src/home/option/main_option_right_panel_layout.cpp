@@ -6,7 +6,6 @@ namespace dovra {
 
 using namespace skin;
 
-// The diary is yet to come.
 Widget MainOptionRightPanel::Layout() {
   using Self = MainOptionRightPanel;
   return OptionSheet(
@@ -14,7 +13,7 @@ Widget MainOptionRightPanel::Layout() {
           MedalButton("info", "ヘルプ", Bind(this, &Self::OnClick_OpenHelp)).Named("helpButton"),
           MedalButton("settings", "設定", Bind(this, &Self::OnClick_OptionSetting))
               .Named("optionSettingButton"),
-          MedalButton("edit", "日記").Disabled().Named("diaryButton"),
+          MedalButton("edit", "日記", &Self::OnClick_Diary).Named("diaryButton"),
           MedalButton("monster_list", "図鑑", &Self::OnClick_Collection).Named("collectionButton"))
           .Spacing(14));
 }
