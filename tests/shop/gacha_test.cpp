@@ -9,6 +9,7 @@
 #include "shop/gacha/gacha_panels.h"
 #include "shop/gacha/gacha_rules.h"
 #include "shop/gacha/shop_gacha.h"
+#include "shop/shop_scene.h"
 #include "support/empty_scene.h"
 #include "support/game_test.h"
 
@@ -137,6 +138,22 @@ TEST_F(ShopGachaTest, AChargeWithNothingShownRefreshesOnlyTheMoney) {
   Play(
       "tap @gachaButton\n wait 無料召喚\n run 0.6\n tap @nextArrowButton\n run 0.5\n"
       "tap @secondPlayButtun\n wait 700VEL → 450VEL\n tap @dialogCancel");
+}
+
+// Taken back to the shop's home while a play is out: the draw is the player's, but its list opens
+// neither over the shop nor when the gacha is opened again.
+TEST_F(ShopGachaTest, LeavingWhileAPlayIsOutOpensNoListOverTheShop) {
+  Enter();
+  const size_t monsters = DovraDataManager::instance()->GetMonsters().size();
+  Play("tap @onePlayButtun\n tap @dialogOk");
+  world().Find<ShopScene>()->OnClick_ReturmHome();
+  Run(2);
+  EXPECT_FALSE(Shows("召喚結果"));
+  EXPECT_TRUE(Shows("ガチャ"));
+  EXPECT_TRUE(GachaDataManager::instance()->GachaResultList().empty());
+  EXPECT_GT(DovraDataManager::instance()->GetMonsters().size(), monsters);
+  Play("tap @gachaButton\n wait VEL召喚\n run 0.6");
+  EXPECT_FALSE(Shows("召喚結果"));
 }
 
 }  // namespace

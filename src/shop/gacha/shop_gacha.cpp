@@ -200,7 +200,11 @@ Task ShopGacha::PlayGacha(trn::GachaPlayData play) {
   const Reply reply = co_await Request(
       [group, play](ViewStep step) { return Gachas().Send_GachaPlay(group, play, step); });
   canvasGroup_->SetInteractable(true);
-  if (reply) ResultGachaPlay(reply);
+  if (!reply) co_return;
+  // Left for the shop's home while the play was out: what it gave is the player's already, and
+  // its list is not opened over another screen.
+  if (!shown_flag_) co_return Gachas().GachaResultList().clear();
+  ResultGachaPlay(reply);
 }
 
 // The draw has no reveal to play yet, so the results are listed at once. Whether the played
