@@ -154,6 +154,12 @@ TEST_F(ShopGachaTest, LeavingWhileAPlayIsOutOpensNoListOverTheShop) {
   EXPECT_GT(DovraDataManager::instance()->GetMonsters().size(), monsters);
   Play("tap @gachaButton\n wait VEL召喚\n run 0.6");
   EXPECT_FALSE(Shows("召喚結果"));
+
+  // The same for the line-up.
+  Play("tap @lineUpButton");
+  world().Find<ShopScene>()->OnClick_ReturmHome();
+  Play("run 2\n tap @gachaButton\n wait VEL召喚\n run 0.6");
+  EXPECT_FALSE(Shows("排出率"));
 }
 
 }  // namespace

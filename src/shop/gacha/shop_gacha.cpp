@@ -241,7 +241,7 @@ Task ShopGacha::ShowLineUp(int mst_gacha_group_id) {
   Reply reply = co_await Request([mst_gacha_group_id](ViewStep step) {
     return Gachas().Send_GachaGetLineUp(mst_gacha_group_id, step);
   });
-  if (!reply) co_return;
+  if (!reply || !shown_flag_) co_return;
   const auto line_up = reply.response->GetResObject<response::GachaGetLineUp>();
   if (line_up && line_up->gacha_rate_data) gachaLineUpPanel_->SetView(*line_up->gacha_rate_data);
 }
