@@ -29,8 +29,11 @@ void Note(Game game, DiaryType type, const std::string& title, int uid) {
   auto& diary = game.world.diary;
   const Date oldest = OldestDay(game.now);
   std::erase_if(diary, [&](const DiaryData& entry) { return entry.log_date < oldest; });
-  // A house that many visit keeps its latest.
-  if (std::ssize(diary) >= kMostDiaryEntries) diary.erase(diary.begin());
+  // A house that many visit keeps its latest. Friends' deeds are noted late, with the hour they
+  // happened at, so the oldest is not always the first stored.
+  if (std::ssize(diary) >= kMostDiaryEntries) {
+    diary.erase(std::ranges::min_element(diary, {}, &DiaryData::log_date));
+  }
   diary.push_back(
       {.type_id = static_cast<int>(type), .title = title, .uid = uid, .log_date = game.now});
 }

@@ -86,6 +86,13 @@ TEST(DiaryRulesTest, AHouseThatManyVisitKeepsItsLatestEntries) {
   for (int i = 0; i <= kMostDiaryEntries; ++i) Note(game, DiaryType::kCare, std::to_string(i), 2);
   EXPECT_EQ(world.diary.size(), static_cast<size_t>(kMostDiaryEntries));
   EXPECT_EQ(world.diary.front().title, "1");
+
+  // A friend's deed of the night, noted late, is the oldest although stored last.
+  const Game night{master, world, Date{kWednesdayNoon - 9 * Date::kHour}};
+  Note(night, DiaryType::kMischief, "night", 3);
+  Note(game, DiaryType::kCare, "new", 2);
+  EXPECT_EQ(world.diary.front().title, "2");
+  EXPECT_FALSE(std::ranges::any_of(world.diary, [](const auto& e) { return e.title == "night"; }));
 }
 
 // A player who has just come has no past.

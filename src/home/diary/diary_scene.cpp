@@ -1,5 +1,7 @@
 #include "home/diary/diary_scene.h"
 
+#include <utility>
+
 #include "core/game_clock.h"
 #include "core/scene_load_manager.h"
 #include "data/requests/diary_data_manager.h"
@@ -42,13 +44,14 @@ Task DiaryScene::ResultDiaryInitGetData(CommunicationResponse /*response*/, bool
   co_return;
 }
 
-// A day newly loaded always opens on the outings.
+// A day newly loaded opens on the outings, unless it was loaded again for a category.
 Task DiaryScene::ResultDiaryGetData(CommunicationResponse /*response*/, bool /*status*/) {
-  OnClick_SelectCategoryTab(ExpeditionTab);
+  OnClick_SelectCategoryTab(std::exchange(reloadCategory_, ExpeditionTab));
   co_return;
 }
 
 void DiaryScene::SetTodayText(int select_day) {
+  shownToday_ = GameClock::NowTime().date();
   const DateTime day = GameClock::NowTime() - TimeSpan::FromDays(select_day);
   currentDateText_->SetText(day.ToString("Mがつ dにち"));
 }
@@ -61,6 +64,16 @@ void DiaryScene::OnClick_SelectDayList(int day) {
   } else {
     LoadDiary(currentDay_, false);
   }
+}
+
+// Past midnight the days are counted from the new date and nothing of them is kept, so the day
+// is asked for again, and its date shown anew.
+void DiaryScene::OnTapCategory(int category) {
+  if (shownToday_ == GameClock::NowTime().date()) return OnClick_SelectCategoryTab(category);
+  categoryTabs_->Select(category);
+  reloadCategory_ = category;
+  SetTodayText(currentDay_);
+  LoadDiary(currentDay_, false);
 }
 
 void DiaryScene::OnClick_SelectCategoryTab(int category) {

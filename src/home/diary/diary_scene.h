@@ -3,6 +3,7 @@
 #include "home/diary/diary_log_list_item.h"
 #include "net/records.h"
 #include "panels/list/paged_list.h"
+#include "platform/date_time.h"
 
 namespace dovra {
 
@@ -38,6 +39,7 @@ class DiaryScene : public Component {
   Task ResultDiaryGetData(CommunicationResponse response, bool status);
   void SetTodayText(int select_day);
   void OnClick_SelectDayList(int day);
+  void OnTapCategory(int category);
   void OnClick_SelectCategoryTab(int category);
   void ViewRow(DiaryLogListItem& row, int index);
   static void OnClick_BackHome();
@@ -47,6 +49,9 @@ class DiaryScene : public Component {
   PagedList<DiaryLogListItem> logList_{DEF_PAGE_ARRANGE_NUM};
   int currentCategoryID_ = 0;
   int currentDay_ = 0;
+  // The category to show once a day asked for again has come.
+  int reloadCategory_ = ExpeditionTab;
+  DateTime shownToday_;  // the date from which the days shown are counted
   // A copy, since the day's cache may be rebuilt while a page of it is shown.
   Records<trn::DiaryData> currentDialyData_;
 };

@@ -35,8 +35,8 @@ Widget DiaryScene::Layout() {
   Widget days = Make<TabStrip>(Bind(this, &Self::OnClick_SelectDayList), DayTabs(),
                                RowPool::Template{}, TabStrip::Axis::Vertical)
                     .Into(FIELD(dayList_));
-  Widget categories = Make<TabStrip>(Bind(this, &Self::OnClick_SelectCategoryTab), CategoryTabs())
-                          .Into(FIELD(categoryTabs_));
+  Widget categories =
+      Make<TabStrip>(Bind(this, &Self::OnTapCategory), CategoryTabs()).Into(FIELD(categoryTabs_));
   Widget rows =
       logList_.Rows({.empty_note = "この日の日記はありません", .fill = Bind(this, &Self::ViewRow)});
   Widget log =

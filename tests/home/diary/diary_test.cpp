@@ -113,6 +113,25 @@ TEST_F(DiaryTest, TheDaysAreAskedForAgainAfterTheDateChanges) {
   EXPECT_TRUE(Shows("のモンスターが侵蝕の刻にやってきました"));
 }
 
+// Open past midnight: a category asks for the chosen day again, as counted from the new date.
+TEST_F(DiaryTest, ACategoryChosenPastMidnightAsksForItsDayAgain) {
+  Open();
+  Tap("3日前");
+  Tap("侵蝕の刻");
+  Wait("<size=80>Xのモンスター");
+  const int before = Requests();
+
+  Play("skip-hours 24");
+  Tap("工房");
+  Wait(Date(3));
+  Wait("工房での製作に成功しました 20:00:00");
+  EXPECT_EQ(Requests(), before + 1);
+  Tap("侵蝕の刻");
+  Wait("のモンスターが侵蝕の刻にやってきました");
+  EXPECT_FALSE(Shows("<size=80>Xのモンスター"));
+  EXPECT_EQ(Requests(), before + 1);
+}
+
 TEST_F(DiaryTest, AFailedRequestShowsTheDayEmptyAndAsksAgainNextTime) {
   server().FailCall("/diary/get_data", sandbox::Fault::kRefusal);
   OpenAndDismiss(sandbox::kInjectedRefusal);
