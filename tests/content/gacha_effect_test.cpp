@@ -1,24 +1,26 @@
 #include "engine/animation/animator.h"
-#include "support/content_test.h"
+#include "engine/bundle/bind_animation.h"
+#include "engine/bundle/bundle.h"
+#include "platform/files.h"
+#include "support/engine_test.h"
 
 namespace dovra {
 namespace {
 
-class GachaEffectTest : public ContentTest {
+// The sample bundle of the gacha's draw effect, as the build packs it.
+class GachaEffectTest : public EngineTest {
  protected:
   GachaEffectTest() {
-    DownloadContent();
-    Await(bundles_->LoadGachaEffect(Unowned([&](std::unique_ptr<Node> effect) {
-      if (effect) effect_ = &Load(Widget().At(kCenter)).AddChild(std::move(effect));
-    })));
-    animator_ = effect_ ? effect_->Get<Animator>().get() : nullptr;
-    if (!animator_) return;
+    const auto asset = bundle_.Load<AnimationAsset>("GachaEffect");
+    Node& node = Load(Widget().At(kCenter));
+    if (!asset || !BindAnimation(node, bundle_, asset, asset->timelines.front().id)) return;
+    animator_ = node.Get<Animator>().get();
     animator_->on_frame_event.Add(Unowned([&](const std::vector<std::string>& texts, Animator&) {
       for (const std::string& text : texts) ends_ += text == "OnExitAnmation_GachaEffect";
     }));
   }
 
-  Node* effect_ = nullptr;
+  Bundle bundle_{"gachaeffect", platform::ReadFile(DOVRA_CONTENT_DIR "/bundles/gachaeffect")};
   Animator* animator_ = nullptr;
   int ends_ = 0;
 };
@@ -27,6 +29,9 @@ TEST_F(GachaEffectTest, EachTierBuildsUpForLongerThanTheSkipWaitsAndOpensItsKind
   ASSERT_TRUE(animator_);
   Animator& effect = *animator_;
   EXPECT_TRUE(effect.Bounds().empty()) << "waiting shows nothing";
+  for (const char* sprite : {"end_monster", "end_item"}) {
+    EXPECT_TRUE(bundle_.Load<Sprite>(sprite)) << sprite;
+  }
   struct Case {
     bool egg;
     int rarity;
