@@ -47,6 +47,7 @@ class Animator : public ui::Graphic {
 
   // The part shows `sprite` in place of its own, fitted inside its own sprite's rectangle and
   // centred on it; an empty one leaves it blank. Kept until it is set again or a timeline is bound.
+  // A part that is unknown or has no sprite, and so no slot, is left as it is with a warning.
   void SetPartSprite(std::string_view part, Sprite sprite);
 
   // Empty for a still picture.
