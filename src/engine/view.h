@@ -61,7 +61,7 @@ class Canvas : public Component {
   // Without a layer it stays in that of its parent.
   explicit Canvas(std::optional<Layer> layer = {}, int order = 0) : layer_(layer), order_(order) {}
 
-  void SetLayer(Layer layer) { layer_ = layer; }
+  void SetLayer(std::optional<Layer> layer) { layer_ = layer; }
   int order() const { return order_; }
   void SetOrder(int order) { order_ = order; }
   // With a camera, what is under the canvas lies in that camera's world.

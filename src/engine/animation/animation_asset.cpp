@@ -14,6 +14,7 @@ using Part = AnimationAsset::Part;
 using Sequence = AnimationAsset::Sequence;
 using Timeline = AnimationAsset::Timeline;
 using Track = AnimationAsset::Track;
+using Transition = AnimationAsset::Transition;
 
 constexpr size_t kMaxParts = 1000;
 constexpr int kMaxFrames = 100'000;
@@ -128,6 +129,38 @@ Sequence ReadSequence(JsonView json, const Timeline& timeline) {
   return sequence;
 }
 
+Transition::Condition ReadCondition(std::string_view parameter, JsonView json) {
+  Transition::Condition condition{std::string(parameter)};
+  if (json.type() == JsonView::Type::kBool) {
+    condition.min = condition.max = json.AsBool();
+  } else if (json.type() == JsonView::Type::kList) {
+    const std::vector<JsonView> range = json.Elements();
+    Require(range.size() == 2, "a range does not have two numbers:", parameter);
+    condition.min = range[0].AsInt();
+    condition.max = range[1].AsInt();
+    Require(condition.min <= condition.max, "a range is empty:", parameter);
+  } else {
+    Require(json.type() == JsonView::Type::kNumber,
+            "a condition is not a flag, number or range:", parameter);
+    condition.min = condition.max = json.AsInt();
+  }
+  return condition;
+}
+
+Transition ReadTransition(JsonView json, const Timeline& timeline) {
+  Transition transition{.from = json["from"].AsText(),
+                        .trigger = json["trigger"].AsText(),
+                        .to = json["to"].AsText()};
+  Require(!transition.trigger.empty(), "a transition has no trigger in", timeline.linkage);
+  Require(timeline.FindSequence(transition.to), "there is no sequence named", transition.to);
+  Require(transition.from.ends_with('*') || timeline.FindSequence(transition.from),
+          "there is no sequence named", transition.from);
+  for (const auto& [parameter, value] : json["when"].Members()) {
+    transition.when.push_back(ReadCondition(parameter, value));
+  }
+  return transition;
+}
+
 Timeline ReadTimeline(JsonView json) {
   Timeline timeline{.id = json["id"].AsInt(), .linkage = json["linkage"].AsText()};
   ReadParts(json["parts"].Elements(), timeline);
@@ -137,6 +170,9 @@ Timeline ReadTimeline(JsonView json) {
   for (const Sequence& sequence : timeline.sequences) {
     Require(sequence.next.empty() || timeline.FindSequence(sequence.next),
             "there is no sequence named", sequence.next);
+  }
+  for (const JsonView transition : json["transitions"].Elements()) {
+    timeline.transitions.push_back(ReadTransition(transition, timeline));
   }
   return timeline;
 }
@@ -169,6 +205,12 @@ const Timeline* AnimationAsset::FindTimeline(std::string_view linkage) const {
 
 const Sequence* Timeline::FindSequence(std::string_view name) const {
   return FindBy(sequences, name, &Sequence::name);
+}
+
+bool Transition::Leaves(std::string_view sequence) const {
+  return from.ends_with('*')
+             ? sequence.starts_with(std::string_view(from).substr(0, from.size() - 1))
+             : sequence == from;
 }
 
 float Track::ValueAt(float frame) const {

@@ -56,6 +56,24 @@ struct AnimationAsset {
     std::vector<Event> events;
   };
 
+  // Starts `to` when `trigger` is set while a sequence that `from` names plays and every
+  // condition holds.
+  struct Transition {
+    // A parameter, a bool read as 1 or 0, within [min, max].
+    struct Condition {
+      std::string parameter;
+      int min = 0;
+      int max = 0;
+    };
+
+    bool Leaves(std::string_view sequence) const;
+
+    std::string from;  // a sequence, a prefix ending in '*', or "*" for any
+    std::string trigger;
+    std::vector<Condition> when;
+    std::string to;
+  };
+
   struct Timeline {
     const Sequence* FindSequence(std::string_view name) const;
 
@@ -64,6 +82,7 @@ struct AnimationAsset {
     std::vector<Part> parts;         // in drawing order
     std::vector<int> parents_first;  // every part once, after its parent
     std::vector<Sequence> sequences;
+    std::vector<Transition> transitions;  // the first that applies is taken
   };
 
   // Data that cannot be read logs an error and gives null.

@@ -61,6 +61,7 @@ bool Animator::SetTimeline(std::shared_ptr<const AnimationAsset> asset, int time
   asset_ = std::move(asset);
   timeline_ = timeline;
   sprites_ = std::move(found);
+  given_.assign(sprites_.size(), std::nullopt);
   Begin(timeline->sequences.empty() ? nullptr : &timeline->sequences.front());
   return true;
 }
@@ -79,6 +80,7 @@ void Animator::Clear() {
   asset_ = nullptr;
   timeline_ = nullptr;
   sprites_.clear();
+  given_.clear();
   Begin(nullptr);
 }
 
@@ -96,6 +98,48 @@ bool Animator::Play(std::string_view name) {
 void Animator::Begin(const AnimationAsset::Sequence* sequence) {
   sequence_ = sequence;
   played_frames_ = 0;
+  ++begun_;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+  const auto found = parameters_.find(name);
+  if (found != parameters_.end()) {
+    found->second = value;
+  } else {
+    parameters_.emplace(name, value);
+  }
+}
+
+int Animator::GetInteger(std::string_view name) const {
+  const auto found = parameters_.find(name);
+  return found == parameters_.end() ? 0 : found->second;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+  if (!sequence_) return;
+  for (const AnimationAsset::Transition& transition : timeline_->transitions) {
+    if (transition.trigger != name || !transition.Leaves(sequence_->name)) continue;
+    const bool holds = std::ranges::all_of(transition.when, [&](const auto& condition) {
+      const int value = GetInteger(condition.parameter);
+      return condition.min <= value && value <= condition.max;
+    });
+    if (!holds) continue;
+    Begin(timeline_->FindSequence(transition.to));
+    return;
+  }
+}
+
+void Animator::SetPartSprite(std::string_view part, Sprite sprite) {
+  if (timeline_) {
+    const std::vector<AnimationAsset::Part>& parts = timeline_->parts;
+    const auto found = std::ranges::find(parts, part, &AnimationAsset::Part::name);
+    if (found != parts.end() && !found->sprite.empty()) {
+      given_[found - parts.begin()] = std::move(sprite);
+      return;
+    }
+  }
+  LogWarning("The animation {0} has no part {1} with a sprite to take a picture",
+             asset_ ? asset_->name : std::string(), part);
 }
 
 void Animator::SetFrame(float frame) { played_frames_ = std::fmax(frame, 0); }
@@ -129,10 +173,14 @@ void Animator::Update() {
     Begin(timeline_->FindSequence(sequence.next));
   }
 
+  // A sequence that holds on its last frame has gone past it, and does not reach it again.
+  const int begun = begun_;
   for (const AnimationAsset::Event& event : sequence.events) {
     const double rounds = sequence.loop ? std::ceil((from - event.frame) / sequence.frames) : 0;
     const double due = event.frame + std::fmax(rounds, 0) * sequence.frames;
     if (from <= due && due < to) on_frame_event.Fire(event.texts, *this);
+    // The rest belongs to a sequence that a listener has left.
+    if (begun_ != begun) break;
   }
 }
 
@@ -172,12 +220,26 @@ Rect Animator::SpriteRect(size_t part) const {
   return {{-pivot.x, pivot.y - size.y}, {size.x - pivot.x, pivot.y}};
 }
 
+std::pair<const Sprite*, Rect> Animator::Picture(size_t part) const {
+  const Rect slot = SpriteRect(part);
+  if (!given_[part]) return {&sprites_[part], slot};
+  const Sprite& given = *given_[part];
+  const Vec2 size = given.size();
+  if (!given || size.x <= 0 || size.y <= 0) return {&given, {}};
+  const Vec2 room = slot.size();
+  const float fit = std::fmin(room.x / size.x, room.y / size.y);
+  const Vec2 half = size * (fit / 2);
+  const Vec2 centre = slot.center();
+  return {&given, {centre - half, centre + half}};
+}
+
 Rect Animator::Bounds() const {
   const std::vector<PartPose> poses = Pose();
   Rect all;
   for (size_t part = 0; part < poses.size(); ++part) {
-    if (!sprites_[part] || poses[part].alpha <= 0) continue;
-    const Rect one = poses[part].transform.Bounds(SpriteRect(part));
+    const auto [sprite, rect] = Picture(part);
+    if (!*sprite || poses[part].alpha <= 0) continue;
+    const Rect one = poses[part].transform.Bounds(rect);
     if (all.empty()) all = one;
     all = {{std::min(all.min.x, one.min.x), std::min(all.min.y, one.min.y)},
            {std::max(all.max.x, one.max.x), std::max(all.max.y, one.max.y)}};
@@ -191,8 +253,9 @@ void Animator::Draw(const Painter& painter, const Rect&) {
   for (size_t part = 0; part < poses.size(); ++part) {
     placed.transform = painter.transform * poses[part].transform;
     const float alpha = color().a * poses[part].alpha;
-    sprites_[part].Draw(placed, SpriteRect(part), color().WithAlpha(alpha));
-    sprites_[part].DrawGlow(placed, SpriteRect(part), color_offset_.WithAlpha(alpha));
+    const auto [sprite, rect] = Picture(part);
+    sprite->Draw(placed, rect, color().WithAlpha(alpha));
+    sprite->DrawGlow(placed, rect, color_offset_.WithAlpha(alpha));
   }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/animation/animation_asset.h"
 #include "engine/draw/sprite.h"
@@ -16,7 +20,8 @@ class Animator : public ui::Graphic {
   using SpriteProvider = std::function<Sprite(const std::string& name)>;
 
   // Starts the timeline's first sequence. `sprites` is asked now and not kept. Without such a
-  // timeline it gives false and changes nothing. Settings and listeners outlast a binding.
+  // timeline it gives false and changes nothing. Settings, parameters and listeners outlast a
+  // binding; the pictures given to parts do not.
   bool SetTimeline(std::shared_ptr<const AnimationAsset> asset, int timeline_id,
                    const SpriteProvider& sprites);
   // The first timeline of a packed animation ("room/emotion"), with the sprites of its folder.
@@ -28,6 +33,22 @@ class Animator : public ui::Graphic {
   // A sequence that is still playing is not restarted. False when there is none of that name.
   bool Play(std::string_view name);
   void SetFrame(float frame);
+
+  // Parameters that the timeline's transitions test. One that was never set reads false or 0; a
+  // bool is the number 1 or 0.
+  void SetBool(std::string_view name, bool value) { SetInteger(name, value); }
+  void SetInteger(std::string_view name, int value);
+  bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
+  int GetInteger(std::string_view name) const;
+  // Takes the first transition, in the timeline's order, that leaves the sequence playing on this
+  // trigger and whose conditions hold: its sequence starts from its first frame, also when it is
+  // the one playing. A trigger that none takes is dropped, never kept for later.
+  void SetTrigger(std::string_view name);
+
+  // The part shows `sprite` in place of its own, fitted inside its own sprite's rectangle and
+  // centred on it; an empty one leaves it blank. Kept until it is set again or a timeline is bound.
+  // A part that is unknown or has no sprite, and so no slot, is left as it is with a warning.
+  void SetPartSprite(std::string_view part, Sprite sprite);
 
   // Empty for a still picture.
   std::string_view sequence_name() const;
@@ -73,11 +94,16 @@ class Animator : public ui::Graphic {
   void Begin(const AnimationAsset::Sequence* sequence);
   std::vector<PartPose> Pose() const;
   Rect SpriteRect(size_t part) const;
+  // What the part draws now, and where.
+  std::pair<const Sprite*, Rect> Picture(size_t part) const;
 
   std::shared_ptr<const AnimationAsset> asset_;
   const AnimationAsset::Timeline* timeline_ = nullptr;
   const AnimationAsset::Sequence* sequence_ = nullptr;
-  std::vector<Sprite> sprites_;  // one for each part
+  std::vector<Sprite> sprites_;               // one for each part
+  std::vector<std::optional<Sprite>> given_;  // one for each part, set by SetPartSprite
+  std::map<std::string, int, std::less<>> parameters_;
+  int begun_ = 0;  // sequences started, to know when a listener has started one
   double played_frames_ = 0;
   float frame_rate_ = 16;
   Frames frames_ = Frames::Blended;
