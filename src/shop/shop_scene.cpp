@@ -75,6 +75,18 @@ void ShopScene::ViewGachaMode() {
   leftButtonFrame_->SetActive(true);
 }
 
+void ShopScene::OutOrnament() {
+  ornament_->SetActive(false);
+  rightButtonFrame_->SetActive(false);
+  leftButtonFrame_->SetActive(false);
+}
+
+void ShopScene::InOrnament() {
+  ornament_->SetActive(true);
+  rightButtonFrame_->SetActive(true);
+  leftButtonFrame_->SetActive(true);
+}
+
 void ShopScene::OnClick_ReturmHome() {
   ornament_->SetActive(false);
   leftButtonFrame_->SetActive(false);
