@@ -87,9 +87,11 @@ void ShopScene::InOrnament() {
   leftButtonFrame_->SetActive(true);
 }
 
+// The way out stays, also when the gacha is left in the middle of a draw.
 void ShopScene::OnClick_ReturmHome() {
   ornament_->SetActive(false);
   leftButtonFrame_->SetActive(false);
+  rightButtonFrame_->SetActive(true);
   ShowHome();
   shopMode_->node().SetActive(false);
   gachaMode_->RemoveView();

@@ -135,6 +135,11 @@ TEST_F(LoadingTest, TheGachaEffectIsHandedOverOnlyWithItsBundle) {
     Await(bundles_->LoadGachaEffect(
         Unowned([&](GachaEffectAsset asset) { received.push_back(std::move(asset.effect)); })));
   };
+  // The sample content has the bundle; a server may offer none.
+  BootContent();
+  ASSERT_TRUE(MasterData::Load(
+      R"({"assetVersionData": [{"file_name": "other", "android_hash": "1", "android_crc": 1}]})"));
+  bundles_->InitAssetBundleVersion();
   load();
   EXPECT_TRUE(received.empty());
   Install("gachaeffect", {{"other.txt", ""}});

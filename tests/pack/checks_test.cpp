@@ -58,6 +58,9 @@ TEST(Checks, FindsMissingAssets) {
           {"linkage": "F4_0_0", "parts": []}, {"linkage": "F4_0_1", "parts": []},
           {"linkage": "F4_1_0", "parts": []}]})"}}},
       {"f003", {}},
+      {"gachaeffect",
+       {{"GachaEffect.anim.json", R"({"timelines": [{"parts": [{"name": "card"}]}]})"},
+        {"end_monster.svg", ""}}},
       {"opening",
        {{"Scenario.txt", "@char name=a type=npc id=2\n@sound name=b type=se id=bang\n"}}},
   };
@@ -79,9 +82,11 @@ TEST(Checks, FindsMissingAssets) {
                             "there is a gap before the bundle f003",
                             "the bundle ci002 is missing",
                             "the bundle opening lacks bang.wav",
+                            "GachaEffect lacks the part item",
+                            "the bundle gachaeffect lacks end_item.svg",
                         }));
   for (const char* fine : {"mi001 lacks face.", "body.", "eats", "5.svg", "F4_1_0", "F4_0_2",
-                           "OT_SHOP001", "M001_OT", "mi005/stand"}) {
+                           "OT_SHOP001", "M001_OT", "mi005/stand", "part card", "end_monster"}) {
     EXPECT_THAT(problems, Not(Contains(HasSubstr(fine))));
   }
 }

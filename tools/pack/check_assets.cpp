@@ -49,6 +49,11 @@ constexpr struct {
     {"productsData", "img_id", "chargicon"},
 };
 
+// What the gacha's draw effect takes from its bundle besides the animation's own sprites: the parts
+// that show the drawn monster and item, and the end frame's pictures.
+constexpr const char* kGachaEffectParts[] = {"card", "item"};
+constexpr const char* kGachaEffectSprites[] = {"end_monster", "end_item"};
+
 constexpr struct {
   int item_function;
   const char* bundle;
@@ -89,6 +94,7 @@ class AssetChecker {
     }
     CheckRoomParts();
     CheckFurniture();
+    CheckGachaEffect();
     for (const char* story : {"opening", "tutorial"}) CheckStory(story);
     for (const auto& set : kVoiceSets) {
       for (const char* clip : set.clips) Need(set.bundle, clip, {".wav"});
@@ -205,6 +211,17 @@ class AssetChecker {
         for (int side = 0; side < sides; ++side) need(fmt::format("F{}_{}_{}", id, part, side));
       }
     }
+  }
+
+  void CheckGachaEffect() {
+    const Json timelines = NeedTimelines("gachaeffect", "GachaEffect");
+    if (timelines.is_null() || timelines.empty()) return;
+    for (const char* part : kGachaEffectParts) {
+      if (FindBy(timelines[0].value("parts", Json()), "name", part).is_null()) {
+        problems_.insert(fmt::format("GachaEffect lacks the part {}", part));
+      }
+    }
+    for (const char* sprite : kGachaEffectSprites) Need("gachaeffect", sprite, {".svg", ".png"});
   }
 
   void CheckStory(const std::string& bundle) {

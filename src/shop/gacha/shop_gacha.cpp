@@ -67,7 +67,8 @@ Task ShopGacha::Open() {
   fade_.Play(Serial(Prop(gachaBaseFrame_).TwAlpha(0),
                     Tween(gachaBaseFrame_, 0.5f, Ease::CubicEaseOut).TwAlpha(1)));
 
-  const auto data = reply.response->GetResObject<response::GachaGetData>();
+  const auto data =
+      reply.response ? reply.response->GetResObject<response::GachaGetData>() : nullptr;
   const TaskHandle banners = StartTask(Bundles().LoadAndCacheGachaImageAsset(
       ezCacher_, data && data->gacha_data ? *data->gacha_data : Records<trn::GachaData>()));
   if (!gachaEffect_) co_await Bundles().LoadGachaEffect(Bind(this, &ShopGacha::SetEffect));
@@ -250,7 +251,7 @@ Task ShopGacha::PlayGacha(trn::GachaPlayData play) {
 // then all of them in the list.
 Task ShopGacha::ResultGachaPlay(Reply reply) {
   // Noted first, since even a draw without its reveal ends by it.
-  const auto play = reply.response->GetResObject<response::GachaPlay>();
+  const auto play = reply.response ? reply.response->GetResObject<response::GachaPlay>() : nullptr;
   reViewFlg_ = !play || !play->gacha_data || play->gacha_data->empty();
   if (!gachaEffect_) co_return GachaEnd(true);
 

@@ -65,7 +65,7 @@ class ShopGacha : public Component {
 
   const Records<trn::GachaData>& gachaDataList() const { return gachaDataList_; }
   int currentGachaIndex() const { return currentGachaIndex_; }
-  // Null until the effect has been loaded, and for good when it cannot be.
+  // Null until the effect has been loaded; without it a draw lists its results at once.
   Ref<GachaEffectController> gachaEffect() const { return gachaEffect_; }
 
  private:

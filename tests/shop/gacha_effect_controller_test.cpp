@@ -29,9 +29,9 @@ Sprite Svg(const std::string& name) {
   return Sprite::Decode(name, R"(<svg width="40" height="40"/>)");
 }
 
-class GachaEffectTest : public EngineTest {
+class GachaEffectControllerTest : public EngineTest {
  protected:
-  GachaEffectTest() {
+  GachaEffectControllerTest() {
     Node& effect = Load(skin::Area().Fill());
     effect.Add<Animator>().SetTimeline(AnimationAsset::Decode("GachaEffect", kEffect), 1,
                                        [](const std::string& name) { return Svg(name); });
@@ -58,7 +58,7 @@ class GachaEffectTest : public EngineTest {
 
 // Behind the screen while it waits and for the first seconds of a reveal; above it while a frame is
 // offered; back behind once the result is closed.
-TEST_F(GachaEffectTest, AResultGoesThroughTheSkipAndEndFrames) {
+TEST_F(GachaEffectControllerTest, AResultGoesThroughTheSkipAndEndFrames) {
   EXPECT_EQ(animator_->sequence_name(), "wait");
   controller_->StartGachaEffect(true, true, true, 5, Svg("face"),
                                 Unowned([this](bool end) { ends_.push_back(end); }));
@@ -97,7 +97,7 @@ TEST_F(GachaEffectTest, AResultGoesThroughTheSkipAndEndFrames) {
 }
 
 // Skipping all while the reveal still plays ends the draw there and then.
-TEST_F(GachaEffectTest, SkippingAllDuringTheRevealEndsTheDrawAtOnce) {
+TEST_F(GachaEffectControllerTest, SkippingAllDuringTheRevealEndsTheDrawAtOnce) {
   Start(true);
   Tap("@skipAllButton");
   EXPECT_EQ(ends_, std::vector<bool>{true});
@@ -110,7 +110,7 @@ TEST_F(GachaEffectTest, SkippingAllDuringTheRevealEndsTheDrawAtOnce) {
 }
 
 // A result without a picture shows both slots empty, even after one that had its picture.
-TEST_F(GachaEffectTest, AResultWithoutAPictureLeavesBothSlotsEmpty) {
+TEST_F(GachaEffectControllerTest, AResultWithoutAPictureLeavesBothSlotsEmpty) {
   Start(true, Svg("face"));
   EXPECT_FALSE(animator_->Bounds().empty());
   Start(false);
@@ -119,7 +119,7 @@ TEST_F(GachaEffectTest, AResultWithoutAPictureLeavesBothSlotsEmpty) {
 
 // The offer of the skip frame is not taken back: a result closed within three seconds of its start
 // lets the next one's skip frame come early.
-TEST_F(GachaEffectTest, AQuickCloseBringsTheNextSkipFrameEarly) {
+TEST_F(GachaEffectControllerTest, AQuickCloseBringsTheNextSkipFrameEarly) {
   Start(false);
   Run(1);
   controller_->OnExitAnmation_GachaEffect();
