@@ -8,6 +8,8 @@
 //                 ring open (2), against one of that room at home, timed by turns
 //   ScreenChanges after 200 changes no more nodes or tasks, and at most 5 % more memory, than
 //                 after 10
+//   GachaReveal   `own_ratio` and `batch_ratio` at most 1.5: a frame in the middle of a reveal of
+//                 the gacha's draw effect, against one of the fullest room at home
 // The memory of the home is measured in window_bench, against a bare window.
 
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <functional>
 
+#include "drive/script.h"
 #include "drive/session.h"
 #include "engine/frame_clock.h"
 #include "engine/scheduler.h"
@@ -167,6 +170,68 @@ void ScreenChanges(benchmark::State& state) {
   }
 }
 BENCHMARK(ScreenChanges)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The fullest room, then each of a ten-draw's reveals from its second second on, then the room
+// again: the draw is paid for with a purchase first.
+void GachaReveal(benchmark::State& state) {
+  AtHome home(sandbox::Preset::kCrowded);
+  world().UnloadScene("Presenter");
+  struct Sum {
+    double own = 0;
+    double batches = 0;
+    int frames = 0;
+  };
+  platform::DrawList list;
+  const auto time_frames = [&](Sum& sum, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      sum.own += TimeFrame(list).own;
+      sum.batches += static_cast<double>(list.batches.size());
+      ++sum.frames;
+    }
+  };
+  Sum reveal, at_home;
+  for (auto _ : state) {
+    home.Run(2);
+    time_frames(at_home, 150);
+    drive::PlayScript(home, R"(
+      tap @gachaButton
+      screen ShopScene
+      tap @nextArrowButton
+      wait VEL召喚
+      run 0.5
+      tap @chargeButton
+      tap @ageUnlimited
+      tap VELの宝石箱
+      tap @buyButton
+      tap @dialogOk
+      tap @storeBuy
+      wait ご購入ありがとうございました！
+      tap @dialogOk
+      tap @closeProductPanel
+      tap @secondPlayButtun
+      tap @dialogOk
+      gone VEL召喚)");
+    for (int result = 0; result < 10; ++result) {
+      home.Run(1);
+      time_frames(reveal, 60);
+      drive::PlayScript(home, "tap @closeEffectButton");
+    }
+    drive::PlayScript(home, R"(
+      tap @closeGachaResult
+      tap @backHomeButton
+      screen MainScene)");
+    home.Run(2);
+    time_frames(at_home, 150);
+  }
+  state.counters["own_ms"] = reveal.own * 1000 / reveal.frames;
+  state.counters["batches"] = reveal.batches / reveal.frames;
+  state.counters["home_own_ms"] = at_home.own * 1000 / at_home.frames;
+  state.counters["home_batches"] = at_home.batches / at_home.frames;
+  state.counters["own_ratio"] = (reveal.own / reveal.frames) / (at_home.own / at_home.frames);
+  state.counters["batch_ratio"] =
+      (reveal.batches / reveal.frames) / (at_home.batches / at_home.frames);
+}
+BENCHMARK(GachaReveal)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dovra

@@ -6,6 +6,8 @@
 #include "content/bundles/asset_bundle_version.h"
 #include "content/bundles/asset_names.h"
 #include "core/local_mono_manager.h"
+#include "engine/draw/sprite.h"
+#include "engine/node.h"
 #include "net/records.h"
 #include "platform/ordered_map.h"
 
@@ -19,6 +21,14 @@ class HttpTransfer;
 namespace trn {
 struct GachaData;
 }
+
+// The gacha's draw effect, as its bundle holds it.
+struct GachaEffectAsset {
+  std::unique_ptr<Node> effect;  // null when the bundle lacks it
+  // For the frame at the end of a reveal, after what it revealed.
+  Sprite end_monster;
+  Sprite end_item;
+};
 
 // Downloads the master data and the bundles at start-up, and loads bundles from the disk after it.
 //
@@ -114,9 +124,9 @@ class AssetBundleManager : public LocalMonoManager<AssetBundleManager>, public A
   Task LoadFurnitureResouce();
   const AssetCache& FurnitureAssetCache() const { return furnitureAssetCache_; }
 
-  // The receiver gets a new node that plays the effect, or null when the bundle lacks it. Without
-  // the bundle it is not called.
-  Task LoadGachaEffect(Callback<void(std::unique_ptr<Node>)> receiver);
+  // The receiver gets a new node that plays the effect, with its sprites. Without the bundle it is
+  // not called.
+  Task LoadGachaEffect(Callback<void(GachaEffectAsset)> receiver);
   Task LoadHelpSceneAsset();
   BundlePtr GetHelpAsset() const { return helpAssetCache_.Get(AssetBundleKeyHelp); }
 

@@ -193,16 +193,17 @@ Task AssetBundleManager::LoadFurnitureResouce() {
   return ListLoadAssetBundleCache(AssetBundleKeyFurniture, &furnitureAssetCache_, numbers);
 }
 
-Task AssetBundleManager::LoadGachaEffect(Callback<void(std::unique_ptr<Node>)> receiver) {
+Task AssetBundleManager::LoadGachaEffect(Callback<void(GachaEffectAsset)> receiver) {
   const BundlePtr bundle = co_await ReadBundle(AssetBundleKeyGachaEffect);
   if (!bundle) co_return;
-  std::unique_ptr<Node> effect;
-  const auto asset = bundle->Load<AnimationAsset>("GachaEffect");
+  GachaEffectAsset loaded{.end_monster = bundle->Load<Sprite>(AssetNameGachaEndMonster),
+                          .end_item = bundle->Load<Sprite>(AssetNameGachaEndItem)};
+  const auto asset = bundle->Load<AnimationAsset>(AssetNameGachaEffect);
   if (asset && !asset->timelines.empty()) {
-    effect = std::make_unique<Node>(asset->name);
-    BindAnimation(*effect, *bundle, asset, asset->timelines.front().id);
+    loaded.effect = std::make_unique<Node>(asset->name);
+    BindAnimation(*loaded.effect, *bundle, asset, asset->timelines.front().id);
   }
-  receiver(std::move(effect));
+  receiver(std::move(loaded));
 }
 
 Task AssetBundleManager::LoadHelpSceneAsset() {

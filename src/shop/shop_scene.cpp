@@ -75,9 +75,23 @@ void ShopScene::ViewGachaMode() {
   leftButtonFrame_->SetActive(true);
 }
 
+void ShopScene::OutOrnament() {
+  ornament_->SetActive(false);
+  rightButtonFrame_->SetActive(false);
+  leftButtonFrame_->SetActive(false);
+}
+
+void ShopScene::InOrnament() {
+  ornament_->SetActive(true);
+  rightButtonFrame_->SetActive(true);
+  leftButtonFrame_->SetActive(true);
+}
+
+// The way out stays, also when the gacha is left in the middle of a draw.
 void ShopScene::OnClick_ReturmHome() {
   ornament_->SetActive(false);
   leftButtonFrame_->SetActive(false);
+  rightButtonFrame_->SetActive(true);
   ShowHome();
   shopMode_->node().SetActive(false);
   gachaMode_->RemoveView();

@@ -39,6 +39,9 @@ class ShopScene : public Component {
   void ShowHome();
   // The gacha stands: the way back to the home view.
   void ViewGachaMode();
+  // The frame and the buttons round the gacha, off while its draw plays.
+  void OutOrnament();
+  void InOrnament();
 
   Ref<Node> bgImage_;
   Ref<Node> ornament_;

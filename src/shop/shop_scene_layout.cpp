@@ -31,8 +31,12 @@ Widget ShopScene::Layout() {
       Make<ShopBuyingAndSelling>(Bind(this, &Self::OnClick_OpenProductPanel))
           .Fill()
           .Into(FIELD(shopMode_)),
-      Make<ShopGacha>(Bind(this, &Self::OnClick_ReturmHome),
-                      Bind(this, &Self::OnClick_OpenProductPanel), Bind(this, &Self::ViewGachaMode))
+      Make<ShopGacha>(
+          ShopGacha::Shell{.OnClick_ReturmHome = Bind(this, &Self::OnClick_ReturmHome),
+                           .OnClick_OpenProductPanel = Bind(this, &Self::OnClick_OpenProductPanel),
+                           .ViewGachaMode = Bind(this, &Self::ViewGachaMode),
+                           .OutOrnament = Bind(this, &Self::OutOrnament),
+                           .InOrnament = Bind(this, &Self::InOrnament)})
           .Fill()
           .Into(FIELD(gachaMode_)),
       std::move(title), std::move(exit),

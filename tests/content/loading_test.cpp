@@ -133,7 +133,7 @@ TEST_F(LoadingTest, TheGachaEffectIsHandedOverOnlyWithItsBundle) {
   std::vector<std::unique_ptr<Node>> received;
   const auto load = [&] {
     Await(bundles_->LoadGachaEffect(
-        Unowned([&](std::unique_ptr<Node> effect) { received.push_back(std::move(effect)); })));
+        Unowned([&](GachaEffectAsset asset) { received.push_back(std::move(asset.effect)); })));
   };
   // The sample content has the bundle; a server may offer none.
   BootContent();

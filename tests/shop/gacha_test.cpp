@@ -6,6 +6,8 @@
 #include "data/dovra_data_manager.h"
 #include "data/receipt_data_manager.h"
 #include "data/requests/gacha_data_manager.h"
+#include "engine/scheduler.h"
+#include "shop/gacha/gacha_effect_controller.h"
 #include "shop/gacha/gacha_panels.h"
 #include "shop/gacha/gacha_rules.h"
 #include "shop/gacha/shop_gacha.h"
@@ -107,17 +109,23 @@ class ShopGachaTest : public GameTest {
   }
 };
 
-// A play whose reply lists no gacha ends with the list built anew, without the played one, even
-// though no reveal plays; the results are listed until the panel closes.
+// The one-time gacha draws five. The player closes the first and skips all at the second: the draw
+// ends there, all five are listed, and only then is the list of gachas built anew, without the
+// played one.
 TEST_F(ShopGachaTest, AOneTimeGachaIsGoneOnceItsResultsAreListed) {
   Enter();
   ASSERT_TRUE(Lists(6));
   Play(
       "tap-until @nextArrowButton 特別召喚\n run 0.5\n tap @secondPlayButtun\n tap @dialogOk\n"
-      "wait 召喚結果");
+      "tap @closeEffectButton\n wait スキップ");
+  EXPECT_TRUE(Lists(6));
+  Play("tap @skipAllButton\n wait 召喚結果");
   EXPECT_FALSE(Lists(6));
   EXPECT_EQ(Gacha().currentGachaIndex(), 0);
   EXPECT_EQ(GachaDataManager::instance()->GachaResultList().size(), 5u);
+  // The third is not revealed behind the list.
+  Run(5);
+  EXPECT_FALSE(CanTap("@skipButton"));
   Play("tap @closeGachaResult\n gone 召喚結果");
   EXPECT_TRUE(GachaDataManager::instance()->GachaResultList().empty());
   EXPECT_TRUE(Shows("VEL召喚"));
@@ -160,6 +168,25 @@ TEST_F(ShopGachaTest, LeavingWhileAPlayIsOutOpensNoListOverTheShop) {
   world().Find<ShopScene>()->OnClick_ReturmHome();
   Play("run 2\n tap @gachaButton\n wait VEL召喚\n run 0.6");
   EXPECT_FALSE(Shows("排出率"));
+}
+
+// Taken back to the shop's home in the middle of a reveal, the gacha opens again without it;
+// leaving the shop in the middle of one ends it with the shop.
+TEST_F(ShopGachaTest, LeavingDuringARevealEndsTheDraw) {
+  const size_t tasks_at_home = world().scheduler().size();
+  Enter();
+  Play("tap @onePlayButtun\n tap @dialogOk\n wait スキップ");
+  world().Find<ShopScene>()->OnClick_ReturmHome();
+  Play("run 5\n tap @gachaButton\n wait VEL召喚\n run 4");
+  EXPECT_FALSE(Shows("スキップ"));
+  EXPECT_FALSE(Shows("召喚結果"));
+  EXPECT_EQ(Gacha().gachaEffect()->depth(), GachaEffectController::kDepthBehind);
+
+  Play("tap @onePlayButtun\n tap @dialogOk\n wait スキップ");
+  SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameMain);
+  Play("screen MainScene\n run 5");
+  EXPECT_FALSE(world().Find<GachaEffectController>());
+  EXPECT_EQ(world().scheduler().size(), tasks_at_home);
 }
 
 }  // namespace

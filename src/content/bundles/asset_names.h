@@ -43,6 +43,9 @@ struct AssetNames {
   static constexpr char AssetNameBustupImage[] = "bustup";
   static constexpr char AssetNamePreviewImage[] = "preview";
   static constexpr char AssetNameGachaCardTexture[] = "gacha";
+  static constexpr char AssetNameGachaEffect[] = "GachaEffect";
+  static constexpr char AssetNameGachaEndMonster[] = "end_monster";
+  static constexpr char AssetNameGachaEndItem[] = "end_item";
 
   static constexpr char CacheKeyVisualNovelBGImage[] = "vnbg{0}";
   static constexpr char CacheKeyGachaImage[] = "gacha{0}";

@@ -1,17 +1,24 @@
 #include "shop/gacha/shop_gacha.h"
 
+#include "content/asset_bundle_manager.h"
+#include "content/cache_manager.h"
 #include "content/master/master_data.h"
 #include "core/dialog/ask.h"
 #include "data/dovra_data_manager.h"
 #include "data/receipt_data_manager.h"
+#include "engine/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "net/response/gacha.h"
 #include "platform/format.h"
+#include "shop/gacha/gacha_effect_controller.h"
 #include "shop/gacha/gacha_panels.h"
 #include "shop/gacha/gacha_rules.h"
 #include "shop/gacha/gacha_views.h"
+#include "util/easy_cacher.h"
+#include "util/random_manager.h"
 #include "util/simple_buttons.h"
 
 namespace dovra {
@@ -19,7 +26,11 @@ namespace {
 
 using ConstSetting::GachaPlayType;
 
+using ConstSetting::GachaLineUpType;
+
 GachaDataManager& Gachas() { return *GachaDataManager::instance(); }
+AssetBundleManager& Bundles() { return *AssetBundleManager::instance(); }
+CacheManager& Cache() { return *CacheManager::instance(); }
 
 // The banner's second line: how many draws each play gives.
 std::string PlayNote(const trn::GachaData& gacha) {
@@ -46,26 +57,49 @@ void ShopGacha::SetView() {
 }
 
 Task ShopGacha::Open() {
-  const Reply reply =
-      co_await Request([](ViewStep step) { return Gachas().Send_GachaGetData(0, step); });
-  if (!reply) co_return leave_();
-  shown_();
+  Reply reply = co_await Request([](ViewStep step) { return Gachas().Send_GachaGetData(0, step); });
+  if (!reply) co_return shell_.OnClick_ReturmHome();
+  shell_.ViewGachaMode();
   shown_flag_ = true;
   gachaBaseFrame_->SetActive(true);
   canvasGroup_->SetInteractable(true);
   using namespace Tweener;
   fade_.Play(Serial(Prop(gachaBaseFrame_).TwAlpha(0),
                     Tween(gachaBaseFrame_, 0.5f, Ease::CubicEaseOut).TwAlpha(1)));
+
+  const auto data =
+      reply.response ? reply.response->GetResObject<response::GachaGetData>() : nullptr;
+  const TaskHandle banners = StartTask(Bundles().LoadAndCacheGachaImageAsset(
+      ezCacher_, data && data->gacha_data ? *data->gacha_data : Records<trn::GachaData>()));
+  if (!gachaEffect_) co_await Bundles().LoadGachaEffect(Bind(this, &ShopGacha::SetEffect));
+  co_await banners;
+  gachaEffectTransform_->SetActive(true);
   InitGachaList(GachaMode::All);
+}
+
+// The effect is kept for every later visit of the gacha while the shop lasts.
+void ShopGacha::SetEffect(GachaEffectAsset loaded) {
+  if (!loaded.effect) return;
+  Node& effect = gachaEffectTransform_->AddChild(std::move(loaded.effect));
+  effect.Stretch();
+  gachaEffect_ = GachaEffectController::Attach(effect, std::move(loaded.end_monster),
+                                               std::move(loaded.end_item));
 }
 
 void ShopGacha::RemoveView() {
   opening_.Stop();
   sliding_.Stop();
   shown_flag_ = false;
+  // Left during a draw: what it gave is the player's, and the effect waits for the next one.
+  if (drawing_.running()) {
+    drawing_.Stop();
+    gachaEffect_->EndEffect(true);
+  }
   bunnerStrip_->SetAnchoredPosition({0, 0});
+  canvasGroup_->node().SetActive(true);
   canvasGroup_->SetInteractable(true);
   gachaBaseFrame_->SetActive(false);
+  gachaEffectTransform_->SetActive(false);
   ResetView();
 }
 
@@ -133,6 +167,12 @@ void ShopGacha::SetGachaInfo() {
 
 void ShopGacha::ShowBanner(Banner& banner, const trn::GachaData* gacha) {
   banner.root->SetActive(gacha != nullptr);
+  const Sprite picture = gacha ? ezCacher_->GetCacheSprite(Format(AssetNames::CacheKeyGachaImage,
+                                                                  gacha->mst_gacha_group_id))
+                               : Sprite();
+  banner.picture->SetSprite(picture);
+  banner.picture->SetColor(picture ? kWhite : kClear);
+  banner.icon->SetActive(!picture);
   banner.title->SetText(gacha ? GachaTitle(*gacha) : "");
   banner.note->SetText(gacha ? PlayNote(*gacha) : "");
 }
@@ -191,7 +231,7 @@ Task ShopGacha::PlayGacha(trn::GachaPlayData play) {
     if (play.type == GachaPlayType::Item) {
       co_return co_await TellError(Format("{0}が足りません。", ticket_name));
     }
-    if (co_await AskOkNg("VELが足りません。\n\n購入しますか？")) openCharge_();
+    if (co_await AskOkNg("VELが足りません。\n\n購入しますか？")) shell_.OnClick_OpenProductPanel();
     co_return;
   }
   if (!co_await AskOkNg(PlayConfirmation(play, money, tickets, ticket_name))) co_return;
@@ -199,25 +239,80 @@ Task ShopGacha::PlayGacha(trn::GachaPlayData play) {
   canvasGroup_->SetInteractable(false);
   const Reply reply = co_await Request(
       [group, play](ViewStep step) { return Gachas().Send_GachaPlay(group, play, step); });
-  canvasGroup_->SetInteractable(true);
-  if (!reply) co_return;
+  if (!reply) co_return canvasGroup_->SetInteractable(true);
   // Left for the shop's home while the play was out: what it gave is the player's already, and
   // its list is not opened over another screen.
   if (!shown_flag_) co_return Gachas().GachaResultList().clear();
-  ResultGachaPlay(reply);
+  // On the gacha itself, so that leaving it ends the draw.
+  drawing_ = StartTask(ResultGachaPlay(reply));
 }
 
-// The draw has no reveal to play yet, so the results are listed at once. Whether the played
-// gacha is over is noted before that end, which rebuilds the list by it.
-void ShopGacha::ResultGachaPlay(const Reply& reply) {
-  auto response = reply.response;
-  const auto play = response ? response->GetResObject<response::GachaPlay>() : nullptr;
+// Each result in turn on the effect, with a reveal as grand as chance makes it for its rarity;
+// then all of them in the list.
+Task ShopGacha::ResultGachaPlay(Reply reply) {
+  // Noted first, since even a draw without its reveal ends by it.
+  const auto play = reply.response ? reply.response->GetResObject<response::GachaPlay>() : nullptr;
   reViewFlg_ = !play || !play->gacha_data || play->gacha_data->empty();
-  GachaEnd();
+  if (!gachaEffect_) co_return GachaEnd(true);
+
+  using namespace Tweener;
+  co_await TweenExec(Tween(gachaBaseFrame_, 0.2f, Ease::CubicEaseOut).TwAlpha(0));
+  shell_.OutOrnament();
+  canvasGroup_->node().SetActive(false);
+  gachaEffectTransform_->SetActive(true);
+
+  const std::vector<GachaResultData> rows = Gachas().GachaResultList();
+  for (const GachaResultData& row : rows) {
+    const GachaEffectTier tier =
+        EffectTier(row.rarity, [] { return RandomManager::GetRandom(0, 10000); });
+    endFlg_ = false;
+    const bool monster =
+        row.type != GachaLineUpType::FurnitureItem && row.type != GachaLineUpType::StackItem;
+    const Sprite texture = co_await ResultPicture(row);
+    loopFlg_ = true;
+    gachaEffect_->StartGachaEffect(monster, monster, tier == GachaEffectTier::SilverToGolde,
+                                   row.rarity, texture, Bind(this, &ShopGacha::GachaEnd));
+    while (loopFlg_) {
+      if (endFlg_) co_return;
+      co_await NextFrame();
+    }
+    co_await NextFrame();
+  }
+  GachaEnd(true);
 }
 
-void ShopGacha::GachaEnd() {
+// A furniture or stack item's icon, or the monster's picture for the gacha; none when missing.
+TaskOf<Sprite> ShopGacha::ResultPicture(GachaResultData row) {
+  switch (row.type) {
+    case GachaLineUpType::FurnitureItem:
+      co_await Cache().CacheIconFurniture({row.icon_id});
+      co_return Cache().GetIconFurniture(row.icon_id);
+    case GachaLineUpType::StackItem:
+      co_await Cache().CacheIconStackItem({row.icon_id});
+      co_return Cache().GetIconStackItem(row.icon_id);
+    default: {
+      co_await Bundles().LoadMonsterImage({row.icon_id});
+      Sprite picture = AssetBundleManager::LoadAsset<Sprite>(Bundles().GetMonsterImage(row.icon_id),
+                                                             AssetNames::AssetNameGachaCardTexture);
+      // The bundle goes; the picture taken from it stays.
+      Bundles().UnloadMonsterImageAsset();
+      co_return picture;
+    }
+  }
+}
+
+void ShopGacha::GachaEnd(bool end_flg) {
+  if (!end_flg) {
+    loopFlg_ = false;
+    return;
+  }
+  endFlg_ = true;
+  if (!shown_flag_) return Gachas().GachaResultList().clear();
+  canvasGroup_->node().SetActive(true);
   canvasGroup_->SetInteractable(true);
+  using namespace Tweener;
+  fade_.Play(Tween(gachaBaseFrame_, 0.2f, Ease::CubicEaseOut).TwAlpha(1));
+  shell_.InOrnament();
   if (reViewFlg_) {
     InitGachaList(currentMode_);
   } else {

@@ -5,12 +5,16 @@
 #include "data/requests/gacha_data_manager.h"
 #include "data/requests/request.h"
 #include "engine/component.h"
+#include "engine/draw/sprite.h"
 #include "engine/task.h"
 #include "util/tweener.h"
 
 namespace dovra {
 
+class EasyCacher;
+struct GachaEffectAsset;
 class GachaContinuousResultPanel;
+class GachaEffectController;
 class GachaLineUpPanel;
 class GachaMoneyFrame;
 class GachaStartButton;
@@ -24,17 +28,23 @@ class Text;
 
 // The shop's gacha: the gachas on offer, one at a time among three banners and filtered by three
 // categories; for the one in the middle its play buttons, end, line-up and a box's stock. A play
-// is one call, whose results are then listed.
+// is one call, whose results are revealed one by one on the draw effect and then listed.
 class ShopGacha : public Component {
  public:
   using GachaMode = GachaDataManager::GachaMode;
   static constexpr float MoveSec = 0.3f;
   static constexpr float BunnerImageWidth = 430;
 
-  // `leave` goes back to the shop's home, `open_charge` to the VEL charge; `shown` tells the
-  // shop that the gacha stands.
-  ShopGacha(Action leave, Action open_charge, Action shown)
-      : leave_(std::move(leave)), openCharge_(std::move(open_charge)), shown_(std::move(shown)) {}
+  // What the gacha asks of the shop around it.
+  struct Shell {
+    Action OnClick_ReturmHome;        // back to the shop's home
+    Action OnClick_OpenProductPanel;  // the VEL charge
+    Action ViewGachaMode;             // the gacha stands
+    Action OutOrnament;               // the shop's frame and buttons, off during a draw
+    Action InOrnament;
+  };
+
+  explicit ShopGacha(Shell shell) : shell_(std::move(shell)) {}
   Widget Layout();
 
   // Asks for the gachas and shows them.
@@ -49,13 +59,20 @@ class ShopGacha : public Component {
   void OnClick_RefillGacha();
   // After a purchase of VEL.
   void SetMoneyModeButton();
+  // The effect's word on the result shown: false when the player closed it, true when the draw
+  // is over.
+  void GachaEnd(bool end_flg);
 
   const Records<trn::GachaData>& gachaDataList() const { return gachaDataList_; }
   int currentGachaIndex() const { return currentGachaIndex_; }
+  // Null until the effect has been loaded; without it a draw lists its results at once.
+  Ref<GachaEffectController> gachaEffect() const { return gachaEffect_; }
 
  private:
   struct Banner {
     Ref<Node> root;
+    Ref<ui::Image> picture;
+    Ref<Node> icon;  // stands in for a picture that did not come
     Ref<ui::Text> title;
     Ref<ui::Text> note;
   };
@@ -67,19 +84,21 @@ class ShopGacha : public Component {
   void SetGachaInfo();
   void ShowBanner(Banner& banner, const trn::GachaData* gacha);
   Task Slide(int step);
+  void SetEffect(GachaEffectAsset loaded);
   Task PlayGacha(trn::GachaPlayData play);
-  void ResultGachaPlay(const Reply& reply);
-  void GachaEnd();
+  Task ResultGachaPlay(Reply reply);
+  TaskOf<Sprite> ResultPicture(GachaResultData row);
   Task ShowLineUp(int mst_gacha_group_id);
   Task Refill(int mst_gacha_group_id);
   const trn::GachaData* CurrentGacha() const;
   int GetGachaNextIndex() const;
   int GetGachaPrevIndex() const;
 
-  Action leave_;
-  Action openCharge_;
-  Action shown_;
+  Shell shell_;
+  Ref<EasyCacher> ezCacher_;
   Ref<ui::Group> canvasGroup_;
+  Ref<Node> gachaEffectTransform_;
+  Ref<GachaEffectController> gachaEffect_;
   Ref<Node> gachaBaseFrame_;
   std::array<Ref<SimpleSelectedButton>, 3> categoryButtons_;
   std::array<Banner, 3> bunnerImages_;
@@ -102,9 +121,13 @@ class ShopGacha : public Component {
   GachaMode currentMode_ = GachaMode::All;
   // Set when a play's reply lists no gacha: the played one is over, so the list is built anew.
   bool reViewFlg_ = false;
+  // While a result is on the effect, and once the player has ended the draw.
+  bool loopFlg_ = false;
+  bool endFlg_ = false;
   bool shown_flag_ = false;
   TaskHandle opening_;
   TaskHandle sliding_;
+  TaskHandle drawing_;
   Tweener::Slot fade_;
 };
 

@@ -1,8 +1,10 @@
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "shop/gacha/gacha_panels.h"
 #include "shop/gacha/gacha_views.h"
 #include "shop/gacha/shop_gacha.h"
 #include "skin/kit.h"
+#include "util/easy_cacher.h"
 #include "util/simple_buttons.h"
 
 namespace dovra {
@@ -33,17 +35,20 @@ Widget ShopGacha::Layout() {
   std::vector<Widget> banners;
   for (int i = 0; i < 3; ++i) {
     Banner& banner = bunnerImages_[i];
-    // The plate lies on a ground of its own, so that the shop does not show through.
-    banners.push_back(
-        Area(Wash(kNight).Fill({6, 6, 6, 6}),
-             Plate(Column(Icon("gacha", 104), Label("", kBanner, Align::Center).Into(banner.title),
-                          Label("", kGoldSmall, Align::Center).Into(banner.note))
-                       .Spacing(10)
-                       .Across(Placing::Center))
-                 .Fill())
-            .Size(400, 290)
-            .At(kCenter, BunnerImageWidth * static_cast<float>(i - 1), 0)
-            .Into(banner.root, i == 1 ? "gachaBanner" : ""));
+    // The picture covers a ground of its own, so that the shop does not show through where it
+    // has not come; the gacha's name stands on a plate over its foot.
+    banners.push_back(Area(Wash(kNight).Fill({6, 6, 6, 6}),
+                           Icon("gacha", 104).At(kTop, 0, -40).Into(banner.icon),
+                           Picture(400, 290).Fill().Into(banner.picture),
+                           Plate(Column(Label("", kBanner, Align::Center).Into(banner.title),
+                                        Label("", kGoldSmall, Align::Center).Into(banner.note))
+                                     .Spacing(0)
+                                     .Across(Placing::Center))
+                               .At(kBottom, 0, 12)
+                               .FillWidth(18))
+                          .Size(400, 290)
+                          .At(kCenter, BunnerImageWidth * static_cast<float>(i - 1), 0)
+                          .Into(banner.root, i == 1 ? "gachaBanner" : ""));
   }
   Widget carousel = Area(Area(std::move(banners[0]), std::move(banners[1]), std::move(banners[2]))
                              .Fill()
@@ -74,7 +79,8 @@ Widget ShopGacha::Layout() {
           .Spacing(8);
   Widget info =
       Panel(Column(Label("所持金", kHeading), Make<GachaMoneyFrame>().Into(FIELD(gachaMoneyFrame_)),
-                   Button("VELをチャージ", openCharge_).Named("chargeButton"), Rule(),
+                   Button("VELをチャージ", shell_.OnClick_OpenProductPanel).Named("chargeButton"),
+                   Rule(),
                    Row(Label("期限", kCaption),
                        Paragraph("", kSmallStrong, Align::End).Grow().Into(FIELD(limitText_)))
                        .Spacing(8),
@@ -85,12 +91,18 @@ Widget ShopGacha::Layout() {
           .Size(392, 548)
           .At(kBottomRight, -14, 12);
 
-  return Area(Area(std::move(browse), std::move(info)).Fill().Into(FIELD(gachaBaseFrame_)),
-              Make<GachaLineUpPanel>().Into(FIELD(gachaLineUpPanel_)),
-              Make<GachaContinuousResultPanel>().Into(FIELD(gachaContinuousResultPanel_)))
+  // The draw effect lies behind the screen, which it hides while it plays; it is not in the
+  // screen's group, which is off meanwhile.
+  return Area(Area().Fill().Into(FIELD(gachaEffectTransform_)),
+              Area(Area(std::move(browse), std::move(info)).Fill().Into(FIELD(gachaBaseFrame_)),
+                   Make<GachaLineUpPanel>().Into(FIELD(gachaLineUpPanel_)),
+                   Make<GachaContinuousResultPanel>().Into(FIELD(gachaContinuousResultPanel_)))
+                  .Fill()
+                  .With<ui::Group>()
+                  .Into(FIELD(canvasGroup_)))
       .Fill()
-      .With<ui::Group>()
-      .Into(FIELD(canvasGroup_));
+      .With<EasyCacher>()
+      .Into(ezCacher_);
 }
 
 }  // namespace dovra
