@@ -77,12 +77,14 @@ void ShopScene::ViewGachaMode() {
 
 void ShopScene::OutOrnament() {
   ornament_->SetActive(false);
+  titleRibbon_->SetActive(false);
   rightButtonFrame_->SetActive(false);
   leftButtonFrame_->SetActive(false);
 }
 
 void ShopScene::InOrnament() {
   ornament_->SetActive(true);
+  titleRibbon_->SetActive(true);
   rightButtonFrame_->SetActive(true);
   leftButtonFrame_->SetActive(true);
 }
@@ -92,6 +94,7 @@ void ShopScene::OnClick_ReturmHome() {
   ornament_->SetActive(false);
   leftButtonFrame_->SetActive(false);
   rightButtonFrame_->SetActive(true);
+  titleRibbon_->SetActive(true);
   ShowHome();
   shopMode_->node().SetActive(false);
   gachaMode_->RemoveView();

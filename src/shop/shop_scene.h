@@ -47,6 +47,7 @@ class ShopScene : public Component {
   Ref<Node> ornament_;
   Ref<Node> rightButtonFrame_;
   Ref<Node> leftButtonFrame_;
+  Ref<Node> titleRibbon_;  // goes with the frame while a draw is revealed
   Ref<ShopHome> homeMode_;
   Ref<ShopBuyingAndSelling> shopMode_;
   Ref<ShopGacha> gachaMode_;

@@ -15,7 +15,7 @@ Widget ShopScene::Layout() {
   Widget title = Row(Row(MenuButton("back", "もどる", Bind(this, &Self::OnClick_ReturmHome))
                              .Named("backShopButton"))
                          .Into(FIELD(leftButtonFrame_)),
-                     Ribbon("魔界ショップ").Width(320))
+                     Ribbon("魔界ショップ").Width(320).Into(FIELD(titleRibbon_)))
                      .At(kTopLeft, 18, -10);
   Widget exit =
       Row(MenuButton("home", "ホーム", Bind(this, &Self::OnClick_ExitShop)).Named("backHomeButton"))

@@ -119,7 +119,9 @@ TEST_F(ShopGachaTest, AOneTimeGachaIsGoneOnceItsResultsAreListed) {
       "tap-until @nextArrowButton 特別召喚\n run 0.5\n tap @secondPlayButtun\n tap @dialogOk\n"
       "tap @closeEffectButton\n wait スキップ");
   EXPECT_TRUE(Lists(6));
+  EXPECT_FALSE(Shows("魔界ショップ")) << "the shop's frame is out during the reveal";
   Play("tap @skipAllButton\n wait 召喚結果");
+  EXPECT_TRUE(Shows("魔界ショップ"));
   EXPECT_FALSE(Lists(6));
   EXPECT_EQ(Gacha().currentGachaIndex(), 0);
   EXPECT_EQ(GachaDataManager::instance()->GachaResultList().size(), 5u);
@@ -177,6 +179,7 @@ TEST_F(ShopGachaTest, LeavingDuringARevealEndsTheDraw) {
   Enter();
   Play("tap @onePlayButtun\n tap @dialogOk\n wait スキップ");
   world().Find<ShopScene>()->OnClick_ReturmHome();
+  EXPECT_TRUE(Shows("魔界ショップ"));
   Play("run 5\n tap @gachaButton\n wait VEL召喚\n run 4");
   EXPECT_FALSE(Shows("スキップ"));
   EXPECT_FALSE(Shows("召喚結果"));
