@@ -162,8 +162,9 @@ TEST_F(RevealTest, ATriggerTakesTheFirstTransitionWhoseConditionsHold) {
         << test.egg << ' ' << test.rarity << ' ' << test.triggers.size();
   }
   EXPECT_GT(animator_.normalized_time(), 0);
-  animator_.SetTrigger("Wait");
+  EXPECT_TRUE(animator_.SetTrigger("Wait"));
   EXPECT_EQ(animator_.normalized_time(), 0) << "the sequence playing starts again";
+  EXPECT_FALSE(animator_.SetTrigger("Skip")) << "none leaves the wait on it";
 }
 
 TEST_F(RevealTest, APartShowsAPictureFittedIntoItsSlotUntilRebound) {

@@ -131,5 +131,19 @@ TEST_F(GachaEffectControllerTest, AQuickCloseBringsTheNextSkipFrameEarly) {
   EXPECT_TRUE(Offers("skipButton"));
 }
 
+// An effect that cannot reveal, such as a download without its sequences: the skip does nothing
+// there, so the frame stays and skipping all ends the draw.
+TEST_F(GachaEffectControllerTest, ASkipThatTheRevealCannotTakeKeepsTheWayOut) {
+  animator_->SetTimeline(
+      AnimationAsset::Decode("GachaEffect", R"({"timelines": [{"id": 1, "linkage": "GachaEffect",
+        "parts": [{"name": "card", "sprite": "slot"}], "sequences": [{"name": "still", "frames": 1}]}]})"),
+      1, [](const std::string& name) { return Svg(name); });
+  Start(true);
+  Tap("@skipButton");
+  EXPECT_TRUE(Offers("skipAllButton"));
+  Tap("@skipAllButton");
+  EXPECT_EQ(ends_, std::vector<bool>{true});
+}
+
 }  // namespace
 }  // namespace dovra

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <filesystem>
 
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/receipt_data_manager.h"
 #include "data/requests/gacha_data_manager.h"
 #include "engine/scheduler.h"
+#include "platform/crypto.h"
+#include "platform/device.h"
+#include "platform/files.h"
 #include "shop/gacha/gacha_effect_controller.h"
 #include "shop/gacha/gacha_panels.h"
 #include "shop/gacha/gacha_rules.h"
@@ -131,6 +135,30 @@ TEST_F(ShopGachaTest, AOneTimeGachaIsGoneOnceItsResultsAreListed) {
   Play("tap @closeGachaResult\n gone 召喚結果");
   EXPECT_TRUE(GachaDataManager::instance()->GachaResultList().empty());
   EXPECT_TRUE(Shows("VEL召喚"));
+}
+
+// A damaged effect that cannot be fetched again: the draw lists its results at once, and a one-time
+// gacha that it used up is gone from the list all the same.
+TEST_F(ShopGachaTest, WithoutTheEffectADrawIsListedAtOnceAndAUsedUpGachaGoes) {
+  // Stored under a digest of its name.
+  const std::string stored = platform::ToHex(platform::Sha256("gachaeffect").substr(0, 16));
+  int damaged = 0;
+  for (const auto& file :
+       std::filesystem::directory_iterator(platform::device().data_dir() + "/bundles")) {
+    if (!file.path().filename().string().starts_with(stored)) continue;
+    platform::WriteFile(file.path().string(), "noise");
+    ++damaged;
+  }
+  ASSERT_EQ(damaged, 1);
+  Play("fail-download gachaeffect missing 3");
+  Enter();
+  ASSERT_FALSE(Gacha().gachaEffect());
+  Play(
+      "tap-until @nextArrowButton 特別召喚\n run 0.5\n tap @secondPlayButtun\n tap @dialogOk\n"
+      "wait 召喚結果");
+  EXPECT_FALSE(Lists(6));
+  EXPECT_EQ(GachaDataManager::instance()->GachaResultList().size(), 5u);
+  EXPECT_FALSE(CanTap("@skipButton"));
 }
 
 // A charge tells the gacha even when it is hidden or has nothing to show: only the money follows.

@@ -115,8 +115,8 @@ int Animator::GetInteger(std::string_view name) const {
   return found == parameters_.end() ? 0 : found->second;
 }
 
-void Animator::SetTrigger(std::string_view name) {
-  if (!sequence_) return;
+bool Animator::SetTrigger(std::string_view name) {
+  if (!sequence_) return false;
   for (const AnimationAsset::Transition& transition : timeline_->transitions) {
     if (transition.trigger != name || !transition.Leaves(sequence_->name)) continue;
     const bool holds = std::ranges::all_of(transition.when, [&](const auto& condition) {
@@ -125,8 +125,9 @@ void Animator::SetTrigger(std::string_view name) {
     });
     if (!holds) continue;
     Begin(timeline_->FindSequence(transition.to));
-    return;
+    return true;
   }
+  return false;
 }
 
 void Animator::SetPartSprite(std::string_view part, Sprite sprite) {

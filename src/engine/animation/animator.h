@@ -42,8 +42,9 @@ class Animator : public ui::Graphic {
   int GetInteger(std::string_view name) const;
   // Takes the first transition, in the timeline's order, that leaves the sequence playing on this
   // trigger and whose conditions hold: its sequence starts from its first frame, also when it is
-  // the one playing. A trigger that none takes is dropped, never kept for later.
-  void SetTrigger(std::string_view name);
+  // the one playing. A trigger that none takes is dropped, never kept for later; then it gives
+  // false.
+  bool SetTrigger(std::string_view name);
 
   // The part shows `sprite` in place of its own, fitted inside its own sprite's rectangle and
   // centred on it; an empty one leaves it blank. Kept until it is set again or a timeline is bound.

@@ -68,9 +68,10 @@ void GachaEffectController::ViewSkip() {
   skipFrame_->SetActive(true);
 }
 
+// A skip that the reveal does not take keeps the frame, and with it the way to skip all: a reveal
+// that cannot end must not hold the player.
 void GachaEffectController::OnClick_Skip() {
-  if (mainAnimator_) mainAnimator_->SetTrigger("Skip");
-  skipFrame_->SetActive(false);
+  if (mainAnimator_ && mainAnimator_->SetTrigger("Skip")) skipFrame_->SetActive(false);
 }
 
 void GachaEffectController::OnFrameEvent(const std::vector<std::string>& texts, Animator&) {
