@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "activities/workshop/recipe_select_panel.h"
+#include "core/scene_load_manager.h"
+#include "core/web_view_manager.h"
 #include "data/receipt_data_manager.h"
 #include "drive/session.h"
 #include "drive/sight.h"
@@ -15,6 +19,7 @@
 #include "engine/type_name.h"
 #include "engine/view.h"
 #include "engine/world.h"
+#include "panels/item/generic_item_panel.h"
 #include "panels/side_panel_base.h"
 #include "panels/sub_panel_base.h"
 #include "room/furniture/furniture_object.h"
@@ -98,6 +103,11 @@ const std::vector<std::string> kPaths = {"/main/login",
                                          "/chat/get",
                                          "/chat/write",
                                          "/collection/monster_getdata",
+                                         "/diary/get_data",
+                                         "/gacha/get_data",
+                                         "/gacha/play",
+                                         "/gacha/get_line_up",
+                                         "/gacha/box_supplementation",
                                          "/receipt/verify_android"};
 // Not silence, which costs real seconds.
 const std::vector<Fault> kFaults = {
@@ -158,6 +168,18 @@ std::vector<Vec2> OnPieceBeingEdited() {
   return points;
 }
 
+// Where the tutorial's marker of that name is shown: on the control that holds it.
+std::optional<Vec2> Marked(const std::string& marker) {
+  for (const auto& scene : world().scenes()) {
+    const Ref<Node> node = scene->Find(marker);
+    const Ref<Node> target = node ? node->parent() : nullptr;
+    if (target && node->active_in_hierarchy()) {
+      return CanvasTransform(*target).Apply(target->rect().center());
+    }
+  }
+  return std::nullopt;
+}
+
 class RandomPlayer {
  public:
   explicit RandomPlayer(Session& session)
@@ -171,7 +193,9 @@ class RandomPlayer {
     SetNetwork(Chance(3) ? Reachability::kNone : Reachability::kLocalNetwork);
 
     const int dice = random_.Range(0, 100);
-    if (world().input().focus() && Chance(70)) {
+    if (FollowTheHand()) {
+      // Done as shown.
+    } else if (world().input().focus() && Chance(70)) {
       session_.Type(Pick(kWords));
     } else if (dice < 65) {
       TapOneOf(PressableControls());
@@ -190,26 +214,52 @@ class RandomPlayer {
     // Often too short for an animation or a reply to end.
     session_.Step(Chance(40) ? random_.Range(0, 3) : random_.Range(3, 25));
     world().Draw(draw_list_, 1);
-    for (const auto& scene : world().scenes()) {
-      screens_.insert(scene->name());
-      FindOpenPanels(*scene);
+    NoteScreens();
+  }
+
+  // A new player does what the tutorial's hand shows, often enough to get through the tutorial
+  // now and then: taps what it points at, or carries the piece that it marks into the room.
+  bool FollowTheHand() {
+    const std::optional<Vec2> put = Marked("tutorialPut");
+    const std::optional<Vec2> tap = put ? put : Marked("tutorialTap");
+    if (!tap || !Chance(50)) return false;
+    if (put) {
+      Carry(*put, *ParsePoint("568,540"));  // onto the floor in front
+    } else {
+      TapOneOf({*tap});
     }
+    return true;
+  }
+
+  // The screen, the overlays and the panels open on them after some action: how far the play went.
+  void NoteScreens() {
+    screens_.insert(SceneLoadManager::CurrentScene());
+    if (SceneLoadManager::LoadedHelp()) screens_.insert(SceneLoadManager::SceneNameHelpScene);
+    if (SceneLoadManager::LoadedVisualNovel()) screens_.insert("the story");
+    if (WebViewManager::IsOpen()) screens_.insert("the web view");
     if (platform::device().store().sheet()) screens_.insert("the store's sheet");
+    for (const auto& scene : world().scenes()) FindOpenPanels(*scene);
   }
 
   void FindOpenPanels(const Node& node) {
     if (!node.active()) return;
-    if (const SubPanelBase* panel = node.Find<SubPanelBase>(); panel && panel->isOpened()) {
-      screens_.insert(TypeName(typeid(*panel)));
-    }
-    if (const SidePanelBase* panel = node.Find<SidePanelBase>(); panel && panel->isOpened()) {
-      screens_.insert(TypeName(typeid(*panel)));
-    }
+    const Component* panel = nullptr;
+    if (const auto* sub = node.Find<SubPanelBase>(); sub && sub->isOpened()) panel = sub;
+    if (const auto* side = node.Find<SidePanelBase>(); side && side->isOpened()) panel = side;
+    if (panel) screens_.insert(PanelName(node, *panel));
     for (const auto& child : node.children()) FindOpenPanels(*child);
   }
 
-  // Every scene that was loaded, and every panel that was open, after some action: how far the
-  // play went.
+  // The panels built on the plain base are named by the part that holds them.
+  static std::string PanelName(const Node& node, const Component& panel) {
+    std::string name = TypeName(typeid(panel));
+    const Ref<Node> holder = node.parent();
+    if (node.Find<GenericItemPanel>()) name = "GenericItemPanel";
+    if (holder && holder->Find<RecipeSelectPanel>()) name = "RecipeSelectPanel";
+    return name.starts_with("dovra::") ? name.substr(7) : name;
+  }
+
+  // Every screen and panel that was open after some action.
   const std::set<std::string>& screens() const { return screens_; }
 
   void GetHome() {
@@ -271,6 +321,17 @@ class RandomPlayer {
     session_.Send({Kind::PointerDown, from});
     for (int i = 1; i <= frames; ++i) {
       session_.Send({Kind::PointerMove, from + (to - from) * i / frames});
+    }
+    session_.Send({Kind::PointerUp, to});
+  }
+
+  // A long press that picks up what lies there, and lets it go elsewhere.
+  void Carry(Vec2 from, Vec2 to) {
+    constexpr int kFrames = 12;
+    session_.Send({Kind::PointerDown, from});
+    session_.Run(0.5f);
+    for (int i = 1; i <= kFrames; ++i) {
+      session_.Send({Kind::PointerMove, from + (to - from) * i / kFrames});
     }
     session_.Send({Kind::PointerUp, to});
   }
