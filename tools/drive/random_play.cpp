@@ -10,6 +10,7 @@
 #include <string>
 
 #include "activities/workshop/recipe_select_panel.h"
+#include "core/const_setting.h"
 #include "core/scene_load_manager.h"
 #include "core/web_view_manager.h"
 #include "data/receipt_data_manager.h"
@@ -133,22 +134,31 @@ bool LeadsBack(const std::string& name) {
          name == "mainMenuButton";
 }
 
-// Where the room's monsters (or furniture pieces) stand on the canvas, `lift` above their feet.
+// Where the room's monsters (or furniture pieces) stand on the canvas, `lift` above their feet;
+// with `wanted`, only those that it accepts.
 template <class T>
-void FindInRoom(const Node& node, float lift, std::vector<Vec2>& points) {
+void FindInRoom(const Node& node, float lift, bool (*wanted)(const T&), std::vector<Vec2>& points) {
   if (!node.active()) return;
-  if (node.Find<T>()) {
+  if (const T* thing = node.Find<T>(); thing && (!wanted || wanted(*thing))) {
     const Vec2 point = CanvasTransform(node).Apply({0, lift});
     if (platform::kCanvasRect.Contains(point)) points.push_back(point);
   }
-  for (const auto& child : node.children()) FindInRoom<T>(*child, lift, points);
+  for (const auto& child : node.children()) FindInRoom<T>(*child, lift, wanted, points);
 }
 
 template <class T>
-std::vector<Vec2> InRoom(float lift) {
+std::vector<Vec2> InRoom(float lift, bool (*wanted)(const T&) = nullptr) {
   std::vector<Vec2> points;
-  for (const auto& scene : world().scenes()) FindInRoom<T>(*scene, lift, points);
+  for (const auto& scene : world().scenes()) FindInRoom<T>(*scene, lift, wanted, points);
   return points;
+}
+
+// The pieces that open a panel when tapped, as the post box and the breaker do.
+bool OpensPanel(const FurnitureObject& piece) {
+  namespace Kind = ConstSetting::FurnitureItemSubCategory;
+  const int kind = piece.ViewData() ? piece.ViewData()->SubCategory() : 0;
+  return kind == Kind::Breaker || kind == Kind::Post || kind == Kind::Chest ||
+         kind == Kind::Storage;
 }
 
 // Where a press finds the piece that the editor holds: on its picture, which may stand well away
@@ -202,8 +212,8 @@ class RandomPlayer {
     } else if (dice < 73) {
       TapOneOf(InRoom<MonsterObject>(60));
     } else if (dice < 77) {
-      // The post box and the breaker are pieces of furniture.
-      TapOneOf(InRoom<FurnitureObject>(20));
+      // A player soon learns which pieces open something, and taps those more often.
+      TapOneOf(Chance(50) ? InRoom<FurnitureObject>(20, OpensPanel) : InRoom<FurnitureObject>(20));
     } else if (dice < 88) {
       TapOneOf({AnyPoint()});
     } else if (dice < 97) {
@@ -234,6 +244,10 @@ class RandomPlayer {
   // The screen, the overlays and the panels open on them after some action: how far the play went.
   void NoteScreens() {
     screens_.insert(SceneLoadManager::CurrentScene());
+    if (SceneLoadManager::CurrentScene() == SceneLoadManager::SceneNameMain &&
+        RoomScene::isOtherDataMode()) {
+      screens_.insert("a visit");
+    }
     if (SceneLoadManager::LoadedHelp()) screens_.insert(SceneLoadManager::SceneNameHelpScene);
     if (SceneLoadManager::LoadedVisualNovel()) screens_.insert("the story");
     if (WebViewManager::IsOpen()) screens_.insert("the web view");
