@@ -250,6 +250,19 @@ TEST_F(NewcomerTest, TheMarkerLeadsThroughTheFirstTwoLessons) {
   ExpectMarkerOn("mainMenuButton");
 }
 
+// Until the tutorial ends the menu holds the fusion back, and so does the care bar.
+TEST_F(NewcomerTest, TheCareBarLeadsToNoFusionDuringTheTutorial) {
+  Play("tap-until @mesButton @mainMenuButton");
+  TutorialManager::QuestAccept(1);
+  Play("tap @mainMenuButton\ntap-until @mesButton @subMonsterListButton");
+  Play("tap @subMonsterListButton\ntap @monsterRow\ntap @useMonsterButton\ntap @dialogOk");
+  Play("tap-until @mesButton @mainMenuButton");
+  Select(0);
+  Run(1);
+  EXPECT_TRUE(CanTap("@statusButton"));
+  EXPECT_FALSE(CanTap("@fusionButton"));
+}
+
 // A player who quit while the reply to an end was on its way finds the outing or the job gone:
 // what it brought is in the store, and the quest is achieved.
 TEST_F(NewcomerTest, AnOutingOrJobThatEndedUnheardAchievesItsQuest) {
