@@ -135,6 +135,28 @@ TEST_F(MainSceneTest, AnAchievedQuestLightsTheIconAndBuzzesAtEveryReturnUnlessNo
   EXPECT_EQ(buzzes(), home + 1);
 }
 
+TEST_F(MainSceneTest, TheIconGoesOutOnceTheBoardHasHandedTheRewardOver) {
+  const auto lit = [] { return ShowsPicture(Named("questIcon"), "icons/quest_lit"); };
+  Play("include steps/open_board.drive\n tap @BrackButon\n tap No.2:\n tap 受諾する");
+  Play("tap @dialogOk\n tap @backHomeButton\n screen MainScene");
+  Select(0);
+  Click("playButton");
+  Run(1);
+  room().ReleaseCurrentMonster();
+  Play("tap 更新\n run 1\n screen MainScene");
+  ASSERT_TRUE(lit());
+
+  Play("tap @questIcon\n wait いっしょにあそぼうを達成しました！\n tap @dialogOk");
+  Play("wait これが報酬だぞ！\n tap @BrackButon\n tap @backHomeButton\n screen MainScene");
+  EXPECT_FALSE(lit());
+  const int quiet = platform::device().system().vibrations();
+  Select(0);
+  Run(1);
+  room().ReleaseCurrentMonster();
+  Run(1);
+  EXPECT_EQ(platform::device().system().vibrations(), quiet);
+}
+
 TEST_F(MainSceneTest, TheLastOfTwoOverlappingSlidesWins) {
   for (const int frames : {0, 1, 4, 8, 12}) {
     SCOPED_TRACE(frames);
