@@ -178,14 +178,12 @@ std::vector<Vec2> OnPieceBeingEdited() {
   return points;
 }
 
-// Where the tutorial's marker of that name is shown: on the control that holds it.
+// Where the tutorial's marker of that name points, if it is shown: on a part of the control that
+// holds it, which need not be its middle (a row's picture, not its buttons).
 std::optional<Vec2> Marked(const std::string& marker) {
   for (const auto& scene : world().scenes()) {
     const Ref<Node> node = scene->Find(marker);
-    const Ref<Node> target = node ? node->parent() : nullptr;
-    if (target && node->active_in_hierarchy()) {
-      return CanvasTransform(*target).Apply(target->rect().center());
-    }
+    if (node && node->active_in_hierarchy()) return CanvasTransform(*node).Apply({0, 0});
   }
   return std::nullopt;
 }
