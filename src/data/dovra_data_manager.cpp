@@ -53,6 +53,11 @@ void DovraDataManager::UpdatePostReceiptCount(int post_count) {
   Touch(Record::Counts);
 }
 
+void DovraDataManager::UpdateQuestCompleteCount(int quest_count) {
+  questCompleteCount_ = quest_count;
+  Touch(Record::Counts);
+}
+
 std::shared_ptr<trn::CommentData> DovraDataManager::GetCommentData(ConstSetting::CommentType type,
                                                                    bool other_flg) const {
   return GetCommonData(other_flg).CommentData.Get(static_cast<int>(type));

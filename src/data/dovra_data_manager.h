@@ -95,6 +95,7 @@ class DovraDataManager : public LocalMonoManager<DovraDataManager> {
   // One friend request has been answered.
   void AccepyUpdateFriendRequestCount();
   void UpdatePostReceiptCount(int post_count);
+  void UpdateQuestCompleteCount(int quest_count);
 
   const trn::CommonSettingData& GameSetting() const { return gameSetting_; }
   const trn::UserSettingData& UserSetting() const { return userSetting_; }

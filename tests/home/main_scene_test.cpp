@@ -35,6 +35,19 @@ class MainSceneTest : public HomeTest {
     return TutorialManager::CurrentQuestProgressID();
   }
 
+  // Accepts No.2, plays with a monster for it and loads the data anew: it awaits its reward.
+  void AchievePlayQuest() {
+    Play("include steps/open_board.drive\n tap @BrackButon\n tap No.2:\n tap 受諾する");
+    Play("tap @dialogOk\n tap @backHomeButton\n screen MainScene");
+    Select(0);
+    Click("playButton");
+    Run(1);
+    room().ReleaseCurrentMonster();
+    Play("tap 更新\n run 1\n screen MainScene");
+  }
+
+  static bool QuestIconLit() { return ShowsPicture(Named("questIcon"), "icons/quest_lit"); }
+
   static std::vector<std::string> Hud() {
     std::vector<std::string> shown;
     for (const auto& child : Named("mainUICanvas").children()) {
@@ -101,7 +114,6 @@ TEST_F(MainSceneTest, WithNoticesOffTheQuestIconStaysAway) {
 }
 
 TEST_F(MainSceneTest, AnAchievedQuestLightsTheIconAndBuzzesAtEveryReturnUnlessNoticesAreOff) {
-  const auto lit = [] { return ShowsPicture(Named("questIcon"), "icons/quest_lit"); };
   const auto buzzes = [] { return platform::device().system().vibrations(); };
   // The bar comes and goes, and so the HUD goes and comes back.
   const auto care = [this] {
@@ -113,17 +125,11 @@ TEST_F(MainSceneTest, AnAchievedQuestLightsTheIconAndBuzzesAtEveryReturnUnlessNo
 
   const int quiet = buzzes();
   care();
-  EXPECT_FALSE(lit());
+  EXPECT_FALSE(QuestIconLit());
   EXPECT_EQ(buzzes(), quiet);
 
-  Play("include steps/open_board.drive\n tap @BrackButon\n tap No.2:\n tap 受諾する");
-  Play("tap @dialogOk\n tap @backHomeButton\n screen MainScene");
-  Select(0);
-  Click("playButton");
-  Run(1);
-  room().ReleaseCurrentMonster();
-  Play("tap 更新\n run 1\n screen MainScene");
-  EXPECT_TRUE(lit());
+  AchievePlayQuest();
+  EXPECT_TRUE(QuestIconLit());
   const int home = buzzes();
   EXPECT_GT(home, quiet);
   care();
@@ -133,6 +139,21 @@ TEST_F(MainSceneTest, AnAchievedQuestLightsTheIconAndBuzzesAtEveryReturnUnlessNo
   Reload();
   care();
   EXPECT_EQ(buzzes(), home + 1);
+}
+
+TEST_F(MainSceneTest, TheIconGoesOutOnceTheBoardHasHandedTheRewardOver) {
+  AchievePlayQuest();
+  ASSERT_TRUE(QuestIconLit());
+
+  Play("tap @questIcon\n wait いっしょにあそぼうを達成しました！\n tap @dialogOk");
+  Play("wait これが報酬だぞ！\n tap @BrackButon\n tap @backHomeButton\n screen MainScene");
+  EXPECT_FALSE(QuestIconLit());
+  const int quiet = platform::device().system().vibrations();
+  Select(0);
+  Run(1);
+  room().ReleaseCurrentMonster();
+  Run(1);
+  EXPECT_EQ(platform::device().system().vibrations(), quiet);
 }
 
 TEST_F(MainSceneTest, TheLastOfTwoOverlappingSlidesWins) {
@@ -248,6 +269,19 @@ TEST_F(NewcomerTest, TheMarkerLeadsThroughTheFirstTwoLessons) {
   ExpectMarkerOn("releaseButton");
   Tap("@releaseButton");
   ExpectMarkerOn("mainMenuButton");
+}
+
+// Until the tutorial ends the menu holds the fusion back, and so does the care bar.
+TEST_F(NewcomerTest, TheCareBarLeadsToNoFusionDuringTheTutorial) {
+  Play("tap-until @mesButton @mainMenuButton");
+  TutorialManager::QuestAccept(1);
+  Play("tap @mainMenuButton\ntap-until @mesButton @subMonsterListButton");
+  Play("tap @subMonsterListButton\ntap @monsterRow\ntap @useMonsterButton\ntap @dialogOk");
+  Play("tap-until @mesButton @mainMenuButton");
+  Select(0);
+  Run(1);
+  EXPECT_TRUE(CanTap("@statusButton"));
+  EXPECT_FALSE(CanTap("@fusionButton"));
 }
 
 // A player who quit while the reply to an end was on its way finds the outing or the job gone:

@@ -5,9 +5,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "activities/workshop/recipe_select_panel.h"
+#include "core/const_setting.h"
+#include "core/scene_load_manager.h"
+#include "core/web_view_manager.h"
 #include "data/receipt_data_manager.h"
 #include "drive/session.h"
 #include "drive/sight.h"
@@ -15,6 +20,7 @@
 #include "engine/type_name.h"
 #include "engine/view.h"
 #include "engine/world.h"
+#include "panels/item/generic_item_panel.h"
 #include "panels/side_panel_base.h"
 #include "panels/sub_panel_base.h"
 #include "room/furniture/furniture_object.h"
@@ -98,6 +104,11 @@ const std::vector<std::string> kPaths = {"/main/login",
                                          "/chat/get",
                                          "/chat/write",
                                          "/collection/monster_getdata",
+                                         "/diary/get_data",
+                                         "/gacha/get_data",
+                                         "/gacha/play",
+                                         "/gacha/get_line_up",
+                                         "/gacha/box_supplementation",
                                          "/receipt/verify_android"};
 // Not silence, which costs real seconds.
 const std::vector<Fault> kFaults = {
@@ -123,22 +134,31 @@ bool LeadsBack(const std::string& name) {
          name == "mainMenuButton";
 }
 
-// Where the room's monsters (or furniture pieces) stand on the canvas, `lift` above their feet.
+// Where the room's monsters (or furniture pieces) stand on the canvas, `lift` above their feet;
+// with `wanted`, only those that it accepts.
 template <class T>
-void FindInRoom(const Node& node, float lift, std::vector<Vec2>& points) {
+void FindInRoom(const Node& node, float lift, bool (*wanted)(const T&), std::vector<Vec2>& points) {
   if (!node.active()) return;
-  if (node.Find<T>()) {
+  if (const T* thing = node.Find<T>(); thing && (!wanted || wanted(*thing))) {
     const Vec2 point = CanvasTransform(node).Apply({0, lift});
     if (platform::kCanvasRect.Contains(point)) points.push_back(point);
   }
-  for (const auto& child : node.children()) FindInRoom<T>(*child, lift, points);
+  for (const auto& child : node.children()) FindInRoom<T>(*child, lift, wanted, points);
 }
 
 template <class T>
-std::vector<Vec2> InRoom(float lift) {
+std::vector<Vec2> InRoom(float lift, bool (*wanted)(const T&) = nullptr) {
   std::vector<Vec2> points;
-  for (const auto& scene : world().scenes()) FindInRoom<T>(*scene, lift, points);
+  for (const auto& scene : world().scenes()) FindInRoom<T>(*scene, lift, wanted, points);
   return points;
+}
+
+// The pieces that open a panel when tapped, as the post box and the breaker do.
+bool OpensPanel(const FurnitureObject& piece) {
+  namespace Kind = ConstSetting::FurnitureItemSubCategory;
+  const int kind = piece.ViewData() ? piece.ViewData()->SubCategory() : 0;
+  return kind == Kind::Breaker || kind == Kind::Post || kind == Kind::Chest ||
+         kind == Kind::Storage;
 }
 
 // Where a press finds the piece that the editor holds: on its picture, which may stand well away
@@ -158,6 +178,16 @@ std::vector<Vec2> OnPieceBeingEdited() {
   return points;
 }
 
+// Where the tutorial's marker of that name points, if it is shown: on a part of the control that
+// holds it, which need not be its middle (a row's picture, not its buttons).
+std::optional<Vec2> Marked(const std::string& marker) {
+  for (const auto& scene : world().scenes()) {
+    const Ref<Node> node = scene->Find(marker);
+    if (node && node->active_in_hierarchy()) return CanvasTransform(*node).Apply({0, 0});
+  }
+  return std::nullopt;
+}
+
 class RandomPlayer {
  public:
   explicit RandomPlayer(Session& session)
@@ -171,15 +201,17 @@ class RandomPlayer {
     SetNetwork(Chance(3) ? Reachability::kNone : Reachability::kLocalNetwork);
 
     const int dice = random_.Range(0, 100);
-    if (world().input().focus() && Chance(70)) {
+    if (FollowTheHand()) {
+      // Done as shown.
+    } else if (world().input().focus() && Chance(70)) {
       session_.Type(Pick(kWords));
     } else if (dice < 65) {
       TapOneOf(PressableControls());
     } else if (dice < 73) {
       TapOneOf(InRoom<MonsterObject>(60));
     } else if (dice < 77) {
-      // The post box and the breaker are pieces of furniture.
-      TapOneOf(InRoom<FurnitureObject>(20));
+      // A player soon learns which pieces open something, and taps those more often.
+      TapOneOf(Chance(50) ? InRoom<FurnitureObject>(20, OpensPanel) : InRoom<FurnitureObject>(20));
     } else if (dice < 88) {
       TapOneOf({AnyPoint()});
     } else if (dice < 97) {
@@ -190,26 +222,56 @@ class RandomPlayer {
     // Often too short for an animation or a reply to end.
     session_.Step(Chance(40) ? random_.Range(0, 3) : random_.Range(3, 25));
     world().Draw(draw_list_, 1);
-    for (const auto& scene : world().scenes()) {
-      screens_.insert(scene->name());
-      FindOpenPanels(*scene);
+    NoteScreens();
+  }
+
+  // A new player does what the tutorial's hand shows, often enough to get through the tutorial
+  // now and then: taps what it points at, or carries the piece that it marks into the room.
+  bool FollowTheHand() {
+    const std::optional<Vec2> put = Marked("tutorialPut");
+    const std::optional<Vec2> tap = put ? put : Marked("tutorialTap");
+    if (!tap || !Chance(50)) return false;
+    if (put) {
+      Carry(*put, *ParsePoint("568,540"));  // onto the floor in front
+    } else {
+      TapOneOf({*tap});
     }
+    return true;
+  }
+
+  // The screen, the overlays and the panels open on them after some action: how far the play went.
+  void NoteScreens() {
+    screens_.insert(SceneLoadManager::CurrentScene());
+    if (SceneLoadManager::CurrentScene() == SceneLoadManager::SceneNameMain &&
+        RoomScene::isOtherDataMode()) {
+      screens_.insert("a visit");
+    }
+    if (SceneLoadManager::LoadedHelp()) screens_.insert(SceneLoadManager::SceneNameHelpScene);
+    if (SceneLoadManager::LoadedVisualNovel()) screens_.insert("the story");
+    if (WebViewManager::IsOpen()) screens_.insert("the web view");
     if (platform::device().store().sheet()) screens_.insert("the store's sheet");
+    for (const auto& scene : world().scenes()) FindOpenPanels(*scene);
   }
 
   void FindOpenPanels(const Node& node) {
     if (!node.active()) return;
-    if (const SubPanelBase* panel = node.Find<SubPanelBase>(); panel && panel->isOpened()) {
-      screens_.insert(TypeName(typeid(*panel)));
-    }
-    if (const SidePanelBase* panel = node.Find<SidePanelBase>(); panel && panel->isOpened()) {
-      screens_.insert(TypeName(typeid(*panel)));
-    }
+    const Component* panel = nullptr;
+    if (const auto* sub = node.Find<SubPanelBase>(); sub && sub->isOpened()) panel = sub;
+    if (const auto* side = node.Find<SidePanelBase>(); side && side->isOpened()) panel = side;
+    if (panel) screens_.insert(PanelName(node, *panel));
     for (const auto& child : node.children()) FindOpenPanels(*child);
   }
 
-  // Every scene that was loaded, and every panel that was open, after some action: how far the
-  // play went.
+  // The panels built on the plain base are named by the part that holds them.
+  static std::string PanelName(const Node& node, const Component& panel) {
+    std::string name = TypeName(typeid(panel));
+    const Ref<Node> holder = node.parent();
+    if (node.Find<GenericItemPanel>()) name = "GenericItemPanel";
+    if (holder && holder->Find<RecipeSelectPanel>()) name = "RecipeSelectPanel";
+    return name.starts_with("dovra::") ? name.substr(7) : name;
+  }
+
+  // Every screen and panel that was open after some action.
   const std::set<std::string>& screens() const { return screens_; }
 
   void GetHome() {
@@ -271,6 +333,17 @@ class RandomPlayer {
     session_.Send({Kind::PointerDown, from});
     for (int i = 1; i <= frames; ++i) {
       session_.Send({Kind::PointerMove, from + (to - from) * i / frames});
+    }
+    session_.Send({Kind::PointerUp, to});
+  }
+
+  // A long press that picks up what lies there, and lets it go elsewhere.
+  void Carry(Vec2 from, Vec2 to) {
+    constexpr int kFrames = 12;
+    session_.Send({Kind::PointerDown, from});
+    session_.Run(0.5f);
+    for (int i = 1; i <= kFrames; ++i) {
+      session_.Send({Kind::PointerMove, from + (to - from) * i / kFrames});
     }
     session_.Send({Kind::PointerUp, to});
   }

@@ -26,6 +26,9 @@ CommunicationBiginStatus QuestDataManager::Send_QuestCheck(ViewStep view_callbac
       if (quest->achievement_flg) Required(quest->rewards.money);
     }
     SetQuests(quests);
+    // The check hands over every achievement, so none awaits its reward any more: a count from an
+    // earlier load would light the board's icon, or pass a tutorial lesson, for nothing.
+    Store().UpdateQuestCompleteCount(0);
   });
 }
 

@@ -127,8 +127,9 @@ void MonsterMenu::SetTutorialView() {
 
   mealButton_->SetInteractable(step.cleared >= kMeal || step.Asks(kMeal));
   goOutButton_->SetInteractable(OffersOutings() && (step.cleared >= kGoOut || step.Asks(kGoOut)));
+  // The menu holds the fusion back until the tutorial ends; so does the bar.
   for (const auto& button : {playButton_, mischiefButton_, goodbyeButton_, unSummonButton_,
-                             setEncroachmentButton_, cancelEncroachmentButton_}) {
+                             setEncroachmentButton_, cancelEncroachmentButton_, fusionButton_}) {
     button->SetInteractable(false);
   }
 }

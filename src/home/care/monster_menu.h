@@ -124,6 +124,7 @@ class MonsterMenu : public Component {
   Ref<ui::Button> cancelEncroachmentButton_;
   Ref<ui::Button> unSummonButton_;
   Ref<ui::Button> goodbyeButton_;
+  Ref<ui::Button> fusionButton_;
   Ref<Node> releaseButton_;
   Ref<OutingPlanner> outingPlanner_;
 

@@ -48,7 +48,8 @@ Widget MonsterMenu::Layout() {
               .Named("statusButton"),
           std::move(name),
           LeadingTo(SceneLoadManager::SceneNameMonsterFusion,
-                    MedalButton("fusion", "融合", &MonsterMenu::OnClick_Synthesis, 62)))
+                    MedalButton("fusion", "融合", &MonsterMenu::OnClick_Synthesis, 62))
+              .Into(FIELD(fusionButton_)))
           .Padding({0, 8, 0, 0});
 
   Widget meters =
