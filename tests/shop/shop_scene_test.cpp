@@ -106,8 +106,8 @@ TEST_F(ShopSceneTest, TheGachaTakesTheShopsBackgroundAwayWhileItIsShown) {
   EXPECT_EQ(Background(), 1);
   EXPECT_TRUE(CanTap("@backHomeButton") && Shows("魔界ショップ"));
 
-  // Left before the fade has ended: nothing of the gacha's frame comes back over the home view,
-  // and the item shop shows its frame whole.
+  // Left while the way back still fades in: it does not come back over the home view when the
+  // fade would have ended, and the item shop shows it whole.
   Play("tap @gachaButton\n wait VEL召喚");
   world().Find<ShopScene>()->OnClick_ReturmHome();
   Run(0.5f);
