@@ -10,6 +10,11 @@
 #include "shop/trade/shop_buying_and_selling.h"
 
 namespace dovra {
+namespace {
+
+constexpr float kBackgroundFadeSec = 0.2f;
+
+}  // namespace
 
 void ShopScene::Start() {
   SceneLoadManager::AddLoadCompleteEvent(Bind(this, &ShopScene::SceneComplete));
@@ -62,17 +67,27 @@ void ShopScene::OnClick_ShopMode() {
   shopMode_->SetView();
 }
 
-// The gacha shows itself once its list has come, and goes back home when it cannot.
+// The gacha shows itself once its list has come, and goes back home when it cannot: until then
+// the home view stays.
 void ShopScene::OnClick_GachaMode() {
-  homeMode_->node().SetActive(false);
-  homeMode_->RemoveView();
   gachaMode_->node().SetActive(true);
   gachaMode_->SetView();
 }
 
+void ShopScene::ViewBiginGachaMode() {
+  using namespace Tweener;
+  ornamentFade_.Play(
+      Serial(Parallel(Prop(ornament_).TwAlpha(0), Prop(leftButtonFrame_).TwAlpha(0)),
+             Parallel(Tween(ornament_, OrnamentViewSec, Ease::CubicEaseOut).TwAlpha(1),
+                      Tween(leftButtonFrame_, OrnamentViewSec, Ease::CubicEaseOut).TwAlpha(1))));
+}
+
 void ShopScene::ViewGachaMode() {
-  ornament_->SetActive(true);
-  leftButtonFrame_->SetActive(true);
+  using namespace Tweener;
+  bgFade_.Play(Tween(bgImage_, kBackgroundFadeSec, Ease::CubicEaseOut).TwAlpha(0));
+  homeMode_->node().SetActive(false);
+  homeMode_->RemoveView();
+  shopMode_->node().SetActive(false);
 }
 
 void ShopScene::OutOrnament() {
@@ -89,8 +104,12 @@ void ShopScene::InOrnament() {
   leftButtonFrame_->SetActive(true);
 }
 
-// The way out stays, also when the gacha is left in the middle of a draw.
+// The way out stays, also when the gacha is left in the middle of a draw. A fade that is cut short
+// here would show its target when it ends, or leave it half seen for the item shop.
 void ShopScene::OnClick_ReturmHome() {
+  using namespace Tweener;
+  bgFade_.Play(Prop(bgImage_).TwAlpha(1));
+  ornamentFade_.Play(Parallel(Prop(ornament_).TwAlpha(1), Prop(leftButtonFrame_).TwAlpha(1)));
   ornament_->SetActive(false);
   leftButtonFrame_->SetActive(false);
   rightButtonFrame_->SetActive(true);

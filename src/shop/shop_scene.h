@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/task.h"
+#include "util/tweener.h"
 
 namespace dovra {
 
@@ -37,7 +38,9 @@ class ShopScene : public Component {
   Task ResultShopGetData(CommunicationResponse response, bool status);
   void SceneComplete();
   void ShowHome();
-  // The gacha stands: the way back to the home view.
+  // The gacha's list has come: the way back to the home view comes in.
+  void ViewBiginGachaMode();
+  // The gacha stands on a ground of its own: the shop's goes, and the other views with it.
   void ViewGachaMode();
   // The frame and the buttons round the gacha, off while its draw plays.
   void OutOrnament();
@@ -53,6 +56,8 @@ class ShopScene : public Component {
   Ref<ShopGacha> gachaMode_;
   Ref<ProductPanel> productPanel_;
   TaskHandle openingProductPanel_;
+  Tweener::Slot bgFade_;
+  Tweener::Slot ornamentFade_;
   Ref<ProductDiarog> productDiarog_;
 };
 

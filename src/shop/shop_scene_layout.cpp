@@ -34,6 +34,7 @@ Widget ShopScene::Layout() {
       Make<ShopGacha>(
           ShopGacha::Shell{.OnClick_ReturmHome = Bind(this, &Self::OnClick_ReturmHome),
                            .OnClick_OpenProductPanel = Bind(this, &Self::OnClick_OpenProductPanel),
+                           .ViewBiginGachaMode = Bind(this, &Self::ViewBiginGachaMode),
                            .ViewGachaMode = Bind(this, &Self::ViewGachaMode),
                            .OutOrnament = Bind(this, &Self::OutOrnament),
                            .InOrnament = Bind(this, &Self::InOrnament)})

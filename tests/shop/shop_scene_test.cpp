@@ -3,7 +3,10 @@
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
 #include "data/dovra_data_manager.h"
+#include "engine/node.h"
+#include "engine/ui/graphic.h"
 #include "shop/shop_home.h"
+#include "shop/shop_scene.h"
 #include "support/empty_scene.h"
 #include "support/game_test.h"
 
@@ -28,6 +31,13 @@ class ShopSceneTest : public GameTest {
     }
     return false;
   }
+  // The shop's own background, as seen: hidden counts as clear.
+  static float Background() {
+    const Node& background = *world().Find<ShopScene>()->node().Find("bgImage");
+    const auto group = background.Get<ui::Group>();
+    return background.active_in_hierarchy() ? (group ? group->alpha() : 1.f) : 0.f;
+  }
+  static bool HomeShown() { return world().Find<ShopHome>()->node().active_in_hierarchy(); }
   // The clerk's offset from where it rests.
   static float ClerkX() {
     return world().Find<ShopHome>()->node().Find("jackRan")->anchored_position().x;
@@ -73,6 +83,50 @@ TEST_F(ShopSceneTest, TheShopOpensWithoutItsData) {
   SceneLoadManager::ChangeScene("ShopScene");
   Dismiss("サーバーがリクエストを受け付けませんでした。");
   Play("screen ShopScene\n run 0.6");
+  EXPECT_TRUE(CanTap("@itemShopButton"));
+}
+
+// The gacha stands on a ground of its own: the shop's fades once the list has come, and is back at
+// once whichever way the gacha is left, also in the middle of a draw.
+TEST_F(ShopSceneTest, TheGachaTakesTheShopsBackgroundAwayWhileItIsShown) {
+  Enter();
+  Play("tap @gachaButton\n wait VEL召喚\n run 0.5");
+  EXPECT_EQ(Background(), 0);
+  EXPECT_FALSE(HomeShown());
+  EXPECT_TRUE(CanTap("@backShopButton"));
+  Play("tap @backShopButton\n run 0.1");
+  EXPECT_EQ(Background(), 1);
+  EXPECT_TRUE(HomeShown());
+
+  Play(
+      "tap @gachaButton\n wait VEL召喚\n run 0.5\n tap @onePlayButtun\n tap @dialogOk\n wait "
+      "スキップ");
+  world().Find<ShopScene>()->OnClick_ReturmHome();
+  Run(0.1f);
+  EXPECT_EQ(Background(), 1);
+  EXPECT_TRUE(CanTap("@backHomeButton") && Shows("魔界ショップ"));
+
+  // Left while the way back still fades in: it does not come back over the home view when the
+  // fade would have ended, and the item shop shows it whole.
+  Play("tap @gachaButton\n wait VEL召喚");
+  world().Find<ShopScene>()->OnClick_ReturmHome();
+  Run(0.5f);
+  EXPECT_EQ(Background(), 1);
+  EXPECT_FALSE(CanTap("@backShopButton"));
+  Play("tap @itemShopButton\n run 0.1");
+  const auto back = world().Find<ShopScene>()->node().Find("leftButtonFrame")->Get<ui::Group>();
+  EXPECT_EQ(back ? back->alpha() : 1.f, 1);
+}
+
+// The home view stays until the gacha's list has come: when it does not come, the player is where
+// they were.
+TEST_F(ShopSceneTest, TheHomeStaysWhileTheGachaListIsAskedFor) {
+  Enter();
+  Play("fail /gacha/get_data status\n tap @gachaButton\n run 0.5");
+  ASSERT_TRUE(CanTap("@dialogOk"));
+  EXPECT_TRUE(HomeShown());
+  EXPECT_EQ(Background(), 1);
+  Play("tap @dialogOk\n run 0.5");
   EXPECT_TRUE(CanTap("@itemShopButton"));
 }
 

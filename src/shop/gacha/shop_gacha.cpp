@@ -59,7 +59,7 @@ void ShopGacha::SetView() {
 Task ShopGacha::Open() {
   Reply reply = co_await Request([](ViewStep step) { return Gachas().Send_GachaGetData(0, step); });
   if (!reply) co_return shell_.OnClick_ReturmHome();
-  shell_.ViewGachaMode();
+  shell_.ViewBiginGachaMode();
   shown_flag_ = true;
   gachaBaseFrame_->SetActive(true);
   canvasGroup_->SetInteractable(true);
@@ -74,6 +74,7 @@ Task ShopGacha::Open() {
   if (!gachaEffect_) co_await Bundles().LoadGachaEffect(Bind(this, &ShopGacha::SetEffect));
   co_await banners;
   gachaEffectTransform_->SetActive(true);
+  shell_.ViewGachaMode();
   InitGachaList(GachaMode::All);
 }
 

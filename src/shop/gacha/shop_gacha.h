@@ -39,6 +39,7 @@ class ShopGacha : public Component {
   struct Shell {
     Action OnClick_ReturmHome;        // back to the shop's home
     Action OnClick_OpenProductPanel;  // the VEL charge
+    Action ViewBiginGachaMode;        // the list has come
     Action ViewGachaMode;             // the gacha stands
     Action OutOrnament;               // the shop's frame and buttons, off during a draw
     Action InOrnament;

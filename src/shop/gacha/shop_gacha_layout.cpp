@@ -92,9 +92,12 @@ Widget ShopGacha::Layout() {
           .At(kBottomRight, -14, 12);
 
   // The draw effect lies behind the screen, which it hides while it plays; it is not in the
-  // screen's group, which is off meanwhile.
+  // screen's group, which is off meanwhile. The hall fades with the screen, over the shop's
+  // background as that goes.
   return Area(Area().Fill().Into(FIELD(gachaEffectTransform_)),
-              Area(Area(std::move(browse), std::move(info)).Fill().Into(FIELD(gachaBaseFrame_)),
+              Area(Area(Backdrop("art/gacha"), std::move(browse), std::move(info))
+                       .Fill()
+                       .Into(FIELD(gachaBaseFrame_)),
                    Make<GachaLineUpPanel>().Into(FIELD(gachaLineUpPanel_)),
                    Make<GachaContinuousResultPanel>().Into(FIELD(gachaContinuousResultPanel_)))
                   .Fill()
