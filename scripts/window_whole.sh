@@ -184,6 +184,17 @@ tap 781,63 3 # 融合
 shot fusion-from-care
 tap 108,41 3 # @backHomeButton
 
+# A gacha draw from the home's medal, its reveal skipped whole; after the care bar, since the
+# monster that it may give walks about the room as well.
+tap 202,599 3 # @gachaButton
+tap 926,562 # @onePlayButtun
+tap 672,418 4 # @dialogOk: the skip is offered 3 s into the reveal
+shot gacha-reveal
+tap 1010,589 2 # @skipAllButton
+shot gacha-results
+tap 1034,83 # @closeGachaResult
+tap 1028,41 3 # @backHomeButton
+
 # The fusion and treatment from the menu; with no monster hurt, there is none to treat.
 tap 1083,320 # @mainMenuButton
 tap 956,320 3 # @mainFusionButton
