@@ -1,9 +1,14 @@
 #include "sandbox/local_settings.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,6 +42,28 @@ std::string RandomPepper() {
 }
 
 }  // namespace
+
+FolderLock::FolderLock(const std::string& data_dir) {
+  std::error_code error;
+  std::filesystem::create_directories(data_dir, error);
+  const std::string path = data_dir + "/sandbox.lock";
+  file_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (file_ < 0) {
+    throw std::runtime_error(fmt::format("cannot open {}: {}", path, std::strerror(errno)));
+  }
+  if (flock(file_, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    const std::string reason = std::strerror(errno);
+    close(file_);
+    throw std::runtime_error(
+        held ? fmt::format("another dovra-sandbox is using the data folder {}; stop it first, or "
+                           "give this one another --data-dir",
+                           data_dir)
+             : fmt::format("cannot lock {}: {}", path, reason));
+  }
+}
+
+FolderLock::~FolderLock() { close(file_); }
 
 std::string LoadPayloadPepper(const std::string& data_dir) {
   const std::string path = data_dir + "/sandbox.conf";

@@ -119,6 +119,7 @@ void Serve(Programs programs) {
   for (const int signal : {SIGINT, SIGTERM}) sigaddset(&stop_signals, signal);
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
+  const sandbox::FolderLock lock(programs.server.data_dir);
   const sandbox::store::Store store(std::move(programs.store));
   programs.server.store_public_key = store.public_key();
   programs.server.payload_pepper = sandbox::LoadPayloadPepper(programs.server.data_dir);

@@ -24,7 +24,8 @@ struct Server::Parts {
         dice(options.seed ? *options.seed : std::random_device()()),
         content(options.content_dir),
         accounts(options.data_dir),
-        port(options.port) {
+        port(options.port),
+        read_timeout(options.read_timeout) {
     Bind();
     api.emplace(
         content, accounts, origin(), [this](int chance) { return Roll(chance); },
@@ -33,7 +34,7 @@ struct Server::Parts {
   }
 
   void Bind() {
-    listener.emplace(port, [this](const Request& request) { return Route(request); });
+    listener.emplace(port, [this](const Request& request) { return Route(request); }, read_timeout);
     port = listener->port();
   }
 
@@ -75,6 +76,7 @@ struct Server::Parts {
   FaultPlan<DownloadFault> download_faults;
   bool maintenance = false;
   int port;
+  std::chrono::milliseconds read_timeout;
   // Last, so that its threads end before anything that they use.
   std::optional<Listener> listener;
 };

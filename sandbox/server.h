@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,9 @@ struct Options {
   std::string store_public_key;
   // Goes into the developer payload of each purchase; the client is configured with the same.
   std::string payload_pepper;
+  // A connection that sends nothing for this long, halfway through its request or before it, is
+  // dropped. It holds up no other connection meanwhile.
+  std::chrono::milliseconds read_timeout = std::chrono::seconds(5);
 };
 
 // A way to make a call fail. A call that fails changes nothing, but for a hollow one.
@@ -72,6 +76,7 @@ enum class Preset {
   kEmptyHanded,  // one summoned monster and no stack items
   kUpstairs,     // settled, with a second furnished room on the floor above
   kMansion,      // settled, with a house of 30 rooms on five floors and a spent breaker stored
+  kWealthy,      // settled, with VEL, free VEL and the month's spending just short of an int's most
 };
 
 // What a device stores after registering and making its character.

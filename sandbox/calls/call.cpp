@@ -14,9 +14,11 @@ const Json& Member(const Json& json, const char* key) {
   return json[key];
 }
 
+// Every int of every request is read here: one that does not fit 32 bits is malformed.
 int ToInt(const Json& json) {
-  Require(json.is_number_integer() && json.get<double>() == json.get<int>(), kMalformed);
-  return json.get<int>();
+  const std::optional<int> value = WholeNumber<int>(json);
+  Require(value.has_value(), kMalformed);
+  return *value;
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ struct Game {
 
 inline constexpr int kMaxNameLength = 8;
 
-// For what a player types. Valid UTF-8, since it came out of JSON.
-// No control character, backslash or emoji, and more than blanks.
+// For what a player types and others see: valid UTF-8 with no control character, no mark that
+// turns the direction, no backslash and no emoji, and more than blanks and characters of no width.
 bool IsFitText(const std::string& text);
 int CharacterCount(const std::string& text);
 // As the client counts them: one byte for ASCII and half-width katakana, two for the rest.

@@ -2,9 +2,13 @@
 
 // Converts every record that has `Fields` to and from JSON. Only .cpp files include this.
 
+#include <concepts>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "sandbox/game/date.h"
 
@@ -17,6 +21,20 @@ struct AnyField {
 };
 template <class T>
 concept Record = requires(T record, AnyField field) { record.Fields(field); };
+
+// The number, when it is whole and fits T. A float, a bool or a text never does, nor does a number
+// written with a fraction or an exponent, which JSON reads as a float.
+template <std::integral T>
+std::optional<T> WholeNumber(const Json& json) {
+  if (json.is_number_unsigned()) {
+    const auto value = json.get<std::uint64_t>();
+    if (std::in_range<T>(value)) return static_cast<T>(value);
+  } else if (json.is_number_integer()) {
+    const auto value = json.get<std::int64_t>();
+    if (std::in_range<T>(value)) return static_cast<T>(value);
+  }
+  return std::nullopt;
+}
 
 inline void to_json(Json& json, Date date) { json = date.Text(); }
 

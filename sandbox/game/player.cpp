@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "sandbox/game/find.h"
 #include "sandbox/game/game.h"
@@ -32,24 +34,53 @@ void GiveStartingHouse(Game game) {
   }
 }
 
+// The character at `at`, which moves past it; none for bytes that are not UTF-8 (an overlong
+// form, a surrogate, past U+10FFFF or cut short).
+std::optional<char32_t> NextCharacter(std::string_view text, std::size_t& at) {
+  const unsigned char lead = text[at++];
+  if (lead < 0x80) return lead;
+  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (more == 0 || lead > 0xF4 || text.size() - at < static_cast<std::size_t>(more)) {
+    return std::nullopt;
+  }
+  char32_t c = lead & (0x3F >> more);
+  for (int i = 0; i < more; ++i) {
+    const unsigned char next = text[at++];
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = c << 6 | (next & 0x3F);
+  }
+  constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  if (c < kLeast[more] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return std::nullopt;
+  return c;
+}
+
+// What would hide or disguise a text where other players see it: the control characters (C0, DEL
+// and C1) and the marks that turn its direction; and, as the client refuses them, the backslash and
+// whatever lies beyond the basic plane, such as most emoji.
+bool IsForbidden(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069) || c == '\\' || c > 0xFFFF;
+}
+
+// The white space that the client trims, and the characters of no width, which show as nothing.
+bool IsBlank(char32_t c) {
+  static constexpr char32_t kBlanks[] = {' ',    0x00A0, 0x1680, 0x2000, 0x2001, 0x2002,
+                                         0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008,
+                                         0x2009, 0x200A, 0x200B, 0x200C, 0x200D, 0x2028,
+                                         0x2029, 0x202F, 0x205F, 0x3000, 0xFEFF};
+  return std::ranges::find(kBlanks, c) != std::end(kBlanks);
+}
+
 }  // namespace
 
 bool IsFitText(const std::string& text) {
-  for (const unsigned char byte : text) {
-    const bool starts_emoji = byte >= 0xF0;
-    if (byte < ' ' || byte == '\\' || starts_emoji) return false;
+  bool blank = true;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::optional<char32_t> c = NextCharacter(text, at);
+    if (!c || IsForbidden(*c)) return false;
+    blank = blank && IsBlank(*c);
   }
-  // The blanks that the client trims, but for the control characters refused above.
-  static constexpr std::string_view kBlanks[] = {" ",      "\u0085", "\u00A0", "\u1680", "\u2000",
-                                                 "\u2001", "\u2002", "\u2003", "\u2004", "\u2005",
-                                                 "\u2006", "\u2007", "\u2008", "\u2009", "\u200A",
-                                                 "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
-  for (std::string_view rest = text;;) {
-    const auto blank = std::ranges::find_if(
-        kBlanks, [&rest](std::string_view space) { return rest.starts_with(space); });
-    if (blank == std::end(kBlanks)) return !rest.empty();
-    rest.remove_prefix(blank->size());
-  }
+  return !blank;
 }
 
 int CharacterCount(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace sandbox {
@@ -237,6 +238,12 @@ void ApplyPreset(Game game, Preset preset) {
   } else if (preset == Preset::kMansion) {
     AddUpstairs(game);
     BuildMansion(game);
+  } else if (preset == Preset::kWealthy) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Money& money = world.money;
+    money.vel = kMost - 10;
+    money.vel_free = kMost - 10;
+    money.vel_month_limit = kMost - 10;
   }
 }
 

@@ -15,6 +15,7 @@ constexpr char kUnverified[] = "購入情報を確認できませんでした。
 constexpr char kOtherProduct[] = "購入された商品が一致しません。";
 constexpr char kNotPaid[] = "この購入はまだ完了していません。";
 constexpr char kOtherPlayer[] = "この購入は別のプレイヤーのものです。";
+constexpr char kTooMuch[] = "これ以上VELを持てません。";
 
 // What the store signed about one purchase.
 struct PurchaseData {
@@ -25,20 +26,24 @@ struct PurchaseData {
   std::string developerPayload;
 };
 
+template <class T>
+T WholeMember(const Json& json, const char* key) {
+  Require(json.is_object() && json.contains(key), kUnverified);
+  const std::optional<T> value = WholeNumber<T>(json[key]);
+  Require(value.has_value(), kMalformed);
+  return *value;
+}
+
 PurchaseData ReadPurchase(const std::string& signed_data) {
   const Json json = Json::parse(signed_data, nullptr, /*allow_exceptions=*/false);
   const auto text = [&](const char* key) {
     Require(json.is_object() && json.contains(key) && json[key].is_string(), kUnverified);
     return json[key].get<std::string>();
   };
-  const auto whole = [&](const char* key) {
-    Require(json.contains(key) && json[key].is_number_integer(), kUnverified);
-    return json[key].get<std::int64_t>();
-  };
   PurchaseData purchase{.orderId = text("orderId"),
                         .productId = text("productId"),
-                        .purchaseTime = whole("purchaseTime"),
-                        .purchaseState = static_cast<int>(whole("purchaseState")),
+                        .purchaseTime = WholeMember<std::int64_t>(json, "purchaseTime"),
+                        .purchaseState = WholeMember<int>(json, "purchaseState"),
                         .developerPayload = text("developerPayload")};
   Require(!purchase.orderId.empty(), kUnverified);
   return purchase;
@@ -73,11 +78,15 @@ void CreditReceipt(Game game, const StoreTrust& trust, OrderLedger& ledger,
     Require(*owner == player_id, kOtherPlayer);
     return;
   }
-  ledger.Credit(purchase.orderId, player_id);
   Money& money = game.world.money;
-  money.vel += product->vel;
-  money.vel_free += product->free_vel;
-  money.vel_month_limit += product->price;
+  Money credited = money;
+  Require(
+      !__builtin_add_overflow(money.vel, product->vel, &credited.vel) &&
+          !__builtin_add_overflow(money.vel_free, product->free_vel, &credited.vel_free) &&
+          !__builtin_add_overflow(money.vel_month_limit, product->price, &credited.vel_month_limit),
+      kTooMuch);
+  ledger.Credit(purchase.orderId, player_id);
+  money = credited;
 }
 
 }  // namespace sandbox

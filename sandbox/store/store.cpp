@@ -17,6 +17,7 @@
 
 #include "sandbox/store/keys.h"
 #include "sandbox/wire/cipher.h"
+#include "sandbox/wire/connection_threads.h"
 
 // The client speaks to the store by POST /store/<call> with the form field "p" holding a JSON
 // object, and gets a JSON object whose "status" says how it went.
@@ -347,7 +348,7 @@ Store::Store(StoreOptions options) {
   parts->Load();
 
   httplib::Server& server = parts->server;
-  server.new_task_queue = [] { return new httplib::ThreadPool(4); };
+  ServeEachConnectionApart(server, std::chrono::seconds(5));
   server.set_payload_max_length(kMaxBody);
   server.set_keep_alive_max_count(1);
   server.set_socket_options([](int socket) {

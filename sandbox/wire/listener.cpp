@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "sandbox/wire/connection_threads.h"
+
 namespace sandbox {
 namespace {
 
@@ -72,12 +74,13 @@ struct Listener::State {
   bool stopping = false;
 };
 
-Listener::Listener(int port, std::function<Response(const Request&)> answer)
+Listener::Listener(int port, std::function<Response(const Request&)> answer,
+                   std::chrono::milliseconds read_timeout)
     : state_(std::make_unique<State>()), port_(port) {
   State* state = state_.get();
   state->answer = std::move(answer);
   httplib::Server& server = state->server;
-  server.new_task_queue = [] { return new httplib::ThreadPool(4); };
+  ServeEachConnectionApart(server, read_timeout);
   server.set_payload_max_length(kMaxBody);
   server.set_tcp_nodelay(true);
   // An idle connection would hold a thread, and hold up stopping.

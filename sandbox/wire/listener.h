@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,7 +33,9 @@ struct Response {
 class Listener {
  public:
   // Port 0 takes any free one. `answer` is called from several threads, once Start() has been.
-  Listener(int port, std::function<Response(const Request&)> answer);
+  // A connection that sends nothing for `read_timeout` is dropped; it holds up no other meanwhile.
+  Listener(int port, std::function<Response(const Request&)> answer,
+           std::chrono::milliseconds read_timeout);
   ~Listener();
 
   int port() const { return port_; }

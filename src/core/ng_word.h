@@ -17,7 +17,9 @@ enum class ErrorWord { OKWord, isEmpty, isSpaceOnly, isNGWord, isOverLength };
 
 // With `byte_check` the limit is twice `max_length` in Shift_JIS bytes, else it is in characters.
 ErrorWord CheckWords(std::string_view check_string, int max_length, bool byte_check);
-// False for a backslash and for anything beyond the basic plane, such as most emoji.
+// False for a backslash, for anything beyond the basic plane, such as most emoji, for control
+// characters but the line break, for the marks that turn the direction and for bytes that are not
+// UTF-8.
 bool ValidateCharacter(std::string_view text);
 // What the player is told; empty for OKWord.
 const char* Message(ErrorWord error);

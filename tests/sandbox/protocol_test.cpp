@@ -1,7 +1,12 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "sandbox/sandbox_test.h"
 
@@ -11,6 +16,35 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+// A connection that sends the start of a request, and then nothing.
+class StalledUpload {
+ public:
+  StalledUpload(int port, const std::string& start) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(send(socket_, start.data(), start.size(), MSG_NOSIGNAL), std::ssize(start));
+  }
+  ~StalledUpload() { close(socket_); }
+  StalledUpload(const StalledUpload&) = delete;
+  StalledUpload& operator=(const StalledUpload&) = delete;
+
+  // Whether the server closes the connection, having answered it or not, within `seconds`.
+  bool ClosedWithin(int seconds) const {
+    const timeval timeout{.tv_sec = seconds};
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    char bytes[4096];
+    for (;;) {
+      const ssize_t count = recv(socket_, bytes, sizeof bytes, 0);
+      if (count == 0) return true;
+      if (count < 0) return errno != EAGAIN && errno != EWOULDBLOCK;  // reset, or still open
+    }
+  }
+
+ private:
+  int socket_;
+};
 
 class ProtocolTest : public SandboxTest {
  protected:
@@ -181,6 +215,27 @@ TEST_F(ProtocolTest, DownloadsFailAfterTheOrderedNumberOfFiles) {
     EXPECT_TRUE(spoiled != sound && spoiled.size() == sound.size());
   }
   EXPECT_TRUE(fetch().body == sound);
+}
+
+TEST_F(ProtocolTest, StalledUploadsHoldUpNoOtherCallAndAreDropped) {
+  server.emplace(Options{.content_dir = DOVRA_CONTENT_DIR,
+                         .clock = [this] { return now.load(); },
+                         .read_timeout = std::chrono::seconds(3)});
+  client.port = server->port();
+  const std::string head =
+      "POST /api/index.php/main/check HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 80\r\n";
+  std::vector<std::unique_ptr<StalledUpload>> stalled;
+  for (int i = 0; i < 32; ++i) {
+    // Half of them stop within the head, half within the body.
+    stalled.push_back(std::make_unique<StalledUpload>(
+        server->port(), i % 2 ? head.substr(0, head.size() / 2) : head + "\r\np=%7B"));
+  }
+  // Well short of the server's timeout: a call that waited for a stalled upload to be dropped
+  // would time out here.
+  client.timeout_ms = 1500;
+  EXPECT_EQ(client.Decode(client.Send("/main/check", check))["header"]["status"], 0);
+  for (const auto& upload : stalled) EXPECT_TRUE(upload->ClosedWithin(30));
 }
 
 TEST_F(ProtocolTest, SessionsOutlastAnOutageAndMaintenance) {

@@ -55,7 +55,8 @@ std::string Payload(int player_id) {
 struct Purchase {
   std::string order_id = "ORDER-1";
   std::string product_id = "vel_400";  // product 4: 4,800 yen for 400 VEL and 60 free
-  int state = 0;
+  Json state = 0;
+  Json time = 1775044800000;
   int player_id = 0;
 };
 
@@ -81,7 +82,7 @@ class ReceiptTest : public SandboxTest {
     return Json{{"orderId", purchase.order_id},
                 {"packageName", "dovra"},
                 {"productId", purchase.product_id},
-                {"purchaseTime", 1775044800000},
+                {"purchaseTime", purchase.time},
                 {"purchaseState", purchase.state},
                 {"developerPayload", Payload(purchase.player_id ? purchase.player_id : player_id)}}
         .dump(2);
@@ -139,15 +140,32 @@ TEST_F(ReceiptTest, RefusesWhatTheStoreDidNotSignForThisPlayer) {
       {"a product that is not sold", Signed({.product_id = "vel_99"}, 4), "商品が一致しません"},
       {"another player's payload", Signed({.player_id = player_id + 1}), "別のプレイヤー"},
       {"not paid yet", Signed({.state = 4}), "完了していません"},
+      {"a state that an int would read as paid", Signed({.state = std::int64_t{1} << 32}), "形式"},
+      {"a state below what an int holds", Signed({.state = -(std::int64_t{1} << 32)}), "形式"},
+      {"a state of a float", Signed({.state = 0.0}), "形式"},
+      {"a state of a text", Signed({.state = "0"}), "形式"},
+      {"a state of a bool", Signed({.state = false}), "形式"},
+      {"a state of null", Signed({.state = nullptr}), "形式"},
+      {"a time past what 64 bits hold", Signed({.time = 18446744073709551615ULL}), "形式"},
+      {"a time of a float", Signed({.time = 1.5e12}), "形式"},
   };
   const Json before = Load()["money"];
+  const std::string database = server->Dump();
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.what);
     ExpectRefused("/receipt/verify_android", test.request, test.reason);
   }
   EXPECT_EQ(Load()["money"], before);
+  EXPECT_EQ(server->Dump(), database);
   // None of them used the order up.
   EXPECT_EQ(client.Call("/receipt/verify_android", Signed())["money"]["vel_month_limit"], 4800);
+}
+
+TEST_F(ReceiptTest, ACreditThatWouldPassWhatAnIntHoldsIsRefused) {
+  player_id = Become(Preset::kWealthy).user_id;
+  const std::string before = server->Dump();
+  ExpectRefused("/receipt/verify_android", Signed(), "これ以上VELを持てません");
+  EXPECT_EQ(server->Dump(), before);
 }
 
 TEST_F(ReceiptTest, AnOrderCreditedToOneAccountIsRefusedToAnother) {

@@ -60,10 +60,14 @@ HttpReply TinyClient::Post(const std::string& path, const std::string& payload) 
 }
 
 HttpReply TinyClient::Send(const std::string& path, const Json& request) const {
+  return SendText(path, request.dump());
+}
+
+HttpReply TinyClient::SendText(const std::string& path, const std::string& request) const {
   if (path == "/main/check" || path == "/main/register" || path == "/main/login") {
-    return Post(path, request.dump());
+    return Post(path, request);
   }
-  std::string ciphertext = Aes(request.dump(), key, kIv, true);
+  std::string ciphertext = Aes(request, key, kIv, true);
   std::string text(ciphertext.size() * 2, '\0');
   text.resize(EVP_EncodeBlock(Bytes(text), Bytes(ciphertext), ciphertext.size()));
   return Post(path, text);

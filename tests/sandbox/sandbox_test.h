@@ -36,6 +36,8 @@ class TinyClient {
   HttpReply Post(const std::string& path, const std::string& payload) const;
   // These encipher and decipher unless the call is a plain one.
   HttpReply Send(const std::string& path, const Json& request = Json::object()) const;
+  // The same for a request written by hand, which need not be JSON.
+  HttpReply SendText(const std::string& path, const std::string& request) const;
   Json Decode(const HttpReply& reply) const;
 
   // The reply; the test fails if the call was refused.
