@@ -32,6 +32,17 @@ std::vector<int> Made(Game game, const std::vector<Application>& applications,
   return ids;
 }
 
+// What stands between the player and another against an application, or null.
+const char* Obstacle(Game game, int user_id) {
+  Society& society = game.society();
+  const int me = game.world.player.id;
+  if (Estranged(society, me, user_id)) return "そのプレイヤーには申請できません。";
+  if (AreFriends(society, me, user_id)) return "すでに友だちです。";
+  if (Applied(game, me, user_id)) return "すでに申請しています。";
+  if (Applied(game, user_id, me)) return "そのプレイヤーから申請が届いています。";
+  return nullptr;
+}
+
 World& OtherPlayer(Game game, int user_id) {
   Require(user_id != game.world.player.id, "自分自身は選べません。");
   World* world = game.others().Find(user_id);
@@ -138,12 +149,8 @@ std::vector<FriendListData> FriendList(Game game, ListType type) {
 
 std::vector<FriendListData> SearchPlayer(Game game, int user_id) {
   const int me = game.world.player.id;
-  Society& society = game.society();
   // Each row offers an application, so none is found to whom one would be refused.
-  if (user_id == me || Estranged(society, me, user_id) || AreFriends(society, me, user_id) ||
-      Applied(game, me, user_id) || Applied(game, user_id, me)) {
-    return {};
-  }
+  if (user_id == me || Obstacle(game, user_id)) return {};
   const World* world = game.others().Find(user_id);
   if (!world || !world->setting.search_flg) return {};
   return {Row(game, *world, 0)};
@@ -153,10 +160,7 @@ void Apply(Game game, int user_id) {
   const World& other = OtherPlayer(game, user_id);
   Society& society = game.society();
   const Player& me = game.world.player;
-  Require(!Estranged(society, me.id, user_id), "そのプレイヤーには申請できません。");
-  Require(!AreFriends(society, me.id, user_id), "すでに友だちです。");
-  Require(!Applied(game, me.id, user_id), "すでに申請しています。");
-  Require(!Applied(game, user_id, me.id), "そのプレイヤーから申請が届いています。");
+  if (const char* obstacle = Obstacle(game, user_id)) throw Refusal(obstacle);
   Require(std::ssize(society.ApplicationsFrom(me.id)) < kMaxPendingApplications,
           "これ以上、申請できません。");
   Require(me.friend_num < me.max_friends, "友だちがいっぱいです。");

@@ -55,6 +55,11 @@ TEST_F(PostTest, TheInboxHoldsEveryKindOfMailAndReceivingTakesWhatTheyHold) {
         << kind;
   }
   EXPECT_FALSE(inbox[0].contains("to"));
+  // Each is kept 30 days from its sending, the sandbox's own too.
+  for (const Json& mail : inbox) {
+    EXPECT_EQ(*Date::Parse(mail["limit_date"]) - *Date::Parse(mail["date"]), 30 * kDay)
+        << mail["mes"];
+  }
 
   const int breads = Held(kBread);
   const Json one = Receive({MailId("いつもありがとう。")});
