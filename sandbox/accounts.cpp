@@ -7,39 +7,14 @@
 #include <map>
 
 #include "sandbox/game/json.h"
+#include "sandbox/shared_records.h"
+#include "sandbox/sql.h"
 #include "sandbox/wire/cipher.h"
 
 namespace sandbox {
 namespace {
 
 namespace fs = std::filesystem;
-
-using Row = std::vector<std::string>;
-
-// Runs one statement to its end, and returns its last row, which is empty when there is none.
-Row Run(sqlite3* database, const char* sql, const Row& parameters = {}) {
-  sqlite3_stmt* statement = nullptr;
-  int outcome = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
-  for (int i = 0; outcome == SQLITE_OK && i < std::ssize(parameters); ++i) {
-    outcome = sqlite3_bind_text(statement, i + 1, parameters[i].c_str(), -1, SQLITE_STATIC);
-  }
-  Row row;
-  if (outcome == SQLITE_OK) {
-    while ((outcome = sqlite3_step(statement)) == SQLITE_ROW) {
-      row.clear();
-      for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-        row.emplace_back(text ? text : "");
-      }
-    }
-  }
-  if (outcome != SQLITE_DONE) {
-    throw std::runtime_error(std::string("the account database failed: ") +
-                             sqlite3_errmsg(database));
-  }
-  return row;
-}
 
 sqlite3* Open(const std::string& folder) {
   std::string path = ":memory:";
@@ -69,9 +44,7 @@ Accounts::Accounts(const std::string& folder) : database_(Open(folder), sqlite3_
       " salt_key TEXT NOT NULL, world TEXT NOT NULL DEFAULT '{}')");
   Run(database_.get(),
       "CREATE TABLE IF NOT EXISTS orders (order_id TEXT PRIMARY KEY, user_id INTEGER NOT NULL)");
-  // One row: the JSON of what the players share.
-  Run(database_.get(),
-      "CREATE TABLE IF NOT EXISTS shared (id INTEGER PRIMARY KEY, data TEXT NOT NULL)");
+  SharedRecords::Prepare(database_.get());
 }
 
 Identity Accounts::Register() {
@@ -90,10 +63,12 @@ std::optional<Identity> Accounts::Find(const std::string& auth_id) {
   return Identity{auth_id, row[0], std::stoi(row[1])};
 }
 
-// Loads what a call reaches when it first reaches it, and writes it all back at the end.
+// Loads the worlds that a call reaches when it first reaches them, and writes them back at the end.
+// What the players share is read and written as the call goes.
 class Accounts::Transaction : public Neighbours {
  public:
-  Transaction(sqlite3* database, int user_id) : database_(database), user_id_(user_id) {
+  Transaction(sqlite3* database, int user_id)
+      : database_(database), user_id_(user_id), society_(database) {
     Run(database_, "BEGIN IMMEDIATE");
     if (user_id_ != 0) {
       own_ = Load(user_id_);
@@ -107,13 +82,7 @@ class Accounts::Transaction : public Neighbours {
 
   World& own() { return *own_; }
 
-  Society& society() override {
-    if (!society_) {
-      const Row row = Run(database_, "SELECT data FROM shared WHERE id = 1");
-      society_ = row.empty() ? Society{} : Json::parse(row.at(0)).get<Society>();
-    }
-    return *society_;
-  }
+  Society& society() override { return society_; }
 
   World* Find(int user_id) override {
     if (user_id == user_id_) return &*own_;
@@ -138,10 +107,6 @@ class Accounts::Transaction : public Neighbours {
   void Commit() {
     if (own_) Store(user_id_, *own_);
     for (const auto& [user_id, world] : others_) Store(user_id, world);
-    if (society_) {
-      Run(database_, "INSERT OR REPLACE INTO shared (id, data) VALUES (1, ?)",
-          {Json(*society_).dump()});
-    }
     Run(database_, "COMMIT");
     done_ = true;
   }
@@ -166,7 +131,7 @@ class Accounts::Transaction : public Neighbours {
   bool done_ = false;
   std::optional<World> own_;
   std::map<int, World> others_;
-  std::optional<Society> society_;
+  SharedRecords society_;
 };
 
 void Accounts::Update(int user_id, const std::function<void(World&, Neighbours&)>& change) {
@@ -183,16 +148,10 @@ void Accounts::Share(const std::function<void(Neighbours&)>& change) {
 
 std::string Accounts::Dump() {
   std::string text;
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(database_.get(),
-                     "SELECT id || ' ' || world FROM accounts UNION ALL SELECT data FROM shared",
-                     -1, &statement, nullptr);
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    text += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    text += '\n';
+  for (Query query(database_.get(), "SELECT id, world FROM accounts ORDER BY id"); query.Next();) {
+    text += query.Text(0) + ' ' + query.Text(1) + '\n';
   }
-  sqlite3_finalize(statement);
-  return text;
+  return text + SharedRecords(database_.get()).Dump().dump() + '\n';
 }
 
 std::optional<int> Accounts::CreditedTo(const std::string& order_id) {

@@ -28,7 +28,7 @@ class Accounts : public OrderLedger {
   // The same without an account of its own.
   void Share(const std::function<void(Neighbours&)>& change);
 
-  // Every world and what the players share, as text, to compare.
+  // Every world, a line each, and last what the players share, as text, to compare.
   std::string Dump();
 
   // These take part in the transaction of the Update that calls them.

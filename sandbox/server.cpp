@@ -168,7 +168,7 @@ std::vector<int> Server::Others() const {
   std::vector<int> others;
   parts_->accounts.Share([&](Neighbours& neighbours) {
     SeedOthers(parts_->content.master(), neighbours, parts_->Now());
-    others = neighbours.society().others;
+    others = neighbours.society().Others();
   });
   return others;
 }

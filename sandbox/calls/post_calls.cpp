@@ -9,7 +9,7 @@ Json List(const std::vector<Mail>& mails) {
   Json list = Json::array();
   for (const Mail& mail : mails) {
     Json record = mail;
-    for (const char* key : {"to", "from", "received"}) record.erase(key);
+    for (const char* key : {"to", "to_name", "from", "received"}) record.erase(key);
     list.push_back(std::move(record));
   }
   return list;

@@ -7,18 +7,12 @@
 namespace sandbox {
 namespace {
 
-// Of each channel; older lines are forgotten.
-constexpr int kKeptLines = 300;
-
-bool CanSee(Game game, const ChatLine& line, int channel) {
-  const Society& society = game.society();
+bool CanSee(Game game, const ChatLine& line) {
+  Society& society = game.society();
   const int me = game.world.player.id;
-  if (line.channel != channel) return false;
   if (line.user_id == me) return true;
-  if (channel == kChannelFriends) return AreFriends(society, me, line.user_id);
-  return !std::ranges::any_of(society.blocks, [&](const Block& block) {
-    return block.by == me && block.whom == line.user_id;
-  });
+  if (line.channel == kChannelFriends) return AreFriends(society, me, line.user_id);
+  return !society.Blocks(me, line.user_id);
 }
 
 int ParseCursor(const std::string& cursor) {
@@ -35,43 +29,27 @@ void RequireChannel(int channel) {
 
 }  // namespace
 
-void AddChatLine(Society& society, int channel, int user_id, const std::string& text, Date at) {
-  society.chat.push_back({society.NewId(), channel, user_id, text, at});
-  if (std::ranges::count(society.chat, channel, &ChatLine::channel) > kKeptLines) {
-    society.chat.erase(std::ranges::find(society.chat, channel, &ChatLine::channel));
-  }
-}
-
 ChatData ReadChat(Game game, int channel, const std::string& cursor) {
   RequireChannel(channel);
   int after = ParseCursor(cursor);
+  Society& society = game.society();
   // One from before the sandbox started afresh would hold back every line.
-  if (after > game.society().last_id) after = -1;
-  std::vector<const ChatLine*> lines;
-  for (const ChatLine& line : game.society().chat) {
-    if (line.id > after && CanSee(game, line, channel)) lines.push_back(&line);
-  }
-  // A first look gets the latest that the client keeps.
-  if (after < 0 && std::ssize(lines) > kChatLogLines) {
-    lines.erase(lines.begin(), lines.end() - kChatLogLines);
-  }
+  if (after > society.LastChatLine()) after = -1;
+  // The channel keeps no more than the client does.
+  const std::vector<ChatLine> lines = society.ChatLines(channel, after);
   ChatData data{.request_time = cursor};
-  for (const ChatLine* line : lines) {
-    const World* writer = game.others().Find(line->user_id);
-    data.logs.push_back({.user_id = line->user_id,
+  for (const ChatLine& line : lines) {
+    if (!CanSee(game, line)) continue;
+    const World* writer = game.others().Find(line.user_id);
+    data.logs.push_back({.user_id = line.user_id,
                          .name = writer ? writer->player.name : "",
                          .style_id = writer ? writer->player.style_id : 0,
-                         .text = line->text,
-                         .created_at = line->created_at,
-                         .my_flg = line->user_id == game.world.player.id});
+                         .text = line.text,
+                         .created_at = line.created_at,
+                         .my_flg = line.user_id == game.world.player.id});
   }
   // The cursor moves past every line of the channel, seen or not, so that none comes twice.
-  const auto last =
-      std::ranges::find_if(game.society().chat.rbegin(), game.society().chat.rend(),
-                           [&](const ChatLine& line) { return line.channel == channel; });
-  if (last != game.society().chat.rend() && last->id > after) {
-    data.request_time = std::to_string(last->id);
-  }
+  if (!lines.empty()) data.request_time = std::to_string(lines.back().id);
   return data;
 }
 
@@ -79,7 +57,8 @@ void WriteChat(Game game, int channel, const std::string& text) {
   RequireChannel(channel);
   Require(IsFitText(text), "入力禁止文字があります。");
   Require(ShiftJisBytes(text) <= kChatBytes, "文字数がオーバーしています。");
-  AddChatLine(game.society(), channel, game.world.player.id, text, game.now);
+  game.society().AddChatLine(
+      {.channel = channel, .user_id = game.world.player.id, .text = text, .created_at = game.now});
 }
 
 }  // namespace sandbox

@@ -44,7 +44,7 @@ void NoteFriendsDeeds(Game game) {
   const Date since =
       world.friends_noted.empty() ? game.now : std::max(world.friends_noted, OldestDay(game.now));
   world.friends_noted = game.now;
-  const std::vector<int> friends = FriendsOf(game.society(), world.player.id);
+  const std::vector<int> friends = game.society().FriendsOf(world.player.id);
   if (friends.empty()) return;
   for (Date day = since.StartOfDay(); day <= game.now; day = day + Date::kDay) {
     for (const FriendsDeed& deed : kFriendsDeeds) {

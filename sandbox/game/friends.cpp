@@ -17,25 +17,30 @@ int CapacityOfFriends(int count) {
   return std::min(count / kFriendsPerCapacity, kMaxCapacityOfFriends);
 }
 
-bool IsBetween(const Friendship& friendship, int a, int b) {
-  return friendship.low == std::min(a, b) && friendship.high == std::max(a, b);
-}
-
 // Made, not merely planned for later.
-const Application* FindApplication(Game game, int from, int to) {
-  for (const Application& application : game.society().applications) {
-    if (application.from == from && application.to == to && application.date <= game.now) {
-      return &application;
-    }
-  }
-  return nullptr;
+bool Applied(Game game, int from, int to) {
+  const auto application = game.society().FindApplication(from, to);
+  return application && application->date <= game.now;
 }
 
-void DropApplications(Society& society, int a, int b) {
-  std::erase_if(society.applications, [&](const Application& application) {
-    return (application.from == a && application.to == b) ||
-           (application.from == b && application.to == a);
-  });
+std::vector<int> Made(Game game, const std::vector<Application>& applications,
+                      int Application::* who) {
+  std::vector<int> ids;
+  for (const Application& application : applications) {
+    if (application.date <= game.now) ids.push_back(application.*who);
+  }
+  return ids;
+}
+
+// What stands between the player and another against an application, or null.
+const char* Obstacle(Game game, int user_id) {
+  Society& society = game.society();
+  const int me = game.world.player.id;
+  if (Estranged(society, me, user_id)) return "そのプレイヤーには申請できません。";
+  if (AreFriends(society, me, user_id)) return "すでに友だちです。";
+  if (Applied(game, me, user_id)) return "すでに申請しています。";
+  if (Applied(game, user_id, me)) return "そのプレイヤーから申請が届いています。";
+  return nullptr;
 }
 
 World& OtherPlayer(Game game, int user_id) {
@@ -93,17 +98,11 @@ void NoteCare(Game game, const Guest& guest, const char* done, const char* recei
 
 }  // namespace
 
-bool AreFriends(const Society& society, int a, int b) {
-  return std::ranges::any_of(society.friendships, [&](const Friendship& friendship) {
-    return IsBetween(friendship, a, b);
-  });
-}
+bool AreFriends(Society& society, int a, int b) { return society.FindFriendship(a, b).has_value(); }
 
-int FriendshipBetween(const Society& society, int a, int b) {
-  const auto found = std::ranges::find_if(society.friendships, [&](const Friendship& friendship) {
-    return IsBetween(friendship, a, b);
-  });
-  return found == society.friendships.end() ? 0 : found->friendship;
+int FriendshipBetween(Society& society, int a, int b) {
+  const auto found = society.FindFriendship(a, b);
+  return found ? found->friendship : 0;
 }
 
 Player Host(Game game, const World& home) {
@@ -112,19 +111,8 @@ Player Host(Game game, const World& home) {
   return host;
 }
 
-bool Estranged(const Society& society, int a, int b) {
-  return std::ranges::any_of(society.blocks, [&](const Block& block) {
-    return (block.by == a && block.whom == b) || (block.by == b && block.whom == a);
-  });
-}
-
-std::vector<int> FriendsOf(const Society& society, int user_id) {
-  std::vector<int> friends;
-  for (const Friendship& friendship : society.friendships) {
-    if (friendship.low == user_id) friends.push_back(friendship.high);
-    if (friendship.high == user_id) friends.push_back(friendship.low);
-  }
-  return friends;
+bool Estranged(Society& society, int a, int b) {
+  return society.Blocks(a, b) || society.Blocks(b, a);
 }
 
 void SetFriendCount(Player& player, int count) {
@@ -133,17 +121,22 @@ void SetFriendCount(Player& player, int count) {
 }
 
 std::vector<FriendListData> FriendList(Game game, ListType type) {
-  const Society& society = game.society();
+  Society& society = game.society();
   const int me = game.world.player.id;
   std::vector<int> ids;
-  if (type == ListType::kFriends) ids = FriendsOf(society, me);
-  for (const Application& application : society.applications) {
-    if (application.date > game.now) continue;
-    if (type == ListType::kSent && application.from == me) ids.push_back(application.to);
-    if (type == ListType::kReceived && application.to == me) ids.push_back(application.from);
-  }
-  for (const Block& block : society.blocks) {
-    if (type == ListType::kBlocked && block.by == me) ids.push_back(block.whom);
+  switch (type) {
+    case ListType::kFriends:
+      ids = society.FriendsOf(me);
+      break;
+    case ListType::kSent:
+      ids = Made(game, society.ApplicationsFrom(me), &Application::to);
+      break;
+    case ListType::kReceived:
+      ids = Made(game, society.ApplicationsTo(me), &Application::from);
+      break;
+    case ListType::kBlocked:
+      ids = society.BlockedBy(me);
+      break;
   }
   std::vector<FriendListData> rows;
   for (const int id : ids) {
@@ -156,84 +149,67 @@ std::vector<FriendListData> FriendList(Game game, ListType type) {
 
 std::vector<FriendListData> SearchPlayer(Game game, int user_id) {
   const int me = game.world.player.id;
-  const World* world = user_id == me ? nullptr : game.others().Find(user_id);
-  if (!world || !world->setting.search_flg || Estranged(game.society(), me, user_id)) return {};
-  const Society& society = game.society();
-  int type = 0;
-  if (AreFriends(society, me, user_id)) {
-    type = static_cast<int>(ListType::kFriends);
-  } else if (FindApplication(game, me, user_id)) {
-    type = static_cast<int>(ListType::kSent);
-  } else if (FindApplication(game, user_id, me)) {
-    type = static_cast<int>(ListType::kReceived);
-  }
-  return {Row(game, *world, type)};
+  // Each row offers an application, so none is found to whom one would be refused.
+  if (user_id == me || Obstacle(game, user_id)) return {};
+  const World* world = game.others().Find(user_id);
+  if (!world || !world->setting.search_flg) return {};
+  return {Row(game, *world, 0)};
 }
 
 void Apply(Game game, int user_id) {
   const World& other = OtherPlayer(game, user_id);
   Society& society = game.society();
   const Player& me = game.world.player;
-  Require(!Estranged(society, me.id, user_id), "そのプレイヤーには申請できません。");
-  Require(!AreFriends(society, me.id, user_id), "すでに友だちです。");
-  Require(!FindApplication(game, me.id, user_id), "すでに申請しています。");
-  Require(!FindApplication(game, user_id, me.id), "そのプレイヤーから申請が届いています。");
-  Require(std::ranges::count_if(society.applications,
-                                [&](const Application& application) {
-                                  return application.from == me.id;
-                                }) < kMaxPendingApplications,
+  if (const char* obstacle = Obstacle(game, user_id)) throw Refusal(obstacle);
+  Require(std::ssize(society.ApplicationsFrom(me.id)) < kMaxPendingApplications,
           "これ以上、申請できません。");
   Require(me.friend_num < me.max_friends, "友だちがいっぱいです。");
   Require(other.player.friend_num < other.player.max_friends,
           "そのプレイヤーの友だちがいっぱいです。");
   // One that the other has not made yet gives way to this.
-  DropApplications(society, me.id, user_id);
-  society.applications.push_back({.from = me.id, .to = user_id, .date = game.now});
+  society.RemoveApplications(me.id, user_id);
+  society.AddApplication({.from = me.id, .to = user_id, .date = game.now});
 }
 
 void Withdraw(Game game, int user_id) {
-  Require(FindApplication(game, game.world.player.id, user_id), "その申請は見つかりません。");
-  DropApplications(game.society(), game.world.player.id, user_id);
+  Require(Applied(game, game.world.player.id, user_id), "その申請は見つかりません。");
+  game.society().RemoveApplications(game.world.player.id, user_id);
 }
 
 void Answer(Game game, int user_id, bool accept) {
   Player& me = game.world.player;
-  Require(FindApplication(game, user_id, me.id), "その申請は見つかりません。");
+  Require(Applied(game, user_id, me.id), "その申請は見つかりません。");
   World& other = OtherPlayer(game, user_id);
   Society& society = game.society();
   if (accept) {
     Require(me.friend_num < me.max_friends, "友だちがいっぱいです。");
     Require(other.player.friend_num < other.player.max_friends,
             "そのプレイヤーの友だちがいっぱいです。");
-    society.friendships.push_back({std::min(me.id, user_id), std::max(me.id, user_id)});
+    society.AddFriendship({std::min(me.id, user_id), std::max(me.id, user_id)});
     ChangeFriendCount(me, 1);
     ChangeFriendCount(other.player, 1);
   }
-  DropApplications(society, me.id, user_id);
+  society.RemoveApplications(me.id, user_id);
 }
 
 void EndFriendship(Game game, int user_id) {
   Player& me = game.world.player;
   Require(AreFriends(game.society(), me.id, user_id), "友だちではありません。");
   World& other = OtherPlayer(game, user_id);
-  std::erase_if(game.society().friendships, [&](const Friendship& friendship) {
-    return IsBetween(friendship, me.id, user_id);
-  });
+  game.society().RemoveFriendship(me.id, user_id);
   ChangeFriendCount(me, -1);
   ChangeFriendCount(other.player, -1);
 }
 
 void BlockFriend(Game game, int user_id) {
   EndFriendship(game, user_id);
-  game.society().blocks.push_back({.by = game.world.player.id, .whom = user_id});
+  game.society().AddBlock({.by = game.world.player.id, .whom = user_id});
 }
 
 void Unblock(Game game, int user_id) {
   const int me = game.world.player.id;
-  const auto erased = std::erase_if(game.society().blocks, [&](const Block& block) {
-    return block.by == me && block.whom == user_id;
-  });
-  Require(erased > 0, "そのプレイヤーはブラックリストにいません。");
+  Require(game.society().RemoveBlock({.by = me, .whom = user_id}),
+          "そのプレイヤーはブラックリストにいません。");
 }
 
 World& Visit(Game game, int user_id) {

@@ -299,18 +299,18 @@ struct FriendListData {
 
 inline constexpr int kMaxPendingApplications = 10;
 
-bool AreFriends(const Society& society, int a, int b);
+bool AreFriends(Society& society, int a, int b);
 // What the two have built together; 0 for strangers.
-int FriendshipBetween(const Society& society, int a, int b);
+int FriendshipBetween(Society& society, int a, int b);
 // The visited player's record as the visitor sees it, with the friendship between the two.
 Player Host(Game game, const World& home);
 // Whether either has blacklisted the other.
-bool Estranged(const Society& society, int a, int b);
-std::vector<int> FriendsOf(const Society& society, int user_id);
+bool Estranged(Society& society, int a, int b);
 // Sets the count and keeps the friends' share of the capacity in `max_map`.
 void SetFriendCount(Player& player, int count);
 std::vector<FriendListData> FriendList(Game game, ListType type);
-// The player of that id when the search may find it, else none.
+// The player of that id when the search may find it and an application to them would not be
+// refused for what stands between the two, else none.
 std::vector<FriendListData> SearchPlayer(Game game, int user_id);
 void Apply(Game game, int user_id);
 void Withdraw(Game game, int user_id);
@@ -360,9 +360,7 @@ struct ChatData {
 };
 
 inline constexpr int kChatBytes = 60;
-inline constexpr int kChatLogLines = 100;
 
-void AddChatLine(Society& society, int channel, int user_id, const std::string& text, Date at);
 // The lines of the channel after the cursor, oldest first; an empty cursor gives the latest.
 ChatData ReadChat(Game game, int channel, const std::string& cursor);
 void WriteChat(Game game, int channel, const std::string& text);
@@ -370,6 +368,7 @@ void WriteChat(Game game, int channel, const std::string& text);
 // --- post.cpp
 
 std::vector<Mail> Inbox(Game game);
+// Under the recipient's name.
 std::vector<Mail> SentMail(Game game);
 std::vector<Mail> ReceivedMail(Game game, int post_category_id);
 // Receives what fits; a mail whose item would pass the capacity stays in the inbox.

@@ -99,7 +99,8 @@ constexpr SeedLine kChat[] = {
 constexpr int kFromGame = -1;
 constexpr int kFromDemonLord = -2;
 
-// A mail of furniture holds one piece.
+// A mail of furniture holds one piece. Each is sent two hours before the one above it, unless it
+// says when.
 struct SeedMail {
   int from;
   int post_category_id;
@@ -111,7 +112,7 @@ struct SeedMail {
   int zec = 0;
   int free_vel = 0;
   int maou_point = 0;
-  std::int64_t expires_in = 7 * kDay;
+  std::int64_t sent_ago = 0;
 };
 constexpr int kUnknownItem = 999900;
 constexpr SeedMail kMail[] = {
@@ -124,7 +125,8 @@ constexpr SeedMail kMail[] = {
     {0, kOrdinaryMail, "おすそわけ！", 500100, 2},
     {1, kOrdinaryMail, "いすをあげるね", 0, 1, 40007, 1},
     {2, kOrdinaryMail, "<color=#FF0000>だいじに</color>つかってね", 0, 0, 0, 0, 500},
-    {3, kOrdinaryMail, "もうすぐ期限だよ", 510000, 1, 0, 0, 0, 0, 0, 40 * kMinute},
+    // About to go.
+    {3, kOrdinaryMail, "もうすぐ期限だよ", 510000, 1, 0, 0, 0, 0, 0, kMailKeptFor - 40 * kMinute},
     {kFromDemonLord, 2, "ふしぎな贈り物。", kUnknownItem, 1},
     {4, kOrdinaryMail, "こんど遊びに行くね"},
     {kFromDemonLord, 2, "ごちそうです。", 500300, 3},
@@ -154,14 +156,12 @@ void BuildHouse(Game game, const Seed& seed, int index) {
   Furnish(game, {{40012, 3, 1, 0}, {40006, 4, 2, 0}, {40007, 6, 2, 0}, kExtras[index % 3]});
 }
 
-int OtherId(const Society& society, int seed) { return society.others.at(seed); }
-
 void Befriend(Game game, World& other, int friendship) {
   Player& me = game.world.player;
   if (me.friend_num >= me.max_friends || other.player.friend_num >= other.player.max_friends) {
     return;
   }
-  game.society().friendships.push_back(
+  game.society().AddFriendship(
       {std::min(me.id, other.player.id), std::max(me.id, other.player.id), friendship});
   SetFriendCount(me, me.friend_num + 1);
   SetFriendCount(other.player, other.player.friend_num + 1);
@@ -169,28 +169,29 @@ void Befriend(Game game, World& other, int friendship) {
 
 void SendSeededMail(Game game) {
   Society& society = game.society();
+  const std::vector<int> others = society.Others();
   std::int64_t ago = 0;
   for (const SeedMail& seed : kMail) {
     ago += 2 * kHour;
-    const World* sender =
-        seed.from >= 0 ? game.others().Find(OtherId(society, seed.from)) : nullptr;
-    society.mail.push_back({.id = society.NewId(),
-                            .post_category_id = seed.post_category_id,
-                            .mst_furniture_item_id = seed.mst_furniture_item_id,
-                            .furniture_item_lv = seed.furniture_item_lv,
-                            .mst_item_id = seed.mst_item_id,
-                            .num = seed.num,
-                            .zec = seed.zec,
-                            .free_vel = seed.free_vel,
-                            .maou_point = seed.maou_point,
-                            .mes = seed.mes,
-                            .name = sender                   ? sender->player.name
-                                    : seed.from == kFromGame ? "運営チーム"
-                                                             : "魔王さま",
-                            .date = game.now + -ago,
-                            .limit_date = game.now + seed.expires_in,
-                            .to = game.world.player.id,
-                            .from = sender ? sender->player.id : 0});
+    const World* sender = seed.from >= 0 ? game.others().Find(others.at(seed.from)) : nullptr;
+    const Date sent = game.now + -(seed.sent_ago ? seed.sent_ago : ago);
+    society.AddMail({.post_category_id = seed.post_category_id,
+                     .mst_furniture_item_id = seed.mst_furniture_item_id,
+                     .furniture_item_lv = seed.furniture_item_lv,
+                     .mst_item_id = seed.mst_item_id,
+                     .num = seed.num,
+                     .zec = seed.zec,
+                     .free_vel = seed.free_vel,
+                     .maou_point = seed.maou_point,
+                     .mes = seed.mes,
+                     .name = sender                   ? sender->player.name
+                             : seed.from == kFromGame ? "運営チーム"
+                                                      : "魔王さま",
+                     .date = sent,
+                     .limit_date = sent + kMailKeptFor,
+                     .to = game.world.player.id,
+                     .to_name = game.world.player.name,
+                     .from = sender ? sender->player.id : 0});
   }
 }
 
@@ -198,30 +199,35 @@ void SendSeededMail(Game game) {
 
 void SeedOthers(const Master& master, Neighbours& neighbours, Date now) {
   Society& society = neighbours.society();
-  if (!society.others.empty()) return;
+  if (!society.Others().empty()) return;
+  std::vector<int> others;
   for (int i = 0; i < std::ssize(kSeeds); ++i) {
     const int id = neighbours.AddPlayer();
     BuildHouse({master, *neighbours.Find(id), now}, kSeeds[i], i);
-    society.others.push_back(id);
+    society.AddOther(id);
+    others.push_back(id);
   }
   std::int64_t ago = std::ssize(kChat) * 5 * kMinute;
   for (const SeedLine& line : kChat) {
-    AddChatLine(society, line.channel, OtherId(society, line.seed), line.text, now + -ago);
+    society.AddChatLine({.channel = line.channel,
+                         .user_id = others.at(line.seed),
+                         .text = line.text,
+                         .created_at = now + -ago});
     ago -= 5 * kMinute;
   }
-  society.last_chatter = now;
+  society.SetLastChatter(now);
 }
 
 void MeetOthers(Game game) {
   Society& society = game.society();
   const int me = game.world.player.id;
-  if (std::ranges::count(society.met, me) > 0 || std::ranges::count(society.others, me) > 0) {
-    return;
-  }
+  if (society.HasMet(me)) return;
   SeedOthers(game.master, game.others(), game.now);
-  society.met.push_back(me);
+  const std::vector<int> others = society.Others();
+  if (std::ranges::count(others, me) > 0) return;
+  society.Meet(me);
   for (int i = 0; i < std::ssize(kSeeds); ++i) {
-    const int id = OtherId(society, i);
+    const int id = others.at(i);
     World* other = game.others().Find(id);
     if (!other) continue;
     switch (kSeeds[i].bond) {
@@ -229,18 +235,17 @@ void MeetOthers(Game game) {
         Befriend(game, *other, kSeeds[i].friendship);
         break;
       case Bond::kApplicant:
-        society.applications.push_back({.from = id, .to = me, .date = game.now + -kHour});
+        society.AddApplication({.from = id, .to = me, .date = game.now + -kHour});
         break;
       case Bond::kApplied:
-        society.applications.push_back({.from = me, .to = id, .date = game.now + -2 * kHour});
+        society.AddApplication({.from = me, .to = id, .date = game.now + -2 * kHour});
         break;
       case Bond::kBlocked:
-        society.blocks.push_back({.by = me, .whom = id});
+        society.AddBlock({.by = me, .whom = id});
         break;
       case Bond::kLateApplicant:
         // Made later: until then it counts for nothing.
-        society.applications.push_back(
-            {.from = id, .to = me, .date = game.now + kLateApplicationAfter});
+        society.AddApplication({.from = id, .to = me, .date = game.now + kLateApplicationAfter});
         break;
       case Bond::kStranger:
       case Bond::kAccepter:
@@ -253,18 +258,18 @@ void MeetOthers(Game game) {
 void Tick(Game game) {
   MeetOthers(game);
   Society& society = game.society();
-  if (society.others.size() != std::size(kSeeds)) return;
+  society.RemoveMailDueBy(game.now);
+  const std::vector<int> others = society.Others();
+  if (others.size() != std::size(kSeeds)) return;
 
   for (int seed = 0; seed < std::ssize(kSeeds); ++seed) {
     if (kSeeds[seed].bond != Bond::kAccepter) continue;
-    World* accepter = game.others().Find(OtherId(society, seed));
+    World* accepter = game.others().Find(others.at(seed));
     if (!accepter) continue;
     const Game own{game.master, *accepter, game.now, game.neighbours};
     std::vector<int> due;
-    for (const Application& application : society.applications) {
-      if (application.to == accepter->player.id && application.date + kAcceptAfter <= game.now) {
-        due.push_back(application.from);
-      }
+    for (const Application& application : society.ApplicationsTo(accepter->player.id)) {
+      if (application.date + kAcceptAfter <= game.now) due.push_back(application.from);
     }
     for (const int from : due) {
       try {
@@ -276,14 +281,17 @@ void Tick(Game game) {
   }
 
   // A long absence hears only the last hour of it.
-  society.last_chatter = std::max(society.last_chatter, game.now + -kHour);
-  const int chatter = OtherId(society, kChatter);
-  while (society.last_chatter + kChatEvery <= game.now) {
-    society.last_chatter = society.last_chatter + kChatEvery;
-    const auto turn = society.last_chatter.seconds / kChatEvery;
-    AddChatLine(society, static_cast<int>(turn % 2), chatter,
-                kChatterLines[turn % std::ssize(kChatterLines)], society.last_chatter);
+  const Date last = society.LastChatter();
+  Date said = std::max(last, game.now + -kHour);
+  while (said + kChatEvery <= game.now) {
+    said = said + kChatEvery;
+    const auto turn = said.seconds / kChatEvery;
+    society.AddChatLine({.channel = static_cast<int>(turn % 2),
+                         .user_id = others.at(kChatter),
+                         .text = kChatterLines[turn % std::ssize(kChatterLines)],
+                         .created_at = said});
   }
+  if (said != last) society.SetLastChatter(said);
   NoteFriendsDeeds(game);
 }
 

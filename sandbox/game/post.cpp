@@ -11,22 +11,11 @@ namespace {
 
 // Characters, as the client counts them; the limit is twice that in Shift_JIS bytes.
 constexpr int kMessageLength = 30;
-constexpr std::int64_t kKeptFor = 30 * Date::kDay;
 
 constexpr char kNoMail[] = "そのメールは見つかりません。";
 
 bool InInbox(Game game, const Mail& mail) {
   return mail.to == game.world.player.id && !mail.received && mail.limit_date > game.now;
-}
-
-// Newest first.
-std::vector<Mail> Select(Game game, auto&& keep) {
-  std::vector<Mail> mails;
-  for (const Mail& mail : game.society().mail) {
-    if (keep(mail)) mails.push_back(mail);
-  }
-  std::ranges::stable_sort(mails, std::greater{}, &Mail::date);
-  return mails;
 }
 
 // One line break at most, as the send form keeps.
@@ -38,20 +27,20 @@ void RequireFitMessage(const std::string& message) {
   Require(ShiftJisBytes(flat) <= 2 * kMessageLength, "文字数がオーバーしています。");
 }
 
-// The friend who receives, and a new mail to them from the player.
-Mail& Post(Game game, int user_id, const std::string& message) {
+// A new mail from the player to a friend, to fill and post.
+Mail Letter(Game game, int user_id, const std::string& message) {
   const int me = game.world.player.id;
   Require(user_id != me && AreFriends(game.society(), me, user_id), "友だちにしか郵送できません。");
   RequireFitMessage(message);
-  Society& society = game.society();
-  society.mail.push_back({.id = society.NewId(),
-                          .mes = message,
-                          .name = game.world.player.name,
-                          .date = game.now,
-                          .limit_date = game.now + kKeptFor,
-                          .to = user_id,
-                          .from = me});
-  return society.mail.back();
+  const World* friend_world = game.others().Find(user_id);
+  Require(friend_world, "友だちにしか郵送できません。");
+  return {.mes = message,
+          .name = game.world.player.name,
+          .date = game.now,
+          .limit_date = game.now + kMailKeptFor,
+          .to = user_id,
+          .to_name = friend_world->player.name,
+          .from = me};
 }
 
 // Wallpapers, floors and backdrops are held once for each room that uses them.
@@ -92,56 +81,61 @@ int ItemsThatFit(Game game, const Mail& mail) {
 }  // namespace
 
 std::vector<Mail> Inbox(Game game) {
-  return Select(game, [&](const Mail& mail) { return InInbox(game, mail); });
+  std::vector<Mail> mails = game.society().MailTo(game.world.player.id, false);
+  std::erase_if(mails, [&](const Mail& mail) { return !InInbox(game, mail); });
+  return mails;
 }
 
 std::vector<Mail> SentMail(Game game) {
-  return Select(game, [&](const Mail& mail) { return mail.from == game.world.player.id; });
+  std::vector<Mail> mails = game.society().MailFrom(game.world.player.id);
+  for (Mail& mail : mails) mail.name = mail.to_name;
+  return mails;
 }
 
 std::vector<Mail> ReceivedMail(Game game, int post_category_id) {
-  return Select(game, [&](const Mail& mail) {
-    return mail.to == game.world.player.id && mail.received &&
-           mail.post_category_id == post_category_id;
-  });
+  std::vector<Mail> mails = game.society().MailTo(game.world.player.id, true);
+  std::erase_if(mails, [&](const Mail& mail) { return mail.post_category_id != post_category_id; });
+  return mails;
 }
 
 Items ReceiveMail(Game game, const std::vector<int>& mail_ids) {
   Require(!mail_ids.empty(), kMalformed);
   Society& society = game.society();
-  std::vector<Mail*> mails;
+  std::vector<Mail> mails;
   for (const int id : mail_ids) {
-    Mail* mail = Find(society.mail, &Mail::id, id);
+    const std::optional<Mail> mail = society.FindMail(id);
     Require(mail && InInbox(game, *mail), kNoMail);
-    Require(std::ranges::find(mails, mail) == mails.end(), kMalformed);
-    mails.push_back(mail);
+    Require(!Find(mails, &Mail::id, id), kMalformed);
+    mails.push_back(*mail);
   }
   Require(mails.size() == 1 || std::ranges::none_of(mails, &Mail::mst_furniture_item_id),
           "家具は1通ずつ受け取ってください。");
   Items gains;
   int received = 0;
-  for (Mail* mail : mails) {
-    if (!Takeable(game, *mail)) continue;
-    if (mail->mst_item_id != 0) {
-      const int taken = ItemsThatFit(game, *mail);
-      if (taken == 0 && mail->num > 0) continue;
-      if (taken > 0) GainItem(game, mail->mst_item_id, taken, gains);
+  for (Mail& mail : mails) {
+    if (!Takeable(game, mail)) continue;
+    if (mail.mst_item_id != 0) {
+      const int taken = ItemsThatFit(game, mail);
+      if (taken == 0 && mail.num > 0) continue;
+      if (taken > 0) GainItem(game, mail.mst_item_id, taken, gains);
       // What passes the capacity waits in the mail. A mail received whole keeps its count, which
       // the history shows.
-      if (taken < mail->num) {
-        mail->num -= taken;
+      if (taken < mail.num) {
+        mail.num -= taken;
+        society.ChangeMail(mail);
         ++received;
         continue;
       }
     }
-    if (mail->mst_furniture_item_id != 0) {
-      GainFurniture(game, mail->mst_furniture_item_id, gains, mail->furniture_item_lv);
+    if (mail.mst_furniture_item_id != 0) {
+      GainFurniture(game, mail.mst_furniture_item_id, gains, mail.furniture_item_lv);
     }
     Money& money = game.world.money;
-    money.zec += mail->zec;
-    money.vel_free += mail->free_vel;
-    money.maou_point += mail->maou_point;
-    mail->received = true;
+    money.zec += mail.zec;
+    money.vel_free += mail.free_vel;
+    money.maou_point += mail.maou_point;
+    mail.received = true;
+    society.ChangeMail(mail);
     ++received;
   }
   Require(received > 0, "所持数の上限を超えるか、わからないアイテムのため受け取れません。");
@@ -150,10 +144,10 @@ Items ReceiveMail(Game game, const std::vector<int>& mail_ids) {
 
 void DiscardMail(Game game, int mail_id) {
   Society& society = game.society();
-  const Mail* mail = Find(society.mail, &Mail::id, mail_id);
+  const std::optional<Mail> mail = society.FindMail(mail_id);
   Require(mail && InInbox(game, *mail), kNoMail);
   Require(mail->post_category_id == kOrdinaryMail, "通常のメッセージ以外は消去できません。");
-  society.mail.erase(society.mail.begin() + (mail - society.mail.data()));
+  society.RemoveMail(mail_id);
 }
 
 void SendStackItem(Game game, int user_id, const std::string& message, int mst_item_id, int num) {
@@ -162,9 +156,10 @@ void SendStackItem(Game game, int user_id, const std::string& message, int mst_i
   Require(item && item->zec_sale > 0, "そのアイテムは郵送できません。");
   Require(num >= 1 && num <= HeldCount(game.world, mst_item_id) - InUse(game.world, mst_item_id),
           "そのアイテムをそれだけ持っていません。");
-  Mail& mail = Post(game, user_id, message);
+  Mail mail = Letter(game, user_id, message);
   mail.mst_item_id = mst_item_id;
   mail.num = num;
+  game.society().AddMail(mail);
   TakeItem(game, mst_item_id, num);
 }
 
@@ -179,17 +174,20 @@ void SendFurniture(Game game, int user_id, const std::string& message,
         Find(game.master.furniture, &MstFurniture::id, piece->mst_furniture_item_id);
     Require(kind && kind->zec_sale > 0, "その家具は郵送できません。");
     // Each piece goes in a mail of its own.
-    Mail& mail = Post(game, user_id, message);
+    Mail mail = Letter(game, user_id, message);
     mail.mst_furniture_item_id = piece->mst_furniture_item_id;
     mail.furniture_item_lv = piece->level;
     mail.num = 1;
+    game.society().AddMail(mail);
     pieces.erase(piece);
   }
 }
 
 void SendZec(Game game, int user_id, const std::string& message, int zec) {
   Require(zec >= 1 && zec <= game.world.money.zec, "ZECが足りません。");
-  Post(game, user_id, message).zec = zec;
+  Mail mail = Letter(game, user_id, message);
+  mail.zec = zec;
+  game.society().AddMail(mail);
   game.world.money.zec -= zec;
 }
 

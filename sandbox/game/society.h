@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,8 @@ struct Block {
 
 inline constexpr int kChannelAll = 0;
 inline constexpr int kChannelFriends = 1;
+// Of each channel, as many as the client keeps; older lines are forgotten.
+inline constexpr int kChatLogLines = 100;
 
 struct ChatLine {
   int id = 0;
@@ -66,6 +70,7 @@ struct ChatLine {
 };
 
 inline constexpr int kOrdinaryMail = 1;
+inline constexpr std::int64_t kMailKeptFor = 30 * Date::kDay;
 
 // One mail with what it encloses, as the client gets it, and whose it is.
 struct Mail {
@@ -81,9 +86,10 @@ struct Mail {
   std::string mes;
   std::string name;  // of the sender
   Date date;
-  Date limit_date;
+  Date limit_date;  // when it is removed
   int to = 0;
-  int from = 0;  // 0 for the game itself
+  std::string to_name;  // of the recipient, as it was when the mail was sent
+  int from = 0;         // 0 for the game itself
   bool received = false;
 
   void Fields(auto& field) {
@@ -101,36 +107,69 @@ struct Mail {
     field("date", date);
     field("limit_date", limit_date);
     field("to", to);
+    field("to_name", to_name);
     field("from", from);
     field("received", received);
   }
 };
 
-// What the players share: it is kept beside the accounts and changes in the same transaction.
-struct Society {
-  std::vector<int> others;  // the players that the sandbox plays, in the order of their seeds
-  std::vector<int> met;     // the players that have been introduced to the others
-  std::vector<Friendship> friendships;
-  std::vector<Application> applications;
-  std::vector<Block> blocks;
-  std::vector<ChatLine> chat;  // oldest first
-  std::vector<Mail> mail;
-  Date last_chatter;  // when the talkative one last wrote
-  int last_id = 0;    // of chat lines and mail
+// What the players share. It is kept beside the accounts, and every change belongs to the
+// transaction of the call that makes it.
+class Society {
+ public:
+  virtual ~Society() = default;
 
-  int NewId() { return ++last_id; }
+  // The players that the sandbox plays, in the order of their seeds.
+  virtual std::vector<int> Others() = 0;
+  virtual void AddOther(int user_id) = 0;
+  // Whether the player has been introduced to the others.
+  virtual bool HasMet(int user_id) = 0;
+  virtual void Meet(int user_id) = 0;
+  // When the talkative one of the others last wrote.
+  virtual Date LastChatter() = 0;
+  virtual void SetLastChatter(Date at) = 0;
 
-  void Fields(auto& field) {
-    field("others", others);
-    field("met", met);
-    field("friendships", friendships);
-    field("applications", applications);
-    field("blocks", blocks);
-    field("chat", chat);
-    field("mail", mail);
-    field("last_chatter", last_chatter);
-    field("last_id", last_id);
-  }
+  // The friendship of two players in either order, none when they are not friends.
+  virtual std::optional<Friendship> FindFriendship(int a, int b) = 0;
+  // In the order in which they became friends.
+  virtual std::vector<int> FriendsOf(int user_id) = 0;
+  virtual void AddFriendship(const Friendship& friendship) = 0;
+  virtual void RemoveFriendship(int a, int b) = 0;
+
+  // Those planned for later too; the oldest first.
+  virtual std::optional<Application> FindApplication(int from, int to) = 0;
+  virtual std::vector<Application> ApplicationsFrom(int user_id) = 0;
+  virtual std::vector<Application> ApplicationsTo(int user_id) = 0;
+  // Replaces one of the same two players the same way.
+  virtual void AddApplication(const Application& application) = 0;
+  // Those of either to the other.
+  virtual void RemoveApplications(int a, int b) = 0;
+
+  virtual bool Blocks(int by, int whom) = 0;
+  // The oldest first.
+  virtual std::vector<int> BlockedBy(int by) = 0;
+  virtual void AddBlock(const Block& block) = 0;
+  // Whether there was such a block.
+  virtual bool RemoveBlock(const Block& block) = 0;
+
+  // Gives the line its id, and forgets the lines of its channel past the latest kChatLogLines.
+  virtual void AddChatLine(ChatLine line) = 0;
+  // The channel's lines after that id, oldest first.
+  virtual std::vector<ChatLine> ChatLines(int channel, int after) = 0;
+  // The id of the latest line of any channel, 0 for none.
+  virtual int LastChatLine() = 0;
+
+  // Returns the id that the mail was given.
+  virtual int AddMail(const Mail& mail) = 0;
+  virtual std::optional<Mail> FindMail(int id) = 0;
+  // Stores what it holds now, and whether it has been received.
+  virtual void ChangeMail(const Mail& mail) = 0;
+  virtual void RemoveMail(int id) = 0;
+  // The newest first, and of two sent at once the first.
+  virtual std::vector<Mail> MailTo(int user_id, bool received) = 0;
+  virtual std::vector<Mail> MailFrom(int user_id) = 0;
+  // Removes every mail whose keeping date has come.
+  virtual void RemoveMailDueBy(Date now) = 0;
 };
 
 // What a call may reach beyond its own account, within its transaction.

@@ -129,8 +129,11 @@ TEST_F(PostTest, OnlyWhatTheMasterKnowsIsReceivedAndOnlyAnOrdinaryMessageDiscard
     EXPECT_EQ(Visible("receiptButton"), c.receipt) << c.mes;
     EXPECT_EQ(Visible("discardButton"), c.discard) << c.mes;
   }
+  // The one about to go, sent the longest ago, is the last.
+  Tap("@btnRightMove");
   SelectMail("もうすぐ期限だよ");
   EXPECT_TRUE(Shows("保管期限 残り 40分"));
+  Tap("@btnLeftMove");
 
   SelectMail("おすそわけ！");
   Tap("@discardButton");

@@ -59,10 +59,15 @@ TEST_F(ChatTest, AFirstLookGetsTheLatestHundredAndStrangersStayOutOfTheFriendsCh
   TinyClient stranger = Newcomer(&them);
   stranger.Call("/chat/write", {{"type", 1}, {"text", "ひみつ"}, {"request_time", ""}});
   EXPECT_EQ(Get(1, "")["logs"].size(), 3u);
+  const std::string before = Get(0, "")["request_time"];
   for (int i = 0; i < 120; ++i) Write(0, std::to_string(i), "");
   const Json all = Get(0, "");
   ASSERT_EQ(all["logs"].size(), 100u);
+  EXPECT_EQ(all["logs"][0]["text"], "20");
   EXPECT_EQ(all["logs"][99]["text"], "119");
+  // The channel keeps no more than that, and the other keeps its own.
+  EXPECT_EQ(Get(0, before)["logs"], all["logs"]);
+  EXPECT_EQ(Get(1, "")["logs"].size(), 3u);
 }
 
 TEST_F(ChatTest, ALineOutsideTheLimitsIsRefused) {

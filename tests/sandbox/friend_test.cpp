@@ -10,6 +10,7 @@
 #include "sandbox/game/json.h"
 #include "sandbox/game/refusal.h"
 #include "sandbox/sandbox_test.h"
+#include "sandbox/shared_records.h"
 #include "sandbox/social_test.h"
 
 namespace sandbox {
@@ -119,14 +120,26 @@ TEST_F(SocialTest, EachRefusalLeavesBothPlayersAsTheyWere) {
   }
 }
 
-TEST_F(SocialTest, TheSearchFindsOnlyThoseWhoWantToBeFound) {
-  EXPECT_EQ(
-      client.Call("/friend/search", User(Other(kSakura)))["friend_list_data"][0]["list_type_id"],
-      kFriends);
-  for (const int hidden : {Other(kHidden), Other(kBlocked), me, 0, 999999}) {
-    EXPECT_EQ(client.Call("/friend/search", User(hidden))["friend_list_data"], Json::array())
-        << hidden;
+// A row of the search offers an application, so it finds nobody to whom one would be refused.
+TEST_F(SocialTest, TheSearchFindsOnlyThoseWhoWantToBeFoundAndCanBeAppliedTo) {
+  int them = 0;
+  TinyClient other = Newcomer(&them);
+  client.Call("/friend/apply", User(them, true));
+  other.Call("/friend/accept", User(me, true));
+  other.Call("/friend/bracklist_set", User(me));
+
+  std::vector<int> everyone = others;
+  everyone.insert(everyone.end(), {them, me, 0, 999999});
+  std::vector<int> found;
+  for (const int id : everyone) {
+    const Json rows = client.Call("/friend/search", User(id))["friend_list_data"];
+    if (rows.empty()) continue;
+    found.push_back(id);
+    EXPECT_EQ(rows[0]["list_type_id"], 0);
+    client.Call("/friend/apply", User(id, true));
   }
+  // Not the friends, the applicants, the one applied to, the hidden one or either blacklist.
+  EXPECT_THAT(found, testing::ElementsAre(Other(kAccepter), Other(kLate), Other(kStranger)));
 }
 
 TEST_F(SocialTest, AtMostTenApplicationsWait) {
@@ -235,7 +248,7 @@ class Town : public Neighbours {
   explicit Town(int players = 0) {
     for (int i = 0; i < players; ++i) worlds_[AddPlayer()].player.style_id = 1;
   }
-  Society& society() override { return society_; }
+  MemorySociety& society() override { return society_; }
   World* Find(int user_id) override {
     const auto found = worlds_.find(user_id);
     return found == worlds_.end() ? nullptr : &found->second;
@@ -246,14 +259,14 @@ class Town : public Neighbours {
     return id;
   }
   Json Everything() {
-    Json all = society_;
+    Json all = society_.Dump();
     for (const auto& [id, world] : worlds_) all["worlds"].push_back(world);
     return all;
   }
 
  private:
   std::map<int, World> worlds_;
-  Society society_;
+  MemorySociety society_;
 };
 
 TEST(OthersTest, EachOfTheOthersHousesKeepsTheLayoutRules) {
@@ -261,8 +274,8 @@ TEST(OthersTest, EachOfTheOthersHousesKeepsTheLayoutRules) {
   Town town;
   const Date now{kWednesdayNoon};
   SeedOthers(content.master(), town, now);
-  ASSERT_FALSE(town.society().others.empty());
-  for (const int id : town.society().others) {
+  ASSERT_FALSE(town.society().Others().empty());
+  for (const int id : town.society().Others()) {
     World& world = *town.Find(id);
     EXPECT_NO_THROW(ChangeLayout({content.master(), world, now}, {}, {})) << world.player.name;
     EXPECT_FALSE(InTutorial(world));
@@ -274,7 +287,7 @@ TEST(FriendRulesTest, FullListsRefuseApplicationsAndAcceptsOfEitherSide) {
   Town town(3);
   World& mine = *town.Find(1);
   const Game game{master, mine, Date{kWednesdayNoon}, &town};
-  town.society().applications.push_back({.from = 3, .to = 1, .date = Date{kWednesdayNoon}});
+  town.society().AddApplication({.from = 3, .to = 1, .date = Date{kWednesdayNoon}});
   const struct {
     int full;  // whose list is full
     std::function<void()> call;
@@ -301,7 +314,7 @@ TEST(FriendRulesTest, FullListsRefuseApplicationsAndAcceptsOfEitherSide) {
   // A refusal of the application needs no room.
   mine.player.friend_num = mine.player.max_friends;
   Answer(game, 3, false);
-  EXPECT_TRUE(town.society().applications.empty());
+  EXPECT_TRUE(town.society().ApplicationsTo(1).empty());
 }
 
 }  // namespace

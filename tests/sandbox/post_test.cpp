@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "sandbox/game/date.h"
 #include "sandbox/sandbox_test.h"
 #include "sandbox/social_test.h"
 
@@ -54,6 +55,11 @@ TEST_F(PostTest, TheInboxHoldsEveryKindOfMailAndReceivingTakesWhatTheyHold) {
         << kind;
   }
   EXPECT_FALSE(inbox[0].contains("to"));
+  // Each is kept 30 days from its sending, the sandbox's own too.
+  for (const Json& mail : inbox) {
+    EXPECT_EQ(*Date::Parse(mail["limit_date"]) - *Date::Parse(mail["date"]), 30 * kDay)
+        << mail["mes"];
+  }
 
   const int breads = Held(kBread);
   const Json one = Receive({MailId("いつもありがとう。")});
@@ -166,6 +172,51 @@ TEST_F(PostTest, OnlyOrdinaryMessagesAreDiscardedAndMailExpires) {
   MailId("もうすぐ期限だよ");
   now += 60 * 60;
   EXPECT_EQ(Inbox().size(), count - 2);
+}
+
+// The sender knows the mails it has sent by whom they went to.
+TEST_F(PostTest, TheSendHistoryNamesEachMailsRecipient) {
+  for (const Seed seed : {kSakura, kTagged}) {
+    client.Call("/post/send_zec", {{"user_id", Other(seed)}, {"mes", "おかね"}, {"zec", 1}});
+  }
+  const Json sent = client.Call("/post/get_send_history")["post_data"];
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0]["name"], "さくら");
+  EXPECT_EQ(sent[1]["name"], "<size=80>X");
+  EXPECT_FALSE(sent[0].contains("to_name"));
+}
+
+// Thirty days from its sending a mail is gone: from the inbox, from both histories, and from disk.
+TEST_F(PostTest, MailIsKeptThirtyDaysFromItsSending) {
+  int them = 0;
+  TinyClient other = Friend(&them);
+  const auto send = [&](const char* mes) {
+    client.Call("/post/send_zec", {{"user_id", them}, {"mes", mes}, {"zec", 1}});
+  };
+  const auto kept = [&](TinyClient& reader, const char* path, const char* mes) {
+    const Json mails = reader.Call(path, {{"mst_post_category_id", 1}})["post_data"];
+    return std::ranges::count(mails, Json(mes), [](const Json& mail) { return mail["mes"]; });
+  };
+  send("とっておいて");
+  now += kHour;
+  send("うけとって");
+  const Json inbox = Inbox(other);
+  ASSERT_EQ(inbox[0]["mes"], "うけとって");
+  EXPECT_EQ(inbox[0]["limit_date"], (Date{now} + 30 * kDay).Text());
+  other.Call("/post/receipt", {{"post_ids", Json::array({inbox[0]["id"]})}});
+
+  now += 30 * kDay - kHour - 1;
+  EXPECT_EQ(kept(other, "/post/get_data", "とっておいて"), 1);
+  EXPECT_EQ(client.Call("/post/get_send_history")["post_data"].size(), 2u);
+  now += 1;
+  EXPECT_EQ(kept(other, "/post/get_data", "とっておいて"), 0);
+  EXPECT_EQ(kept(other, "/post/get_receipt_history", "うけとって"), 1);
+  EXPECT_EQ(client.Call("/post/get_send_history")["post_data"].size(), 1u);
+  now += kHour;
+  EXPECT_EQ(kept(other, "/post/get_receipt_history", "うけとって"), 0);
+  EXPECT_EQ(client.Call("/post/get_send_history")["post_data"], Json::array());
+  EXPECT_EQ(server->Dump().find("とっておいて"), std::string::npos);
+  EXPECT_EQ(server->Dump().find("うけとって"), std::string::npos);
 }
 
 TEST_F(PostTest, AFriendReceivesWhatIsSentAsAnOrdinaryMessageFromTheSender) {

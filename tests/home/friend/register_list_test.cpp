@@ -2,6 +2,7 @@
 #include <set>
 #include "platform/format.h"
 
+#include "data/requests/friend_data_manager.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "home/friend/register/register_list_tab.h"
@@ -219,6 +220,10 @@ TEST_F(RegisterListTest, AQuestionShowsTheNameWithItsTagsOff) {
   Tap("キャンセル");
   Run(0.3f);
 
+  // The search finds no friend, so the friendship ends first.
+  ASSERT_TRUE(CommunicationManager::CommonErrorMessage(
+      FriendDataManager::instance()->Send_FriendInsulation(Id(kTaggedFriend), {})));
+  Settle();
   Search(kTaggedFriend);
   ASSERT_EQ(Listed(), Ids({kTaggedFriend}));
   EXPECT_TRUE(Shows("<size=80>X"));
@@ -271,24 +276,16 @@ TEST_F(RegisterListTest, TheVisitToggleAndTheOrderLastUntilAnotherTabIsChosen) {
   }
 }
 
-// A house reached by the search is a stranger's, also that of a friend, whose care commands are for
-// visits from the friend list.
-TEST_F(RegisterListTest, AFoundPlayerIsVisitedAsAStrangerEvenAFriend) {
-  for (const int seed : {kStranger, kTaggedFriend}) {
-    if (RoomScene::isOtherDataMode()) {
-      Tap("@backHomeButton");
-      WaitUntil("the way home", [] { return !RoomScene::isOtherDataMode(); });
-      Screen("MainScene");
-      Open();
-    }
-    Search(seed);
-    Tap("@applyTogleButton");
-    Press(seed);
-    WaitUntil("the visit", [] { return RoomScene::isOtherDataMode(); });
-    Screen("MainScene");
-    EXPECT_EQ(RoomScene::PlayerMode, RoomScene::DataMode::Other) << seed;
-    EXPECT_EQ(store().GetPlayerData(/*other_flg=*/true)->id, Id(seed));
-  }
+// A house reached by the search is a stranger's: the care commands are for friends' houses, which
+// the friend list leads to.
+TEST_F(RegisterListTest, AFoundPlayerIsVisitedAsAStranger) {
+  Search(kStranger);
+  Tap("@applyTogleButton");
+  Press(kStranger);
+  WaitUntil("the visit", [] { return RoomScene::isOtherDataMode(); });
+  Screen("MainScene");
+  EXPECT_EQ(RoomScene::PlayerMode, RoomScene::DataMode::Other);
+  EXPECT_EQ(store().GetPlayerData(/*other_flg=*/true)->id, Id(kStranger));
 }
 
 // A second press while the first one's question is open would ask again and send twice.
