@@ -23,6 +23,7 @@ Sender DayRequest(int day) {
 
 void DiaryScene::Start() {
   dayList_->Select(0);
+  logList_.Clear();
   StartTask(Open());
 }
 
