@@ -3,8 +3,8 @@
 #include "content/asset_bundle_manager.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
+#include "data/requests/request.h"
 #include "data/requests/shop_data_manager.h"
-#include "net/communication_manager.h"
 #include "shop/gacha/shop_gacha.h"
 #include "shop/shop_home.h"
 #include "shop/trade/shop_buying_and_selling.h"
@@ -31,20 +31,13 @@ void ShopScene::Start() {
 Task ShopScene::Begin() {
   co_await AssetBundleManager::instance()->LoadShopVoice();
   Sounds::PlayBGM(Sounds::BGM::SHOP);
-  const auto started =
-      ShopDataManager::instance()->Send_ShopGetData(Bind(this, &ShopScene::ResultShopGetData));
-  if (!CommunicationManager::CommonErrorMessage(started)) {
-    Sounds::PlayVIC("OT_SHOP001");
-    SceneLoadManager::CompleteChangeScene();
-  }
+  co_await LoadSceneData(
+      [](ViewStep step) { return ShopDataManager::instance()->Send_ShopGetData(step); });
+  ResultShopGetData();
 }
 
 // The shop opens whatever became of its data: the item shop then goes by what it had before.
-Task ShopScene::ResultShopGetData(CommunicationResponse, bool) {
-  Sounds::PlayVIC("OT_SHOP001");
-  SceneLoadManager::CompleteChangeScene();
-  co_return;
-}
+void ShopScene::ResultShopGetData() { Sounds::PlayVIC("OT_SHOP001"); }
 
 // The home's gacha button comes straight to the gacha.
 void ShopScene::SceneComplete() {

@@ -6,7 +6,6 @@
 
 namespace dovra {
 
-struct CommunicationResponse;
 class ShopBuyingAndSelling;
 class ShopGacha;
 class ShopHome;
@@ -35,7 +34,7 @@ class ShopScene : public Component {
  private:
   void Start() override;
   Task Begin();
-  Task ResultShopGetData(CommunicationResponse response, bool status);
+  void ResultShopGetData();
   void SceneComplete();
   void ShowHome();
   // The gacha's list has come: the way back to the home view comes in.

@@ -1,14 +1,15 @@
 #include "story/tutorial_manager.h"
 
+#include "core/dialog/ask.h"
 #include "core/dialog/dialog_manager.h"
 #include "core/dialog/failure_texts.h"
 #include "core/global_data.h"
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/main_data_manager.h"
+#include "data/requests/request.h"
 #include "data/timer_manager.h"
 #include "engine/ui/widget.h"
-#include "net/communication_manager.h"
 #include "net/trn/player.h"
 #include "platform/format.h"
 #include "story/tutorial_marker.h"
@@ -117,13 +118,20 @@ void TutorialManager::EndOfTutorial() {
   Save();
   // No progress step will come to take them off the screen.
   RestoreMarker();
-  const auto status = MainDataManager::instance()->Send_MainLoginBonus(
-      Bind(this, &TutorialManager::ResultMainLoginBonus));
-  if (!CommunicationManager::CommonErrorMessage(status)) node().Destroy();
+  StartAction(AskLoginBonus());
 }
 
-Task TutorialManager::ResultMainLoginBonus(CommunicationResponse, bool data_state) {
-  if (!data_state) co_return DialogManager::ShowErrorDialog(kResultFailed);
+// Without a start there will be no answer either, and the manager goes.
+Task TutorialManager::AskLoginBonus() {
+  const Reply reply = co_await Request(
+      [](ViewStep step) { return MainDataManager::instance()->Send_MainLoginBonus(step); });
+  if (!reply.started) co_return node().Destroy();
+  if (reply.answered()) ResultMainLoginBonus(reply.ok);
+}
+
+// A failure leaves the manager, with the tutorial ended.
+void TutorialManager::ResultMainLoginBonus(bool data_state) {
+  if (!data_state) return DialogManager::ShowErrorDialog(kResultFailed);
   const auto player = DovraDataManager::instance()->GetPlayerData();
   if (player && player->RestOfLife() <= 0) {
     SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameTrance);

@@ -8,8 +8,6 @@
 
 namespace dovra {
 
-struct CommunicationResponse;
-
 struct TutorialData {
   int ClearQuestID = 0;
   int AcceptQuestID = 0;  // 0 when none is accepted
@@ -72,7 +70,8 @@ class TutorialManager : public LocalMonoManager<TutorialManager> {
   Ref<Node> Marker(Ref<Node>& marker, const std::string& name, const std::string& art);
   void Save() const;
   void EndOfTutorial();
-  Task ResultMainLoginBonus(CommunicationResponse response, bool data_state);
+  Task AskLoginBonus();
+  void ResultMainLoginBonus(bool data_state);
 
   TutorialData currentStatus_;
   Signal<> progressEvent_;

@@ -3,7 +3,6 @@
 #include "engine/ui/slider.h"
 #include "engine/world.h"
 #include "home/home_test.h"
-#include "home/option/option_comment_input_item.h"
 #include "util/pauser.h"
 
 namespace dovra {
@@ -99,21 +98,6 @@ TEST_F(OptionTest, ACommentIsCheckedCutAndSentAndAFailureShowsTheStoredOne) {
   Dismiss(sandbox::kInjectedRefusal);
   Dismiss("コメントの変更に失敗しました。");
   EXPECT_EQ(field.text(), thirty);
-}
-
-TEST(OptionCommentTest, TheTextOfAFieldKeepsItsFirstLineBreaksOnly) {
-  const struct {
-    const char* text;
-    int breaks;
-    const char* kept;
-  } cases[] = {
-      {"よろしく\nね\n", 0, "よろしくね"},
-      {"a\nb\nc\nd", 2, "a\nb\ncd"},
-      {"改行なし", 0, "改行なし"},
-  };
-  for (const auto& each : cases) {
-    EXPECT_EQ(OptionCommentInputItem::LimitLines(each.text, each.breaks), each.kept) << each.text;
-  }
 }
 
 TEST_F(OptionTest, TheHelpAlwaysClosesAndLetsTheGameGoOn) {

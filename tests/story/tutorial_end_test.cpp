@@ -38,6 +38,15 @@ TEST_F(TutorialEndTest, StaysEndedWhenTheBonusFails) {
   EXPECT_TRUE(TutorialManager::EndTutorial());
 }
 
+TEST_F(TutorialEndTest, GoesWhenTheBonusCannotBeAskedFor) {
+  Play("network none");
+  TutorialManager::QuestClear();
+  Dismiss("ネットワークに接続されていません。");
+  WaitUntil("the manager's end", [] { return !TutorialManager::instance(); });
+  EXPECT_TRUE(TutorialManager::EndTutorial());
+  EXPECT_EQ(server().CallCount("/main/login_bonus"), 0);
+}
+
 struct ExpiredTutorialEndTest : TutorialEndTest {
   ExpiredTutorialEndTest() : TutorialEndTest(sandbox::Preset::kExpired) {}
 };

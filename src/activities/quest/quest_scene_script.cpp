@@ -13,7 +13,6 @@
 #include "data/requests/quest_data_manager.h"
 #include "data/requests/request.h"
 #include "engine/ui/scroll_view.h"
-#include "net/communication_manager.h"
 #include "panels/npc_info_view.h"
 #include "platform/format.h"
 #include "platform/unicode.h"
@@ -52,11 +51,12 @@ Task QuestSceneScript::Load() {
   ResetDiscription();
   SetAcceptNum();
   co_await NextFrame();
-  const auto started = Quests().Send_QuestCheck(Bind(this, &QuestSceneScript::ResultQuestCheck));
-  if (!CommunicationManager::CommonErrorMessage(started)) SceneLoadManager::CompleteChangeScene();
+  const Reply reply =
+      co_await LoadSceneData([](ViewStep step) { return Quests().Send_QuestCheck(step); });
+  if (reply.answered()) ResultQuestCheck(reply.ok);
 }
 
-Task QuestSceneScript::ResultQuestCheck(CommunicationResponse, bool status) {
+void QuestSceneScript::ResultQuestCheck(bool status) {
   if (status) {
     CatchUpTutorial();
   } else {
@@ -64,8 +64,6 @@ Task QuestSceneScript::ResultQuestCheck(CommunicationResponse, bool status) {
   }
   ShowTab();
   SetAcceptNum();
-  SceneLoadManager::CompleteChangeScene();
-  co_return;
 }
 
 void QuestSceneScript::SceneLoadComplete() {

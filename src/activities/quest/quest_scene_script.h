@@ -10,7 +10,6 @@
 
 namespace dovra {
 
-struct CommunicationResponse;
 class NPCInfoView;
 
 // The quest board: the player accepts and cancels the demon lord's quests here, and hears of those
@@ -29,7 +28,7 @@ class QuestSceneScript : public Component {
 
   void Start() override;
   Task Load();
-  Task ResultQuestCheck(CommunicationResponse response, bool status);
+  void ResultQuestCheck(bool status);
   void SceneLoadComplete();
   Task QuestClear();
 

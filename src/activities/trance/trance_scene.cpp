@@ -2,11 +2,13 @@
 
 #include "activities/trance/trance_preparation.h"
 #include "content/cache_manager.h"
+#include "core/dialog/ask.h"
 #include "core/dialog/dialog_manager.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/player_data_manager.h"
+#include "data/requests/request.h"
 #include "home/shared/first_view.h"
 #include "home/shared/trance_effect.h"
 #include "home/shared/trance_result.h"
@@ -28,16 +30,18 @@ void TranceScene::Start() {
   SceneLoadManager::CompleteChangeScene();
 }
 
-void TranceScene::OnClick_Trance() {
-  DialogManager::ShowOkNgDialog("転生確認", "指定した条件で転生を行います。\n\nよろしいですか？",
-                                Bind(this, &TranceScene::Trance));
-}
+void TranceScene::OnClick_Trance() { StartAction(Trance()); }
 
-void TranceScene::Trance(bool accepted) {
-  if (!accepted) return;
-  CommunicationManager::CommonErrorMessage(PlayerDataManager::instance()->Send_PlayerTrans(
-      trancePreparation_->SelectItemID(), trancePreparation_->SelectMonsterID(),
-      /*trans_mst_item_id=*/0, Bind(this, &TranceScene::ResultPlayerTrans)));
+Task TranceScene::Trance() {
+  if (!co_await AskOkNg("転生確認", "指定した条件で転生を行います。\n\nよろしいですか？"))
+    co_return;
+  const int item = trancePreparation_->SelectItemID();
+  const int monster = trancePreparation_->SelectMonsterID();
+  const Reply reply = co_await Request([item, monster](ViewStep step) {
+    return PlayerDataManager::instance()->Send_PlayerTrans(item, monster, /*trans_mst_item_id=*/0,
+                                                           step);
+  });
+  if (reply.answered()) co_await ResultPlayerTrans(*reply.response, reply.ok);
 }
 
 Task TranceScene::ResultPlayerTrans(CommunicationResponse res, bool status) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/task.h"
 
 namespace dovra {
 
@@ -16,7 +17,7 @@ class TranceScene : public Component {
  private:
   void Start() override;
   void OnClick_Trance();
-  void Trance(bool accepted);
+  Task Trance();
   Task ResultPlayerTrans(CommunicationResponse res, bool status);
   void OnClick_ConfirmTrance();
 

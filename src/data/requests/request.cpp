@@ -1,6 +1,7 @@
 #include "data/requests/request.h"
 
 #include "core/dialog/checks.h"
+#include "core/scene_load_manager.h"
 #include "engine/pending.h"
 #include "net/communication_manager.h"
 
@@ -16,9 +17,9 @@ Task Deliver(Pending<Reply>::Settle settle, CommunicationResponse response, bool
   co_return;
 }
 
-}  // namespace
-
-TaskOf<Reply> Request(Sender send) {
+// A call that cannot start gives a reply that is not `started`, once the dialog that says why has
+// closed if `wait_for_refusal`.
+TaskOf<Reply> Exchange(Sender send, bool wait_for_refusal) {
   Pending<Reply> reply;
   ViewStep step =
       Unowned([settle = reply.Settler()](CommunicationResponse response, bool data_state) {
@@ -31,14 +32,24 @@ TaskOf<Reply> Request(Sender send) {
     answer.started = true;
     co_return answer;
   }
-  co_await told;
+  if (wait_for_refusal) co_await told;
   co_return Reply{};
 }
+
+}  // namespace
+
+TaskOf<Reply> Request(Sender send) { return Exchange(std::move(send), /*wait_for_refusal=*/true); }
 
 TaskOf<bool> Request(Sender send, std::string failure) {
   const Reply reply = co_await Request(std::move(send));
   if (reply.answered() && !reply.ok) ShowErrorWhenFree(std::move(failure));
   co_return reply.ok;
+}
+
+TaskOf<Reply> LoadSceneData(Sender send) {
+  Reply reply = co_await Exchange(std::move(send), /*wait_for_refusal=*/false);
+  SceneLoadManager::CompleteChangeScene();
+  co_return reply;
 }
 
 }  // namespace dovra

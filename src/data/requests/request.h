@@ -41,4 +41,13 @@ TaskOf<Reply> Request(Sender send);
 // it to be closed). Gives the data step's flag.
 TaskOf<bool> Request(Sender send, std::string failure);
 
+// The call that a scene makes for what it shows before it can be seen. The scene reports itself
+// ready (CompleteChangeScene) however the call ends: at once when it cannot start, while the
+// dialog that says why is still open; once the view step has the reply or the failure; or once
+// maintenance has taken the call over. What the scene makes of the reply comes after:
+//
+//   const Reply reply = co_await LoadSceneData([](ViewStep step) { ... });
+//   if (reply.answered()) ResultQuestCheck(reply.ok);
+TaskOf<Reply> LoadSceneData(Sender send);
+
 }  // namespace dovra

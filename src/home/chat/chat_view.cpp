@@ -1,7 +1,7 @@
 #include "home/chat/chat_view.h"
 
+#include "core/checked_text.h"
 #include "core/dialog/ask.h"
-#include "core/dialog/checks.h"
 #include "data/requests/request.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
@@ -61,7 +61,7 @@ Task ChatView::ResultChatGet() {
 }
 
 void ChatView::OnClick_ChatSendText() {
-  if (!CheckComment(chatInputField_->text())) return;
+  if (!CheckComment()) return;
   StartAction(Send(currentMode_, chatInputField_->text()));
 }
 
@@ -106,14 +106,9 @@ Task ChatView::ViewLogs(Records<trn::ChatLogData> logs) {
   chatTab_->SetTab(currentMode_);
 }
 
-bool ChatView::CheckComment(const std::string& comment) {
-  using enum NgWord::ErrorWord;
-  const NgWord::ErrorWord error = NgWord::CheckWords(comment, MaxChar, /*byte_check=*/true);
-  if (error == isEmpty || error == isSpaceOnly || error == isNGWord) chatInputField_->SetText("");
-  if (error == isOverLength) {
-    chatInputField_->SetText(StringExtensions::CutByteString(comment, 2 * MaxChar));
-  }
-  return !Refuse(error == isNGWord || error == isOverLength, NgWord::Message(error));
+// An empty or blank line goes as a refresh of the channel.
+bool ChatView::CheckComment() {
+  return CheckFieldText(*chatInputField_, {.max_length = MaxChar, .blank_passes = true});
 }
 
 void ChatView::OnValueChange_InputText(const std::string& check_str) {

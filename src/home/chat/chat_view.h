@@ -51,7 +51,7 @@ class ChatView : public Component {
   // Appends rows for the lines, a few a frame, then shows the newest.
   Task ViewLogs(Records<trn::ChatLogData> logs);
   // Puts the input right where it can; false, having said why, when it cannot be sent.
-  bool CheckComment(const std::string& comment);
+  bool CheckComment();
 
   Ref<ChatLog> chatScrollRect_;
   Ref<ChatTab> chatTab_;

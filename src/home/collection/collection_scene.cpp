@@ -4,9 +4,9 @@
 #include "core/dialog/failure_texts.h"
 #include "core/scene_load_manager.h"
 #include "data/requests/collection_data_manager.h"
+#include "data/requests/request.h"
 #include "engine/frame_clock.h"
 #include "home/collection/monster_collection_card.h"
-#include "net/communication_manager.h"
 #include "net/response/diary.h"
 #include "util/ease.h"
 
@@ -22,11 +22,16 @@ void CollectionScene::Start() {
 // The screen is ready before the answer comes; until then, and after a failure, it is empty but
 // for the way home.
 Task CollectionScene::Open() {
-  const auto started = CollectionDataManager::instance()->Send_CollectionMonsterGetdata(
-      Bind(this, &CollectionScene::ResultCollectionMonsterGetdata));
-  CommunicationManager::CommonErrorMessage(started);
+  StartTask(LoadCollection());
   co_await NextFrame();
   SceneLoadManager::CompleteChangeScene();
+}
+
+Task CollectionScene::LoadCollection() {
+  const Reply reply = co_await Request([](ViewStep step) {
+    return CollectionDataManager::instance()->Send_CollectionMonsterGetdata(step);
+  });
+  if (reply.answered()) co_await ResultCollectionMonsterGetdata(*reply.response, reply.ok);
 }
 
 Task CollectionScene::ResultCollectionMonsterGetdata(CommunicationResponse response, bool status) {

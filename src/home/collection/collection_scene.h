@@ -29,6 +29,7 @@ class CollectionScene : public Component {
  private:
   void Start() override;
   Task Open();
+  Task LoadCollection();
   Task ResultCollectionMonsterGetdata(CommunicationResponse response, bool status);
   Task FadeIn();
   void ViewRow(MonsterCollectionListItem& row, int index);

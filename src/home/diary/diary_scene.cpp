@@ -2,10 +2,11 @@
 
 #include <utility>
 
+#include "core/dialog/ask.h"
 #include "core/game_clock.h"
 #include "core/scene_load_manager.h"
 #include "data/requests/diary_data_manager.h"
-#include "net/communication_manager.h"
+#include "data/requests/request.h"
 #include "net/trn/diary.h"
 #include "panels/list/tab_strip.h"
 
@@ -14,40 +15,39 @@ namespace {
 
 DiaryDataManager& Diary() { return *DiaryDataManager::instance(); }
 
+Sender DayRequest(int day) {
+  return [day](ViewStep step) { return Diary().Send_DiaryGetData(day, step); };
+}
+
 }  // namespace
 
 void DiaryScene::Start() {
   dayList_->Select(0);
+  logList_.Clear();
   StartTask(Open());
 }
 
+// The screen is ready once the first answer is in, or at once when it cannot be asked for: then
+// it is empty but for the way home.
 Task DiaryScene::Open() {
   co_await NextFrame();
-  LoadDiary(0, true);
+  if ((co_await LoadSceneData(DayRequest(0))).answered()) ResultDiaryInitGetData();
 }
 
-void DiaryScene::LoadDiary(int day, bool init) {
-  const auto started =
-      Diary().Send_DiaryGetData(day, init ? Bind(this, &DiaryScene::ResultDiaryInitGetData)
-                                          : Bind(this, &DiaryScene::ResultDiaryGetData));
-  CommunicationManager::CommonErrorMessage(started);
-  // Without an answer to wait for, the screen is ready as it is: empty but for the way home.
-  if (init && started != CommunicationBiginStatus::OK) SceneLoadManager::CompleteChangeScene();
+Task DiaryScene::LoadDiary(int day) {
+  if ((co_await Request(DayRequest(day))).answered()) ResultDiaryGetData();
 }
 
 // A failure shows what the cache holds for the day; the communication layer has told of it.
-Task DiaryScene::ResultDiaryInitGetData(CommunicationResponse /*response*/, bool /*status*/) {
-  SceneLoadManager::CompleteChangeScene();
+void DiaryScene::ResultDiaryInitGetData() {
   SetTodayText(0);
   const bool encroachment = SceneLoadManager::CurrentSceneMode() == EncroachmentMode;
   OnClick_SelectCategoryTab(encroachment ? EncroachmentTab : ExpeditionTab);
-  co_return;
 }
 
 // A day newly loaded opens on the outings, unless it was loaded again for a category.
-Task DiaryScene::ResultDiaryGetData(CommunicationResponse /*response*/, bool /*status*/) {
+void DiaryScene::ResultDiaryGetData() {
   OnClick_SelectCategoryTab(std::exchange(reloadCategory_, ExpeditionTab));
-  co_return;
 }
 
 void DiaryScene::SetTodayText(int select_day) {
@@ -62,7 +62,7 @@ void DiaryScene::OnClick_SelectDayList(int day) {
   if (currentDay_ != 0 && Diary().DayDataChack(currentDay_)) {
     OnClick_SelectCategoryTab(ExpeditionTab);
   } else {
-    LoadDiary(currentDay_, false);
+    StartAction(LoadDiary(currentDay_));
   }
 }
 
@@ -73,7 +73,7 @@ void DiaryScene::OnTapCategory(int category) {
   categoryTabs_->Select(category);
   reloadCategory_ = category;
   SetTodayText(currentDay_);
-  LoadDiary(currentDay_, false);
+  StartAction(LoadDiary(currentDay_));
 }
 
 void DiaryScene::OnClick_SelectCategoryTab(int category) {

@@ -8,7 +8,6 @@
 namespace dovra {
 
 class TabStrip;
-struct CommunicationResponse;
 namespace trn {
 struct DiaryData;
 }
@@ -34,9 +33,11 @@ class DiaryScene : public Component {
  private:
   void Start() override;
   Task Open();
-  void LoadDiary(int day, bool init);
-  Task ResultDiaryInitGetData(CommunicationResponse response, bool status);
-  Task ResultDiaryGetData(CommunicationResponse response, bool status);
+  // Asks for a day once the screen is ready.
+  Task LoadDiary(int day);
+  // What the first answer leads to, and what a later one does; neither minds whether it failed.
+  void ResultDiaryInitGetData();
+  void ResultDiaryGetData();
   void SetTodayText(int select_day);
   void OnClick_SelectDayList(int day);
   void OnTapCategory(int category);

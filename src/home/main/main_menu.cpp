@@ -1,13 +1,14 @@
 #include "home/main/main_menu.h"
 
+#include "core/dialog/ask.h"
 #include "core/dialog/dialog_manager.h"
 #include "core/dialog/failure_texts.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
 #include "data/requests/monster_data_manager.h"
+#include "data/requests/request.h"
 #include "engine/text/rich_text.h"
 #include "home/main/tutorial_step.h"
-#include "net/communication_manager.h"
 #include "panels/generic_panel_manager.h"
 #include "panels/sub_panel_base.h"
 #include "platform/format.h"
@@ -152,26 +153,26 @@ void MainMenu::OnClick_OpenMonsterList() {
 }
 
 void MainMenu::SetMonsterSummon(Records<trn::MonsterData> monsters) {
-  std::vector<int> ids;
-  for (const auto& monster : monsters) ids.push_back(monster->user_monster_id);
-  const bool sent =
-      !ids.empty() && CommunicationManager::CommonErrorMessage(
-                          MonsterDataManager::instance()->Send_MonsterSetSummon(
-                              ids, Bind(this, &MainMenu::Result_MonsterSetSummon, monsters)));
-  if (!sent) GenericPanelManager::CloseMonsterListPanel();
+  if (monsters.empty()) return GenericPanelManager::CloseMonsterListPanel();
+  StartAction(Summon(std::move(monsters)));
 }
 
-Task MainMenu::Result_MonsterSetSummon(Records<trn::MonsterData> newMonsters, CommunicationResponse,
-                                       bool data_state) {
-  if (!data_state) {
-    DialogManager::ShowErrorDialog(kResultFailed);
-    co_return;
-  }
-  // The monsters arrive when the message closes, so it must not be dropped.
-  while (DialogManager::isOpened()) co_await NextFrame();
+Task MainMenu::Summon(Records<trn::MonsterData> monsters) {
+  std::vector<int> ids;
+  for (const auto& monster : monsters) ids.push_back(monster->user_monster_id);
+  const Reply reply = co_await Request([ids](ViewStep step) {
+    return MonsterDataManager::instance()->Send_MonsterSetSummon(ids, step);
+  });
+  if (!reply.started) co_return GenericPanelManager::CloseMonsterListPanel();
+  if (reply.answered()) co_await Result_MonsterSetSummon(std::move(monsters), reply.ok);
+}
+
+Task MainMenu::Result_MonsterSetSummon(Records<trn::MonsterData> newMonsters, bool data_state) {
+  if (!data_state) co_return DialogManager::ShowErrorDialog(kResultFailed);
+  // The monsters arrive when the message closes.
   const std::string who = newMonsters.size() == 1 ? newMonsters.front()->name : "モンスターたち";
-  DialogManager::ShowMessageDialog(Format("{0}を使役しました。", EscapeTags(who)),
-                                   Bind(this, &MainMenu::Welcome, newMonsters));
+  co_await Tell(Format("{0}を使役しました。", EscapeTags(who)));
+  Welcome(newMonsters);
 }
 
 void MainMenu::Welcome(const Records<trn::MonsterData>& newMonsters) {

@@ -7,7 +7,6 @@ namespace dovra {
 
 class SimpleSelectedButton;
 enum class FlickDirection;
-struct CommunicationResponse;
 
 namespace trn {
 struct MonsterData;
@@ -54,8 +53,8 @@ class MainMenu : public Component {
   static void OnClick_OpenItemList();
   void OnClick_OpenMonsterList();
   void SetMonsterSummon(Records<trn::MonsterData> monsters);
-  Task Result_MonsterSetSummon(Records<trn::MonsterData> newMonsters,
-                               CommunicationResponse response, bool data_state);
+  Task Summon(Records<trn::MonsterData> monsters);
+  Task Result_MonsterSetSummon(Records<trn::MonsterData> newMonsters, bool data_state);
   void Welcome(const Records<trn::MonsterData>& newMonsters);
 
   Ref<SimpleSelectedButton> mainMemuButton_;

@@ -2,12 +2,14 @@
 
 #include "content/cache_manager.h"
 #include "core/application_utility.h"
+#include "core/dialog/ask.h"
 #include "core/global_data.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
 #include "core/web_view_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/main_data_manager.h"
+#include "data/requests/request.h"
 #include "data/timer_manager.h"
 #include "engine/ui/text.h"
 #include "home/care/monster_menu.h"
@@ -18,7 +20,6 @@
 #include "home/option/main_option_right_panel.h"
 #include "home/player_status/player_status.h"
 #include "home/post/post_function_panel.h"
-#include "net/communication_manager.h"
 #include "net/protocol.h"
 #include "panels/generic_panel_manager.h"
 #include "room/room_scene.h"
@@ -169,13 +170,17 @@ void MainScene::OnClick_ReturnMyRoom() {
   SceneLoadManager::ReloadScene(SceneLoadManager::SceneNameMain);
 }
 
-void MainScene::OnClick_AllUpdate() {
-  CommunicationManager::CommonErrorMessage(MainDataManager::instance()->Send_MainGetDataUpdate(
-      Bind(this, &MainScene::ResultMainGetDataUpdate)));
+void MainScene::OnClick_AllUpdate() { StartAction(AllUpdate()); }
+
+Task MainScene::AllUpdate() {
+  if (co_await Request([](ViewStep step) {
+        return MainDataManager::instance()->Send_MainGetDataUpdate(step);
+      })) {
+    ResultMainGetDataUpdate();
+  }
 }
 
-Task MainScene::ResultMainGetDataUpdate(CommunicationResponse, bool data_state) {
-  if (!data_state) co_return;
+void MainScene::ResultMainGetDataUpdate() {
   TimerManager::instance()->ResetTimerData();
   SceneLoadManager::ReloadScene(SceneLoadManager::SceneNameMain);
 }

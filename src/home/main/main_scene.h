@@ -16,7 +16,6 @@ class MonsterMenu;
 class PlayerStatus;
 class PostFunctionPanel;
 class ProgressPanel;
-struct CommunicationResponse;
 
 namespace trn {
 struct RoomData;
@@ -84,7 +83,8 @@ class MainScene : public RoomHomeScreen {
   void OnClick_Progress();
   void OnClick_ReturnMyRoom();
   void OnClick_AllUpdate();
-  Task ResultMainGetDataUpdate(CommunicationResponse response, bool data_state);
+  Task AllUpdate();
+  void ResultMainGetDataUpdate();
 
   // main_scene_hud.cpp
   std::vector<HudControl> HudControls() const;

@@ -3,16 +3,17 @@
 #include "content/asset_bundle_manager.h"
 #include "content/master/master_data.h"
 #include "content/widgets/monster_face_ctrl.h"
+#include "core/dialog/ask.h"
 #include "core/dialog/dialog_manager.h"
 #include "core/global_data.h"
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/player_data_manager.h"
+#include "data/requests/request.h"
 #include "engine/text/rich_text.h"
 #include "home/make_player/style_carousel.h"
 #include "home/shared/trance_effect.h"
 #include "home/shared/trance_result.h"
-#include "net/communication_manager.h"
 #include "net/trn/player.h"
 #include "story/tutorial_manager.h"
 #include "story/visual_novel_manager.h"
@@ -94,10 +95,7 @@ void MakePlayerScene::OnClick_ConfirmStyle() {
                                           "タップして入力", kNameLength,
                                           Bind(this, &MakePlayerScene::ConfirmStyle));
   }
-  DialogManager::ShowOkNgDialog("転生確認",
-                                Format("名前 : {0}\n 種族 : {1}\n で転生します。よろしいですか？",
-                                       EscapeTags(playerNameText_->text()), styleName_->text()),
-                                Bind(this, &MakePlayerScene::Trance));
+  StartAction(Trance());
 }
 
 void MakePlayerScene::ConfirmStyle(std::string name) {
@@ -110,16 +108,23 @@ void MakePlayerScene::ConfirmStyle(std::string name) {
   confirmButton_->SetSelect(named);
 }
 
-void MakePlayerScene::Trance(bool accepted) {
-  if (!accepted) return;
+Task MakePlayerScene::Trance() {
+  const std::string name = playerNameText_->text();
+  const int style_id = carousel_->nowIndex() + 1;
+  if (!co_await AskOkNg("転生確認",
+                        Format("名前 : {0}\n 種族 : {1}\n で転生します。よろしいですか？",
+                               EscapeTags(name), styleName_->text()))) {
+    co_return;
+  }
   confirmButton_->SetButtonEnable(false);
-  const auto status = PlayerDataManager::instance()->Send_PlayerMake(
-      playerNameText_->text(), carousel_->nowIndex() + 1,
-      Bind(this, &MakePlayerScene::ResultPlayerMake));
-  if (!CommunicationManager::CommonErrorMessage(status)) confirmButton_->SetButtonEnable(true);
+  const Reply reply = co_await Request([name, style_id](ViewStep step) {
+    return PlayerDataManager::instance()->Send_PlayerMake(name, style_id, step);
+  });
+  if (!reply.started) confirmButton_->SetButtonEnable(true);
+  if (reply.answered()) co_await ResultPlayerMake(reply.ok);
 }
 
-Task MakePlayerScene::ResultPlayerMake(CommunicationResponse, bool data_state) {
+Task MakePlayerScene::ResultPlayerMake(bool data_state) {
   const auto player = DovraDataManager::instance()->GetPlayerData();
   if (!data_state || !player) {
     confirmButton_->SetButtonEnable(true);

@@ -7,7 +7,6 @@
 
 namespace dovra {
 
-struct CommunicationResponse;
 class SimpleSelectedButton;
 class SimpleTextButton;
 class Sprite;
@@ -44,8 +43,8 @@ class MakePlayerScene : public Component {
   // An empty name goes back to the choice of a style.
   void ConfirmStyle(std::string name);
   void ResetSelectStyle() { ConfirmStyle(""); }
-  void Trance(bool accepted);
-  Task ResultPlayerMake(CommunicationResponse response, bool data_state);
+  Task Trance();
+  Task ResultPlayerMake(bool data_state);
   void OnClick_ConfirmTranceResult();
 
   Ref<Node> startCanvas_;

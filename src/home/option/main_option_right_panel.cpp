@@ -5,13 +5,13 @@
 #include "content/asset_bundle_manager.h"
 #include "core/dialog/ask.h"
 #include "core/dialog/checks.h"
+#include "core/dialog/require_network.h"
 #include "core/scene_load_manager.h"
 #include "core/web_view_manager.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
 #include "home/option/help_scene.h"
 #include "home/option/option_panel.h"
-#include "home/option/require_network.h"
 #include "net/protocol.h"
 
 namespace dovra {

@@ -1,8 +1,7 @@
 #include "home/option/option_comment_input_item.h"
 
+#include "core/checked_text.h"
 #include "core/dialog/ask.h"
-#include "core/dialog/checks.h"
-#include "core/ng_word.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/option_data_manager.h"
 #include "data/requests/request.h"
@@ -39,7 +38,7 @@ void OptionCommentInputItem::OnClick_EditComment() {
     SetEditing(true);
     return commentInputField_->Focus();
   }
-  if (CheckText(commentInputField_->text())) StartAction(Edit(commentInputField_->text()));
+  if (CheckText()) StartAction(Edit(commentInputField_->text()));
 }
 
 Task OptionCommentInputItem::Edit(std::string text) {
@@ -58,31 +57,15 @@ Task OptionCommentInputItem::Edit(std::string text) {
   if (reply.answered()) co_await Tell("コメントの変更に失敗しました。");
 }
 
-void OptionCommentInputItem::OnEndEdit_InputText(const std::string& text) { CheckText(text); }
+void OptionCommentInputItem::OnEndEdit_InputText(const std::string& /*text*/) { CheckText(); }
 
-bool OptionCommentInputItem::CheckText(const std::string& text) {
-  const NgWord::ErrorWord error = NgWord::CheckWords(text, inputMaxLength_, /*byte_check=*/true);
-  using enum NgWord::ErrorWord;
-  if (error == isSpaceOnly || error == isNGWord) commentInputField_->SetText("");
-  if (error == isOverLength) {
-    commentInputField_->SetText(StringExtensions::CutByteString(text, 2 * inputMaxLength_));
-  }
-  return !Refuse(error != OKWord, NgWord::Message(error));
+bool OptionCommentInputItem::CheckText() {
+  return CheckFieldText(*commentInputField_, {.max_length = inputMaxLength_});
 }
 
 void OptionCommentInputItem::OnValueChange_InputText(const std::string& text) {
   const std::string limited = LimitLines(text, inputMaxLine_ == 1 ? 0 : inputMaxLine_);
   if (limited != text) commentInputField_->SetText(limited);
-}
-
-std::string OptionCommentInputItem::LimitLines(const std::string& text, int max_breaks) {
-  std::string kept;
-  int breaks = 0;
-  for (const char c : text) {
-    if (c == '\n' && ++breaks > max_breaks) continue;
-    kept += c;
-  }
-  return kept;
 }
 
 }  // namespace dovra

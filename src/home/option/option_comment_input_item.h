@@ -29,9 +29,6 @@ class OptionCommentInputItem : public Component {
 
   Widget Layout();
 
-  // Keeps the first `max_breaks` line breaks and drops the others.
-  static std::string LimitLines(const std::string& text, int max_breaks);
-
  private:
   void Awake() override;
   void Start() override;
@@ -40,7 +37,7 @@ class OptionCommentInputItem : public Component {
   void OnEndEdit_InputText(const std::string& text);
   void OnValueChange_InputText(const std::string& text);
   // Runs the text check, puts right what it can and says what was wrong. True for a fit text.
-  bool CheckText(const std::string& text);
+  bool CheckText();
   void SetEditing(bool editing);
 
   ConstSetting::CommentType commentTypeID_;

@@ -1,9 +1,9 @@
 #include "home/option/option_right_panel_base.h"
 
 #include "core/dialog/dialog_manager.h"
+#include "core/dialog/require_network.h"
 #include "core/sounds.h"
 #include "core/web_view_manager.h"
-#include "home/option/require_network.h"
 #include "home/option/sound_slider.h"
 #include "net/protocol.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/dialog/ask.h"
 #include "core/dialog/dialog_manager.h"
+#include "core/dialog/require_network.h"
 #include "core/global_data.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "home/option/require_network.h"
 #include "net/response/startup.h"
 #include "platform/format.h"
 #include "util/random_manager.h"

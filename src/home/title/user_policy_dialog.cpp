@@ -1,7 +1,7 @@
 #include "home/title/user_policy_dialog.h"
 
+#include "core/dialog/require_network.h"
 #include "core/web_view_manager.h"
-#include "home/option/require_network.h"
 #include "net/protocol.h"
 
 namespace dovra {

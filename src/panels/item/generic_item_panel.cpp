@@ -3,12 +3,13 @@
 #include "content/asset_bundle_manager.h"
 #include "content/cache_manager.h"
 #include "content/master/master_data.h"
+#include "core/dialog/ask.h"
 #include "core/dialog/dialog_manager.h"
 #include "core/sounds.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/item_data_manager.h"
+#include "data/requests/request.h"
 #include "engine/text/rich_text.h"
-#include "net/communication_manager.h"
 #include "net/response/monster.h"
 #include "panels/sub_panel_base.h"
 #include "panels/tutorial_row_marker.h"
@@ -98,8 +99,14 @@ void GenericItemPanel::OnClick_UseItem() {
   }
   if (useAction_) return useAction_(*item);
   if (!IsMonsterCard(*item)) return;
-  CommunicationManager::CommonErrorMessage(ItemDataManager::instance()->Send_ItemUseMonsterCard(
-      item->MstItemID(), Bind(this, &GenericItemPanel::ResultUseMonsterCard)));
+  StartAction(UseMonsterCard(item->MstItemID()));
+}
+
+Task GenericItemPanel::UseMonsterCard(int mst_item_id) {
+  const Reply reply = co_await Request([mst_item_id](ViewStep step) {
+    return ItemDataManager::instance()->Send_ItemUseMonsterCard(mst_item_id, step);
+  });
+  if (reply.answered()) co_await ResultUseMonsterCard(*reply.response, reply.ok);
 }
 
 Task GenericItemPanel::ResultUseMonsterCard(CommunicationResponse response, bool data_state) {

@@ -47,6 +47,7 @@ class GenericItemPanel : public GenericItemTabControll {
 
   void OnClick_SelectItem(GenericItemList& row, ItemPossessionData item);
   void OnClick_UseItem();
+  Task UseMonsterCard(int mst_item_id);
   Task ResultUseMonsterCard(CommunicationResponse response, bool data_state);
 
   void CloseComplete();

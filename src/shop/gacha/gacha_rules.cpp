@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/format.h"
+#include "shop/free_vel_notice.h"
 
 namespace dovra {
 
@@ -53,7 +54,7 @@ std::string PlayConfirmation(const trn::GachaPlayData& play, const trn::Money& m
       // The free VEL goes first.
       const long long rest = static_cast<long long>(money.vel_free) - play.use_value;
       cost = Format("{0}VEL 消費して", play.use_value);
-      notice = "<color=red>VELはFreeVELが優先的に消費されます。</color>\n";
+      notice = Format("{0}\n", kFreeVelNotice);
       change = Format("{0:#,0}VEL → {1:#,0}VEL\n{2:#,0}FreeVEL → {3:#,0}FreeVEL", money.vel,
                       money.vel + std::min(rest, 0LL), money.vel_free, std::max(rest, 0LL));
       break;

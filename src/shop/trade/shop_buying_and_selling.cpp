@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/format.h"
+#include "shop/free_vel_notice.h"
 #include "shop/money_frame.h"
 #include "shop/shop_buttons.h"
 #include "util/component_utility.h"
@@ -272,7 +273,7 @@ Task ShopBuyingAndSelling::SetNumAndBuy(ShopLineUpData line_up) {
       Format("{0}x{{0}}\n{{1:#,0}} {1}", Literal(item->name), money_name),
       static_cast<int>(std::min<long long>(most, 99)), set, price);
   if (sets <= 0) co_return;
-  const std::string notice = money == MoneyType::Vel ? kFreeVelNotice : "";
+  const std::string notice = money == MoneyType::Vel ? Format("\n\n{0}", kFreeVelNotice) : "";
   if (!co_await AskOkNg(
           "購入確認",
           Format("{0}x{1}を{2} {3}で購入します。\n\nよろしいですか？{4}", item->name, sets * set,

@@ -25,8 +25,6 @@ class ShopBuyingAndSelling : public GenericItemTabControll {
   enum class ShopMode { Buy, Sell };
   enum class MoneyType { Zec, Vel, MaouPoint };
   static constexpr int DEF_PAGE_ARRANGE_NUM = 12;
-  static constexpr char kFreeVelNotice[] =
-      "\n\n<color=red>VELはFreeVELが優先的に消費されます。</color>";
 
   // What the shop does now; each visit starts with buying for ZEC.
   static inline ShopMode CurrentShopMode = ShopMode::Buy;

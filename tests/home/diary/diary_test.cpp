@@ -151,5 +151,15 @@ TEST_F(DiaryTest, AFailedRequestShowsTheDayEmptyAndAsksAgainNextTime) {
   Screen("MainScene");
 }
 
+// Nothing is cached on the first visit, so the list is empty and has no pages to turn.
+TEST_F(DiaryTest, WithoutANetworkTheDiaryOpensEmpty) {
+  Play("network none");
+  OpenAndDismiss("ネットワークに接続されていません。");
+  EXPECT_FALSE(Shows("1/1") || Shows("この日の日記はありません"));
+  Play("network local");
+  Tap("1日前");
+  Wait("ゴロタンがおでかけから帰ってきました 18:00:00");
+}
+
 }  // namespace
 }  // namespace dovra

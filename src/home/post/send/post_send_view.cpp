@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
+#include "core/checked_text.h"
 #include "core/dialog/ask.h"
 #include "core/dialog/checks.h"
-#include "core/ng_word.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/post_data_manager.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "home/friend/friend_list_item_base.h"
-#include "home/option/option_comment_input_item.h"
 #include "home/post/send/zec_select_panel.h"
 #include "panels/generic_panel_manager.h"
 #include "panels/item/item_selectable_frame.h"
@@ -164,29 +163,20 @@ void PostSendView::OnClick_RemoveZec() {
 // ---- The message
 
 void PostSendView::OnValueChange_InputText(const std::string& check_str) {
-  const std::string kept = OptionCommentInputItem::LimitLines(check_str, InputMaxLine);
+  const std::string kept = LimitLines(check_str, InputMaxLine);
   if (kept != check_str) messageText_->SetText(kept);
 }
 
-// What can be put right is: blanks and forbidden characters go, and a long text is cut.
-bool PostSendView::CheckComment(const std::string& comment) {
-  using enum NgWord::ErrorWord;
-  const NgWord::ErrorWord error = NgWord::CheckWords(comment, InputMaxLength, /*byte_check=*/true);
-  if (error == isSpaceOnly || error == isNGWord) {
-    messageText_->SetText("");
-  } else if (error == isOverLength) {
-    messageText_->SetText(StringExtensions::CutByteString(comment, 2 * InputMaxLength));
-  } else if (error == OKWord) {
-    messageText_->SetText(comment);
-  }
-  return Refuse(error != OKWord, NgWord::Message(error));
+// True when the message cannot go; an empty one cannot either.
+bool PostSendView::CheckComment() {
+  return !CheckFieldText(*messageText_, {.max_length = InputMaxLength});
 }
 
 // ---- Sending
 
 void PostSendView::OnClick_PostSend() {
   if (Refuse(currentMode_ == Mode::NoSelect, "郵送するものが選択されていません。") ||
-      CheckComment(messageText_->text()))
+      CheckComment())
     return;
   const int user_id = selectFriendListData_->id;
   const std::string mes = messageText_->text();

@@ -55,9 +55,9 @@ class PostSendView : public Component {
   void SelectZec(int amount);
 
   // True when the message is refused, which the player has been told.
-  bool CheckComment(const std::string& comment);
+  bool CheckComment();
   void OnValueChange_InputText(const std::string& check_str);
-  void OnEndEdit_InputText(const std::string& comment) { CheckComment(comment); }
+  void OnEndEdit_InputText(const std::string& /*comment*/) { CheckComment(); }
 
   // What goes, the confirmation and the call.
   Task PostSend(Sender send, std::string what);
