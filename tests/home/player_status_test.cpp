@@ -72,9 +72,9 @@ TEST_F(PlayerStatusTest, ANormsDescriptionStandsBesideItsButton) {
     Tap("@axisButton" + std::to_string(axis));
     Run(0.5f);
     const Vec2 button = Chart().AxisButton(axis).anchored_position();
+    const Vec2 popup = button - Vec2{kPlaces[axis].left_of_button, 0};
     const Node& box = Named("dscriptionInfo");
-    EXPECT_EQ(Named("dscriptionView").anchored_position(),
-              button - Vec2{kPlaces[axis].left_of_button, 0});
+    EXPECT_EQ(Named("dscriptionView").anchored_position(), popup);
     EXPECT_EQ(box.anchored_position().y, kPlaces[axis].box_y);
     const Rect shown = CanvasTransform(box).Bounds(box.rect());
     EXPECT_EQ(shown.Intersect(platform::kCanvasRect), shown);
