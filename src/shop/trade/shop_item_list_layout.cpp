@@ -16,13 +16,13 @@ Widget ShopItemList::Layout() {
                           .Spacing(4))
                      .Width(132);
   Widget texts = Column(std::move(name).Grow().Into(FIELD(titleText_)),
-                        Row(std::move(count).Grow(), std::move(price)).Height(26).Spacing(6))
-                     .Spacing(2);
+                        Row(std::move(count).Grow(), std::move(price)).Height(24).Spacing(6))
+                     .Spacing(0);
   return Pressable(Card(Row(Picture(52, 52).Into(FIELD(itemIconImage_)), std::move(texts).Grow())
                             .Spacing(8))
-                       .Padding({8, 5, 10, 6}),
+                       .Padding({8, 4, 10, 4}),
                    {}, Cue::Select)
-      .Height(82)
+      .Height(76)
       .Named("shopItemRow");
 }
 
