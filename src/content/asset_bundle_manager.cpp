@@ -10,6 +10,7 @@
 #include "content/widgets/asset_loading.h"
 #include "core/dialog/dialog_manager.h"
 #include "core/global_data.h"
+#include "core/scene_load_manager.h"
 #include "core/sounds.h"
 #include "net/protocol.h"
 #include "net/transport_reason.h"
@@ -63,6 +64,8 @@ Widget AssetBundleManager::Layout() {
 }
 
 void AssetBundleManager::Initialize() {
+  // The cover of a screen change takes the panel's place, so that the panel never shows through.
+  SceneLoadManager::ChangeBegan().Add(Bind(this, &AssetBundleManager::RemoveLoadingAtOnce));
   Sounds::SetMusicBundle({.open = Bind(this, &AssetBundleManager::OpenMusic),
                           .load_clip = Bind(this, &AssetBundleManager::LoadMusicClip)});
 }
@@ -187,13 +190,12 @@ TaskOf<bool> AssetBundleManager::FetchBundle(AssetBundleVersion version) {
 }
 
 Task AssetBundleManager::ShowProgress(const platform::HttpTransfer* transfer) {
-  // Each fraction is shown after a wait: shown at once, the 0 of a file just begun would replace
-  // the 100 of the last one in the same frame, and a run of small files would read 0 throughout.
+  // A file starts from 0; its whole is shown by the report that follows its end.
   while (!transfer->done()) {
-    co_await Seconds(kPollSeconds);
     if (assetLoadingPanel_->node().active()) {
       assetLoadingPanel_->UpdateLoadingPlogressNum(transfer->progress());
     }
+    co_await Seconds(kPollSeconds);
   }
 }
 

@@ -38,11 +38,12 @@ TEST_F(DownloadTest, TheFirstStartFetchesEverythingAndTheSecondNothing) {
   const TaskHandle download = bundles_->StartTask(bundles_->DownLoadAssetBundle());
   Wait(Format("20 / {0}", count));
   EXPECT_FLOAT_EQ(Bar(), 19.f / count);
-  // A file that arrives between two looks is shown whole, not as not begun.
-  EXPECT_TRUE(Shows("100 / 100"));
+  // Each file starts again from nothing.
+  EXPECT_TRUE(Shows("0 / 100") && !Shows("100 / 100"));
   EXPECT_TRUE(Shows("中・・・"));
   WaitUntil("the last bundle", [&] { return !download.running(); });
   EXPECT_FLOAT_EQ(Bar(), 1);
+  EXPECT_TRUE(Shows("100 / 100"));
   EXPECT_FALSE(bundles_->VerifyAssetBundle());
   EXPECT_EQ(NewDownloads().size(), count + 1);
 
@@ -217,6 +218,17 @@ TEST_F(DownloadTest, ARetryCancelsTheHidingOfThePanel) {
   NewDownloads();
   Await(bundles_->DownLoadAssetBundle());
   EXPECT_THAT(NewDownloads(), ElementsAre());
+}
+
+// The cover of the next screen hides what lies under it; the panel would show through it.
+TEST_F(DownloadTest, AScreenChangeTakesThePanelAwayAtOnce) {
+  AnnounceMasterData();
+  FetchMasterData();
+  bundles_->RemoveLoading();
+  ASSERT_TRUE(Panel()->active());
+  SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameTitle);
+  EXPECT_FALSE(Panel()->active());
+  EXPECT_TRUE(SceneLoadManager::IsCovered());
 }
 
 TEST(AssetBundleVersionTest, TakesItsKeyFromTheAddressAndKeepsTheHashOutOfHarmsWay) {

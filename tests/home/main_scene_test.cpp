@@ -271,6 +271,40 @@ TEST_F(NewcomerTest, TheMarkerLeadsThroughTheFirstTwoLessons) {
   ExpectMarkerOn("mainMenuButton");
 }
 
+// The player is told to tap the marker, so a tap where it points, or on its finger, selects the
+// monster at every moment of its walk.
+TEST_F(NewcomerTest, ATapOnTheMarkerSelectsTheWalkingMonster) {
+  Play("tap-until @mesButton @mainMenuButton");
+  TutorialManager::QuestAccept(1);
+  Play("tap @mainMenuButton\ntap-until @mesButton @subMonsterListButton");
+  Play("tap @subMonsterListButton\ntap @monsterRow\ntap @useMonsterButton\ntap @dialogOk");
+  TutorialManager::QuestClear();
+  TutorialManager::QuestAccept(2);
+  Reload();
+  Play("tap-until @mesButton @mainMenuButton");
+  const Ref<Node> marker = TutorialManager::TutorialTap();
+  int walking = 0;
+  int missed = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    Step();
+    walking += Monster(0)->motionMode() == MonsterObject::MotionMode::Move;
+    for (const float up : {0, 24, 48}) {
+      const Vec2 point = marker->world_position() + Vec2{0, up};
+      missed += room().touch().GetRoomObject(point) != Ref<RoomBaseObject>(Monster(0));
+    }
+  }
+  EXPECT_GT(walking, 90);
+  EXPECT_EQ(missed, 0);
+
+  WaitUntil("a walk", [] { return Monster(0)->motionMode() == MonsterObject::MotionMode::Move; });
+  Run(1.5f);
+  const Vec2 point = marker->world_position();
+  Send({platform::InputEvent::Type::PointerDown, point});
+  Step(3);
+  Send({platform::InputEvent::Type::PointerUp, point});
+  EXPECT_EQ(room().CurrentMonsterObject(), Monster(0));
+}
+
 // Until the tutorial ends the menu holds the fusion back, and so does the care bar.
 TEST_F(NewcomerTest, TheCareBarLeadsToNoFusionDuringTheTutorial) {
   Play("tap-until @mesButton @mainMenuButton");

@@ -55,6 +55,34 @@ TEST_F(PlayerStatusTest, EachNormShowsAndSpendsItsOwnValueAndItem) {
   EXPECT_EQ(Held(ConstSetting::StackItemID::PlayerAddParamPunctual), held - 1);
 }
 
+// A description stands level with its norm's button, a little left of the buttons on the right
+// and well left of the others, with its box towards the chart's middle: the whole of it on the
+// screen.
+TEST_F(PlayerStatusTest, ANormsDescriptionStandsBesideItsButton) {
+  struct Place {
+    float left_of_button;
+    float box_y;
+  };
+  constexpr Place kPlaces[] = {{150, -100}, {60, -100}, {60, 100},
+                               {150, 100},  {150, 100}, {150, -100}};
+  Tap("行動規範");
+  Run(0.5f);
+  for (int axis = 0; axis < PlayerStatus::DEF_MAXPARAM_NUM; ++axis) {
+    SCOPED_TRACE(axis);
+    Tap("@axisButton" + std::to_string(axis));
+    Run(0.5f);
+    const Vec2 button = Chart().AxisButton(axis).anchored_position();
+    const Vec2 popup = button - Vec2{kPlaces[axis].left_of_button, 0};
+    const Node& box = Named("dscriptionInfo");
+    EXPECT_EQ(Named("dscriptionView").anchored_position(), popup);
+    EXPECT_EQ(box.anchored_position().y, kPlaces[axis].box_y);
+    const Rect shown = CanvasTransform(box).Bounds(box.rect());
+    EXPECT_EQ(shown.Intersect(platform::kCanvasRect), shown);
+    Tap("@closeDescription");
+    Run(0.5f);
+  }
+}
+
 TEST_F(PlayerStatusTest, ADayOfLifeComesBackWithItsEffectAndStopsAtTheLimit) {
   Player().recovery_life_count = 4;
   Tap("@lifeButton");

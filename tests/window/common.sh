@@ -1,5 +1,11 @@
-# Shared by the tests that open a real window. They run under `xvfb-run`.
+# Shared by the tests that open a real window, each on a display of its own.
 set -euo pipefail
+
+# An X server that has lost its last client resets, and drops whoever connects meanwhile: a
+# client that quits and the next that starts would otherwise race with it.
+if [ -z "${WINDOW_TEST_DISPLAY:-}" ]; then
+  exec env WINDOW_TEST_DISPLAY=1 xvfb-run -a -s "-noreset -screen 0 1280x1024x24" "$0" "$@"
+fi
 
 scratch=$(mktemp -d)
 export XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=none

@@ -16,7 +16,8 @@ refuses_in_a_box() {
   program_pid=$!
   box=
   for _ in $(seq 600); do
-    box=$(xwininfo -root -tree | awk '/"ドヴラナ!! を続けられません"/ { print $1 }')
+    # A window that closes while the tree is read makes the reading fail.
+    box=$(xwininfo -root -tree 2>/dev/null | awk '/"ドヴラナ!! を続けられません"/ { print $1 }') || box=
     [ -z "$box" ] && kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
   done

@@ -6,9 +6,10 @@
 namespace dovra {
 
 void PlayerParamDescription::SetView(const std::string& name, const std::string& text,
-                                     Vec2 position) {
+                                     Vec2 position, float info_y) {
   node().SetActive(true);
   node().SetAnchoredPosition(position);
+  dscriptionInfo_->SetAnchoredPosition({dscriptionInfo_->anchored_position().x, info_y});
   paramNameText_->SetText(Format("■{0}", name));
   dscriptionText_->SetText(text);
   fade_.Play(Tweener::Serial(Tweener::Prop(node()).TwAlpha(0),

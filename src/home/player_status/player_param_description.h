@@ -18,8 +18,9 @@ class PlayerParamDescription : public Component {
   explicit PlayerParamDescription(Action on_change) : onChange_(std::move(on_change)) {}
   Widget Layout();
 
-  // Shows it at that place of its parent, and fades it in.
-  void SetView(const std::string& name, const std::string& text, Vec2 position);
+  // Shows it at that place of its parent, with the info box that far above or below, and fades
+  // it in.
+  void SetView(const std::string& name, const std::string& text, Vec2 position, float info_y);
   void OnClick_CloseButton();
   // At once, with no fade.
   void Hide();
@@ -30,6 +31,7 @@ class PlayerParamDescription : public Component {
   void Hidden() { node().SetActive(false); }
 
   Action onChange_;
+  Ref<Node> dscriptionInfo_;
   Ref<ui::Text> paramNameText_;
   Ref<ui::Text> dscriptionText_;
   Ref<Node> changeParamButton_;

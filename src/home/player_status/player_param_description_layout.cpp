@@ -6,16 +6,18 @@ namespace dovra {
 using namespace skin;
 
 Widget PlayerParamDescription::Layout() {
-  return Card(Column(Label("", kStrong).Into(FIELD(paramNameText_)),
-                     Paragraph("", kSmall).Into(FIELD(dscriptionText_)),
-                     Row(PrimaryButton("変更する", onChange_).Into(FIELD(changeParamButton_))))
-                  .Spacing(6))
-      .Padding(16, 12)
-      .Holding(CloseButton(Bind(this, &PlayerParamDescription::OnClick_CloseButton))
-                   .Named("closeDescription"))
-      .Width(300)
-      .At(kCenter)
-      .Hidden();
+  Widget info =
+      Card(Column(Label("", kStrong).Into(FIELD(paramNameText_)),
+                  Paragraph("", kSmall).Into(FIELD(dscriptionText_)),
+                  Row(PrimaryButton("変更する", onChange_).Into(FIELD(changeParamButton_))))
+               .Spacing(6))
+          .Padding(16, 12)
+          .Holding(CloseButton(Bind(this, &PlayerParamDescription::OnClick_CloseButton))
+                       .Named("closeDescription"))
+          .Width(300)
+          .At(kCenter)
+          .Into(FIELD(dscriptionInfo_));
+  return Area(std::move(info)).Size(0, 0).At(kCenter).Hidden();
 }
 
 }  // namespace dovra

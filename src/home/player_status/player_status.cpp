@@ -306,13 +306,12 @@ Task PlayerStatus::PlayLifeHeal(float seconds) {
 // ---- Behaviour norms
 
 void PlayerStatus::OnClick_SelectStandardParam(int ind) {
-  // Towards the centre from its button, and within the page.
-  constexpr float kReachX = 120;
+  // Level with its button, and the info box towards the chart's middle.
   const Vec2 button = raderChart_->AxisButton(ind).anchored_position();
-  const float y = button.y > 0 ? button.y - 100 : button.y < 0 ? button.y + 100 : 0;
+  const Vec2 popup{button.x > 0 ? button.x - 60 : button.x - 150, button.y};
+  const float info_y = button.y > 0 ? -100 : button.y < 0 ? 100 : 0;
   selectParamIndex_ = ind;
-  dscriptionView_->SetView(ParamNames.at(ind), ParamDiscriptions.at(ind),
-                           {std::clamp(button.x, -kReachX, kReachX), y});
+  dscriptionView_->SetView(ParamNames.at(ind), ParamDiscriptions.at(ind), popup, info_y);
 }
 
 void PlayerStatus::OnClick_ChangeStandardParam() {

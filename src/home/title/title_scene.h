@@ -30,7 +30,6 @@ class TitleScene : public Component {
 
  private:
   void Start() override;
-  void OnDestroy() override;
   void SceneLoadComplete();
   // The check, again after each time that it could not start.
   Task Check();

@@ -170,10 +170,4 @@ void TitleScene::SetChainRunning(bool running) {
   cornerButtons_->SetAlpha(running ? 0 : 1);
 }
 
-// The progress panel outlives the title. It would still be fading over the next screen, or stay for
-// good when maintenance has ended the chain.
-void TitleScene::OnDestroy() {
-  if (AssetBundleManager::instance()) Bundles().RemoveLoadingAtOnce();
-}
-
 }  // namespace dovra

@@ -22,6 +22,9 @@ class GenericItemList : public SimpleTextButton, public IListItemBase {
   std::shared_ptr<const MstItemData> ItemData() const { return itemData_; }
 
  protected:
+  // A long name takes two lines rather than becoming tiny; give it the height of two.
+  static Widget ItemName();
+
   Ref<ui::Text> itemNumText_;
   Ref<ui::Image> itemIconImage_;
 

@@ -5,12 +5,15 @@ namespace dovra {
 
 using namespace skin;
 
-Widget GenericItemList::Layout() {
-  // A long name takes two lines rather than becoming tiny.
-  Widget name = Label("", kSmallStrong).Configure<ui::Text>([](ui::Text& text) {
+Widget GenericItemList::ItemName() {
+  return Label("", kSmallStrong).Configure<ui::Text>([](ui::Text& text) {
     text.EditStyle().wrap = true;
     text.EditStyle().line_spacing = 1.1f;
   });
+}
+
+Widget GenericItemList::Layout() {
+  Widget name = ItemName();
   Widget count = Row(Label("所持", kFine), Label("", kSmallStrong).Into(FIELD(itemNumText_)))
                      .Along(Placing::End)
                      .Spacing(6);

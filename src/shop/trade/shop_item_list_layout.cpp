@@ -6,7 +6,7 @@ namespace dovra {
 using namespace skin;
 
 Widget ShopItemList::Layout() {
-  Widget name = Label("", kSmallStrong);
+  Widget name = ItemName();
   Widget count = Row(Label("所持", kFine), Label("", kFine).Into(FIELD(itemNumText_)),
                      Label("", kSmallStrong).Into(FIELD(setNumText_)))
                      .Along(Placing::Start)
@@ -15,14 +15,14 @@ Widget ShopItemList::Layout() {
                           Label("", kLightSmall, Align::End).Grow().Into(FIELD(priceText_)))
                           .Spacing(4))
                      .Width(132);
-  Widget texts = Column(std::move(name).Into(FIELD(titleText_)),
-                        Row(std::move(count).Grow(), std::move(price)).Spacing(6))
-                     .Spacing(2);
+  Widget texts = Column(std::move(name).Grow().Into(FIELD(titleText_)),
+                        Row(std::move(count).Grow(), std::move(price)).Height(24).Spacing(6))
+                     .Spacing(0);
   return Pressable(Card(Row(Picture(52, 52).Into(FIELD(itemIconImage_)), std::move(texts).Grow())
                             .Spacing(8))
-                       .Padding({8, 5, 10, 6}),
+                       .Padding({8, 4, 10, 4}),
                    {}, Cue::Select)
-      .Height(66)
+      .Height(76)
       .Named("shopItemRow");
 }
 
