@@ -154,13 +154,15 @@ TEST_F(PostTest, AReceiptShowsTheCountBeforeAndAfterAndWhatTheCapacityLeavesInTh
   Tap("@dialogCancel");
   Run(0.5f);
 
-  SetHeld(kBread, capacity - 2);
-  Tap("@receiptButton");
-  Dismiss("所持個数上限を超えるため、一部、ポストにアイテムが残されます。");
-  Wait(Format("まかいパンx5を受け取ります。\n\nまかいパンx{0}\n↓\nまかいパンx{1}\n未受取 x3",
-              capacity - 2, capacity));
-  Tap("@dialogCancel");
-  Run(0.5f);
+  for (const int left : {3, 1}) {
+    SetHeld(kBread, capacity - 5 + left);
+    Tap("@receiptButton");
+    Dismiss("所持個数上限を超えるため、一部、ポストにアイテムが残されます。");
+    Wait(Format("まかいパンx5を受け取ります。\n\nまかいパンx{0}\n↓\nまかいパンx{1}\n未受取 x{2}",
+                capacity - 5 + left, capacity, left));
+    Tap("@dialogCancel");
+    Run(0.5f);
+  }
 
   SetHeld(kBread, capacity);
   Tap("@receiptButton");
