@@ -50,6 +50,12 @@ TEST_F(ExplorationTest, CostsFollowTheModeAndTheWarningOfAMonsterStaysWithIt) {
   SetZec(1000);
   EXPECT_EQ(Text("alertText"), "スタミナが足りません");
   EXPECT_FALSE(CanStart());
+  // Just what the outing costs is enough.
+  SetZec(120);
+  Record(1).max_stamina = 40;
+  store().Touch(DovraDataManager::Record::Monsters);
+  EXPECT_EQ(Text("alertText"), "");
+  EXPECT_TRUE(CanStart());
 
   // The next monster starts afresh, with no place, no warning and the start to press.
   Tap("@closeSelecter");

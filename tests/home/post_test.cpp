@@ -12,6 +12,7 @@ namespace dovra {
 namespace {
 
 constexpr int kBread = 500000;
+constexpr int kLantern = 40019;
 
 class PostTest : public HomeTest {
  protected:
@@ -147,16 +148,41 @@ TEST_F(PostTest, OnlyWhatTheMasterKnowsIsReceivedAndOnlyAnOrdinaryMessageDiscard
 TEST_F(PostTest, AReceiptShowsTheCountBeforeAndAfterAndWhatTheCapacityLeavesInThePost) {
   OpenPost();
   const int capacity = store().GetItemCapacity();
-  SetHeld(kBread, capacity - 2);
+  // Exactly up to the capacity: no warning, and all of it comes.
+  SetHeld(kBread, capacity - 5);
   SelectMail("いつもありがとう。");
   Tap("@receiptButton");
-  Dismiss("所持個数上限を超えるため、一部、ポストにアイテムが残されます。");
-  Wait(Format("まかいパンx5を受け取ります。\n\nまかいパンx{0}\n↓\nまかいパンx{1}\n未受取 x3",
-              capacity - 2, capacity));
+  Wait(Format("まかいパンx{0}\n↓\nまかいパンx{1}\n(全て受け取ります。)", capacity - 5, capacity));
+  EXPECT_FALSE(Shows("所持個数上限を超えるため"));
   Tap("@dialogCancel");
   Run(0.5f);
 
+  for (const int left : {3, 1}) {
+    SetHeld(kBread, capacity - 5 + left);
+    Tap("@receiptButton");
+    Dismiss("所持個数上限を超えるため、一部、ポストにアイテムが残されます。");
+    Wait(Format("まかいパンx5を受け取ります。\n\nまかいパンx{0}\n↓\nまかいパンx{1}\n未受取 x{2}",
+                capacity - 5 + left, capacity, left));
+    Tap("@dialogCancel");
+    Run(0.5f);
+  }
+
   SetHeld(kBread, capacity);
+  Tap("@receiptButton");
+  Dismiss("所持個数上限を超えるため");
+  Dismiss("所持上限のため受け取ることが出来ません。");
+
+  // A piece of furniture is held against the capacity by its kind and level.
+  const auto lanterns = store().GetFurniturePossesionData(kLantern, 0);
+  ASSERT_TRUE(lanterns);
+  lanterns->AllList.resize(capacity - 1);
+  SelectMail("家具をどうぞ。");
+  Tap("@receiptButton");
+  Wait(Format("かぼちゃランタンx{0}\n↓\nかぼちゃランタンx{1}\n(全て受け取ります。)", capacity - 1,
+              capacity));
+  Tap("@dialogCancel");
+  Run(0.5f);
+  lanterns->AllList.resize(capacity);
   Tap("@receiptButton");
   Dismiss("所持個数上限を超えるため");
   Dismiss("所持上限のため受け取ることが出来ません。");

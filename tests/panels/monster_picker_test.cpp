@@ -142,8 +142,16 @@ TEST_F(MonsterPickerTest, ASummonsMustFitTheHeadCounts) {
     }
     store().UpdateMonsterUseCapacity();
   };
-  summon(5);
+  // Exactly as many as each count allows.
+  summon(4);
+  const int most = store().GetPlayerData()->max_summons;
+  store().GetPlayerData()->max_summons = 10;
   OpenSummon();
+  Tap("だいこん");
+  EXPECT_EQ(TextOf("summonCapacityText"),
+            "<color=#FFFFFF>9+1/10</color>\n<color=#FFFFFF>9+1/10</color>");
+  store().GetPlayerData()->max_summons = most;
+  summon(1);
   Tap("マンドラ");
   EXPECT_EQ(TextOf("summonCapacityText"),
             "<color=#FFFFFF>10+1/15</color>\n<color=#FF0000>10+1/10</color>");
@@ -151,9 +159,9 @@ TEST_F(MonsterPickerTest, ASummonsMustFitTheHeadCounts) {
   summon(5);
   Tap("だいこん");
   ExpectRefusal("これ以上、モンスターを同時に使役できません。");
-  // The five of the first lot have no species, rarity or colour that the game knows.
+  // The four listed of the first lot have no species, rarity or colour that the game knows.
   Tap("@btnRightSkip");
-  EXPECT_EQ(Rows().size(), 2 + 5);
+  EXPECT_EQ(Rows().size(), 2 + 4);
 }
 
 class HoarderTest : public MonsterPickerTest {

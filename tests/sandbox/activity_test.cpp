@@ -1,4 +1,6 @@
+#include "sandbox/content.h"
 #include "sandbox/game/game.h"
+#include "sandbox/game/presets.h"
 #include "sandbox/game/refusal.h"
 #include "sandbox/sandbox_test.h"
 
@@ -372,6 +374,28 @@ namespace {
 
 // The workshop will not make a recipe whose master data lacks a group that it names: the screen
 // shows nothing to use, so a request for it is a forged one.
+// The rules alone, on the sample content: the forest's normal outing costs 20 stamina and 50 ZEC.
+TEST(OutingRulesTest, JustTheStaminaAndTheZecThatAnOutingCostsAreEnough) {
+  const Content content{DOVRA_CONTENT_DIR};
+  World world;
+  const Date now{kWednesdayNoon};
+  const Game game{content.master(), world, now};
+  SkipTutorial(game);
+  for (const int id : {1, 2, 3}) {
+    Monster monster{.user_monster_id = id, .summon = true};
+    monster.stamina = id == 3 ? 19 : 20;
+    monster.satiety_update_time = monster.mood_update_time = monster.stamina_update_time = now;
+    world.monsters.push_back(monster);
+  }
+  world.money.zec = 100;
+  EXPECT_THROW(StartExploration(game, world.monsters[2], kNormal, kForest, 0), Refusal);
+  world.money.zec = 50;
+  StartExploration(game, world.monsters[0], kNormal, kForest, 0);
+  EXPECT_EQ(world.monsters[0].stamina, 0);
+  EXPECT_EQ(world.money.zec, 0);
+  EXPECT_THROW(StartExploration(game, world.monsters[1], kNormal, kForest, 0), Refusal);
+}
+
 TEST(WorkshopRulesTest, ARecipeWithoutItsMaterialGroupIsRefused) {
   constexpr int kPlan = 10, kCandle = 20;
   Master master;

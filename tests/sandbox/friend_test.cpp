@@ -315,6 +315,17 @@ TEST(FriendRulesTest, FullListsRefuseApplicationsAndAcceptsOfEitherSide) {
   mine.player.friend_num = mine.player.max_friends;
   Answer(game, 3, false);
   EXPECT_TRUE(town.society().ApplicationsTo(1).empty());
+
+  // The last place of each list is still taken.
+  town.society().AddApplication({.from = 3, .to = 1, .date = Date{kWednesdayNoon}});
+  for (const int id : {1, 2, 3}) {
+    Player& player = town.Find(id)->player;
+    player.friend_num = player.max_friends - 1;
+  }
+  Apply(game, 2);
+  Answer(game, 3, true);
+  EXPECT_EQ(mine.player.friend_num, mine.player.max_friends);
+  EXPECT_EQ(town.Find(3)->player.friend_num, town.Find(3)->player.max_friends);
 }
 
 }  // namespace

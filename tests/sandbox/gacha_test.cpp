@@ -152,6 +152,10 @@ TEST_F(GachaRulesTest, PaidVelOnlyTakesPaidVelAndAnyVelTakesTheFreeFirst) {
   EXPECT_EQ(world.money.vel, 40);
   EXPECT_THROW(PlayGacha(game, kPaidSingle, first), Refusal);
   EXPECT_EQ(world.monsters.size(), 3u);
+  // The last paid VEL pays too.
+  world.money.vel = 50;
+  PlayGacha(game, kPaidSingle, first);
+  EXPECT_EQ(world.money.vel, 0);
 }
 
 TEST_F(GachaRulesTest, ABoxDrawsEachPrizeAsOftenAsItsStock) {
@@ -178,9 +182,26 @@ TEST_F(GachaRulesTest, ADrawThatTheCapacityCannotCoverIsRefusedWhole) {
   world.player.max_monsters = 10;
   EXPECT_EQ(PlayGacha(game, kOncePlay, first).size(), 5u);
 
+  // The last place, for the last ticket; there is room for the monster that it might have given.
+  world.player.max_monsters = 11;
+  world.items.stacks = {{510000, ItemCapacity(game) - 1}, {kSummonTicket, 1}};
+  PlayGacha(game, kTicketSingle, [](int) { return false; });
+  EXPECT_EQ(HeldCount(world, 510000), ItemCapacity(game));
+  EXPECT_EQ(HeldCount(world, kSummonTicket), 0);
+
   world.items.stacks = {{510000, ItemCapacity(game)}};
   world.items.stacks.push_back({kSummonTicket, 1});
   EXPECT_THROW(PlayGacha(game, kTicketSingle, [](int) { return false; }), Refusal);
+
+  // A piece takes the last place of its kind too: the box's last prize is a lantern.
+  constexpr int kLantern = 40019;
+  world.money.vel_free = 20;
+  for (int id = 1; id < ItemCapacity(game); ++id)
+    world.items.furniture.push_back({.id = id, .mst_furniture_item_id = kLantern});
+  PlayGacha(game, kBoxPlay, [](int) { return false; });
+  EXPECT_EQ(std::ranges::count(world.items.furniture, kLantern, &Furniture::mst_furniture_item_id),
+            ItemCapacity(game));
+  EXPECT_THROW(PlayGacha(game, kBoxPlay, [](int) { return false; }), Refusal);
 }
 
 // The rates are ten-thousandths that add up to the whole, and each rarity drawn has prizes.

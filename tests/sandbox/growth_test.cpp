@@ -85,6 +85,10 @@ TEST_F(GrowthTest, GrowthPointsStayWithinWhatIsLeftAndEachMaximum) {
   EXPECT_EQ(grown["luck"], luck + 5);
   EXPECT_EQ(grown["status_point"], 33 - 5 - hp_points);
   EXPECT_EQ(Load()["monster_data"][0], grown);
+  // The last points are spent too, and then none.
+  const int rest = 33 - 5 - hp_points;
+  ExpectRefused("/monster/add_param", Points(id, 0, rest + 1), "足りません");
+  EXPECT_EQ(Only(client.Call("/monster/add_param", Points(id, 0, rest)))["status_point"], 0);
 }
 
 TEST_F(GrowthTest, ExperienceItemsRaiseTheLevelAndGiveGrowthPoints) {

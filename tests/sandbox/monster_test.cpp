@@ -1,3 +1,6 @@
+#include "sandbox/content.h"
+#include "sandbox/game/game.h"
+#include "sandbox/game/refusal.h"
 #include "sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -93,6 +96,46 @@ TEST_F(MonsterTest, ACardBringsItsSpeciesAndAFarewellIsForGood) {
 
   Become(Preset::kEmptyHanded);
   ExpectRefused("/monster/exile", One(MonsterId(0)), "最後の");
+}
+
+// The rules alone, on the sample content and a house that no preset has.
+class MonsterRulesTest : public testing::Test {
+ protected:
+  MonsterRulesTest() { world.player.max_map = 1000; }
+
+  const Content content{DOVRA_CONTENT_DIR};
+  World world;
+  const Game game{content.master(), world, Date{kWednesdayNoon}};
+};
+
+// The last place of the title's count and of the rooms' is taken, and then no more.
+TEST_F(MonsterRulesTest, EachHeadCountOfTheSummonedFillsToItsLastPlace) {
+  const struct {
+    const char* name;
+    int rooms, max_summons, most;
+  } cases[] = {
+      {"the title's", 2, 3, 3},
+      {"the rooms'", 1, 15, 10},
+  };
+  for (int id = 1; id <= 11; ++id) world.monsters.push_back({.user_monster_id = id});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.rooms.clear();
+    for (int id = 1; id <= c.rooms; ++id) world.rooms.push_back({.id = id});
+    world.player.max_summons = c.max_summons;
+    for (Monster& monster : world.monsters) monster.summon = false;
+    for (int i = 0; i < c.most; ++i) SetSummoned(game, world.monsters[i], true);
+    EXPECT_THROW(SetSummoned(game, world.monsters[c.most], true), Refusal);
+  }
+}
+
+TEST_F(MonsterRulesTest, ACardFillsTheLastPlaceForMonsters) {
+  world.items.stacks = {{kCatCard, 2}};
+  world.player.max_monsters = 3;
+  for (int id = 1; id <= 2; ++id) world.monsters.push_back({.user_monster_id = id});
+  UseMonsterCard(game, kCatCard);
+  EXPECT_EQ(world.monsters.size(), 3u);
+  EXPECT_THROW(UseMonsterCard(game, kCatCard), Refusal);
 }
 
 }  // namespace

@@ -34,6 +34,18 @@ class PostTest : public SocialTest {
     other.Call("/friend/accept", User(me, true));
     return other;
   }
+  // The item capacity of the player's house, as its data gives it.
+  int Capacity() {
+    const Json world = Load();
+    for (const Json& function : world["room_function_data"]) {
+      if (function["mst_room_function_id"] == 5) {
+        return function["base_value"].get<int>() + function["furniture_value"].get<int>() +
+               function["add_value"].get<int>();
+      }
+    }
+    ADD_FAILURE() << "no capacity";
+    return 0;
+  }
   int StoredPiece(int mst_id, bool placed, TinyClient* owner = nullptr) {
     const Json world = (owner ? *owner : client).Call("/main/get_data_user");
     for (const Json& piece : world["item_data"]["furnitureItemData"]) {
@@ -126,6 +138,22 @@ TEST_F(PostTest, AReceiptTakesWhatFitsAndTheRestWaitsInTheMailWhileTheOthersCome
                                   [&](const Json& mail) { return mail["id"] == bread; }));
 }
 
+TEST_F(PostTest, AMailThatFillsTheCapacityToTheLastPlaceComesWhole) {
+  // Five short of the capacity, by sets of five and a sale.
+  const int capacity = Capacity();
+  const Json set = {{"mst_shop_id", 1}, {"item_type", 1}, {"num", 1}};
+  while (Held(kBread) + 5 <= capacity - 5) client.Call("/shop/buy_zec", set);
+  if (const int short_of = capacity - 5 - Held(kBread); short_of > 0) {
+    client.Call("/shop/sell_stack_item", {{"mst_item_id", kBread}, {"num", 5 - short_of}});
+    client.Call("/shop/buy_zec", set);
+  }
+  ASSERT_EQ(Held(kBread), capacity - 5);
+  const Json reply = Receive({MailId("いつもありがとう。")});
+  EXPECT_EQ(Held(kBread), capacity);
+  EXPECT_TRUE(std::ranges::none_of(
+      reply["post_data"], [](const Json& mail) { return mail["mes"] == "いつもありがとう。"; }));
+}
+
 TEST_F(PostTest, AMailOfFurnitureHoldsOnePieceAndStaysWhileThatKindIsAtTheCapacity) {
   const auto buy_candlesticks = [](TinyClient& buyer) {
     while (buyer.Decode(buyer.Send(
@@ -160,6 +188,14 @@ TEST_F(PostTest, AMailOfFurnitureHoldsOnePieceAndStaysWhileThatKindIsAtTheCapaci
                                      {{"post_ids", std::vector{id}}}))["header"]["status"] != 0;
   });
   ASSERT_NE(refused, mails.end());
+  // The last one that came took the last place.
+  const Json held = Load()["item_data"]["furnitureItemData"];
+  EXPECT_EQ(std::ranges::count_if(held,
+                                  [](const Json& piece) {
+                                    return piece["mst_furniture_item_id"] == kCandlestick &&
+                                           piece["level"] == 0;
+                                  }),
+            Capacity());
   ExpectRefusedAlone("/post/receipt", {{"post_ids", std::vector{*refused}}}, "上限");
 }
 
@@ -312,6 +348,11 @@ TEST_F(PostTest, ASenderSendsOnlyWhatItOwnsUnplacedAndSendableToAFriend) {
     ExpectRefusedAlone(refusal.path, refusal.request, refusal.reason);
   }
   client.Call("/post/send_stack_item", stack(them, "やあ", kFloor, 2));
+  // All that is held, with a message of sixty bytes, and the last ZEC.
+  client.Call("/post/send_stack_item", stack(them, std::string(60, 'a'), kBread, 10));
+  const int zec = Load()["money"]["zec"];
+  client.Call("/post/send_zec", {{"user_id", them}, {"mes", "ぜんぶ"}, {"zec", zec}});
+  EXPECT_EQ(Load()["money"]["zec"], 0);
 }
 
 // The only pieces that cannot go are those that the shop would not buy, such as a breaker.

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "sandbox/game/game.h"
@@ -184,6 +185,45 @@ TEST_F(ShopRulesTest, VelIsSpentFromTheFreeVelFirst) {
   EXPECT_EQ(world.money.vel, 60);
   EXPECT_THROW(BuyItems(game, Currency::kVel, 1, 7, 3), Refusal) << "90 VEL for 60";
   EXPECT_EQ(HeldCount(world, kStewItem), 9);
+}
+
+// Each bound lets its last set through, and then no more.
+TEST_F(ShopRulesTest, EachBoundLetsItsLastSetThrough) {
+  master.shop_stacks[1].purchase_maou_point = 5;
+  const struct {
+    const char* name;
+    Currency currency;
+    int entry, sets;
+    std::function<void()> arrange;
+    std::function<int()> left;
+  } cases[] = {
+      {"the capacity filled", Currency::kVel, 7, 1, [&] { world.items.stacks = {{kStewItem, 47}}; },
+       [&] { return 50 - HeldCount(world, kStewItem); }},
+      {"every VEL spent", Currency::kVel, 7, 5, [] {},
+       [&] { return world.money.vel + world.money.vel_free; }},
+      {"every ZEC spent", Currency::kZec, 6, 1, [&] { world.money.zec = 10; },
+       [&] { return world.money.zec; }},
+      {"every まおうP spent", Currency::kMaouPoint, 6, 1, [&] { world.money.maou_point = 5; },
+       [&] { return world.money.maou_point; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    world = World{};
+    world.money = {.zec = 1000, .vel = 100, .vel_free = 50, .maou_point = 100};
+    c.arrange();
+    BuyItems(game, c.currency, 1, c.entry, c.sets);
+    EXPECT_EQ(c.left(), 0);
+    EXPECT_THROW(BuyItems(game, c.currency, 1, c.entry, 1), Refusal);
+  }
+}
+
+TEST_F(ShopRulesTest, ASaleFillsThePurseToTheBrimAndNoFurther) {
+  master.items[0].zec_sale = 10;
+  world.items.stacks = {{kStewItem, 3}};
+  world.money.zec = std::numeric_limits<int>::max() - 20;
+  SellStackItem(game, kStewItem, 2);
+  EXPECT_EQ(world.money.zec, std::numeric_limits<int>::max());
+  EXPECT_THROW(SellStackItem(game, kStewItem, 1), Refusal);
 }
 
 // An entry that says nothing of its set size sells nothing, and costs nothing.

@@ -52,6 +52,15 @@ TEST_F(ChargeTest, AWholePurchaseLogsNoSecret) {
   }
 }
 
+// VELの小袋 costs 120, VELのひとにぎり 480.
+TEST_F(ChargeTest, WhatIsLeftOfTheMonthsCapBuysAProductOfJustThatPrice) {
+  Play("include steps/enter_shop.drive");
+  trn::Money money = Money();
+  money.vel_month_limit = 5000 - 120;
+  DovraDataManager::instance()->SetMoneyData(money);
+  Play("tap @chargeButton\n tap @ageUnder16\n tap VELの小袋\n disabled VELのひとにぎり");
+}
+
 TEST_F(ChargeTest, APurchaseRefusedAtFirstIsCreditedOnceAtTheNextRun) {
   Play(kOpenCharge);
   const trn::Money before = Money();

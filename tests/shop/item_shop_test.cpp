@@ -16,6 +16,7 @@ namespace {
 constexpr int kBread = 500000;    // ZEC 100 a set of 5
 constexpr int kPudding = 500500;  // ZEC 240, three sets a day
 constexpr int kPermit = 1500000;  // ZEC 5000
+constexpr int kShoes = 700000;    // ZEC 300, two sets in all
 constexpr int kCandlestick = 40001;
 constexpr char kStewName[] = "魔王さま特製ごろごろ野菜の闇鍋シチュー";
 
@@ -40,13 +41,14 @@ class ItemShopTest : public GameTest {
     money.vel_free = vel_free;
     store().SetMoneyData(money);
   }
-  // The sets of today, as if the shop's data had said so.
-  static void CountPurchases(int mst_item_id, int sets) {
+  // The sets of today and of all time, as if the shop's data had said so.
+  static void CountPurchases(int mst_item_id, int today, int ever = 0) {
     const auto& entry =
         *MasterData::GetShopDataList(*MasterData::GetStackItemData(mst_item_id))->front();
     ShopDataManager& shops = *ShopDataManager::instance();
     shops.UpdateLimitData(entry, 0, ConstSetting::ItemType::Stack);
-    shops.LimitStackItemData().Get(entry.id)->daily_num = sets;
+    shops.LimitStackItemData().Get(entry.id)->daily_num = today;
+    shops.LimitStackItemData().Get(entry.id)->total_num = ever;
   }
   // Taps the row and the buy button.
   void AskToBuy(const std::string& row) { Play("tap " + row + "\n tap 購入する\n run 0.3"); }
@@ -63,12 +65,18 @@ TEST_F(ItemShopTest, APurchaseIsRefusedByTheFirstCheckThatFails) {
       {"today's sets bought", [] { CountPurchases(kPudding, 3); }, "月夜のプリン",
        "これ以上購入できません。"},
       {"one set left today", [] { CountPurchases(kPudding, 2); }, "月夜のプリン", "購入個数入力"},
+      {"every set bought", [] { CountPurchases(kShoes, 0, 2); }, "はやあしの靴",
+       "これ以上購入できません。"},
+      {"one set left in all", [] { CountPurchases(kShoes, 0, 1); }, "はやあしの靴", "購入個数入力"},
       {"no room", [] { Hold(kBread, 99); }, "まかいパン", "これ以上所持できません。"},
       {"room for less than a set", [] { Hold(kBread, 98); }, "まかいパン",
        "所持上限を超えるためこれ以上購入できません。"},
+      {"room for exactly one set", [] { Hold(kBread, 94); }, "まかいパン", "購入個数入力"},
       {"no set affordable", [] { SetMoney(99, 0, 0); }, "まかいパン", "ZECが足りません。"},
+      {"exactly one set affordable", [] { SetMoney(100, 0, 0); }, "まかいパン", "購入個数入力"},
       {"permits for every room to come", [] { Hold(kPermit, 29); }, "増築許可証",
        "これ以上、部屋を拡張できないため、\n購入できません。"},
+      {"a permit for the last room", [] { Hold(kPermit, 28); }, "増築許可証", "購入個数入力"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
