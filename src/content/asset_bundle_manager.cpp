@@ -65,7 +65,10 @@ Widget AssetBundleManager::Layout() {
 
 void AssetBundleManager::Initialize() {
   // The cover of a screen change takes the panel's place, so that the panel never shows through.
-  SceneLoadManager::ChangeBegan().Add(Bind(this, &AssetBundleManager::RemoveLoadingAtOnce));
+  // A world without screen changes, such as a panel's test, has no loader to listen to.
+  if (SceneLoadManager::instance()) {
+    SceneLoadManager::ChangeBegan().Add(Bind(this, &AssetBundleManager::RemoveLoadingAtOnce));
+  }
   Sounds::SetMusicBundle({.open = Bind(this, &AssetBundleManager::OpenMusic),
                           .load_clip = Bind(this, &AssetBundleManager::LoadMusicClip)});
 }
