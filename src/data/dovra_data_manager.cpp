@@ -1,5 +1,7 @@
 #include "data/dovra_data_manager.h"
 
+#include <algorithm>
+
 namespace dovra {
 namespace {
 
@@ -65,6 +67,11 @@ std::shared_ptr<trn::CommentData> DovraDataManager::GetCommentData(ConstSetting:
 
 void DovraDataManager::AccepyUpdateFriendRequestCount() {
   friendRequestCount_ = friendRequestCount_ > 0 ? friendRequestCount_ - 1 : 0;
+  Touch(Record::Counts);
+}
+
+void DovraDataManager::UpdateFriendRequestCount(int request_count) {
+  friendRequestCount_ = std::max(request_count, 0);
   Touch(Record::Counts);
 }
 

@@ -94,6 +94,8 @@ class DovraDataManager : public LocalMonoManager<DovraDataManager> {
   int QuestCompleteCount() const { return questCompleteCount_; }
   // One friend request has been answered.
   void AccepyUpdateFriendRequestCount();
+  // The requests as the list of them just read tells: more may have come since the last load.
+  void UpdateFriendRequestCount(int request_count);
   void UpdatePostReceiptCount(int post_count);
   void UpdateQuestCompleteCount(int quest_count);
 

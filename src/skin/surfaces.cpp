@@ -81,15 +81,15 @@ Widget Modal(std::string title, Widget content) {
 }
 
 Widget SideSheet(Vec2 edge, std::string title, Widget content, Action on_close) {
-  // The frame runs on past the screen's edge, so that only its inner side shows corners.
-  constexpr float kOverhang = 40;
-  const float left = edge == kLeft ? kOverhang : 0, right = kOverhang - left;
+  // The whole frame shows, as far from the screen's edge as from its top.
+  constexpr float kMargin = 4;
+  const float left = edge == kLeft ? kMargin : 0, right = kMargin - left;
   Widget header =
       Row(Ribbon(std::move(title)).Grow(),
           IconButton("close", std::move(on_close), Cue::Cancel, 56).Named("closeButton"));
   return Area(Panel(Column(std::move(header), std::move(content).Grow()))
-                  .Padding({26 + left, 24, 26 + right, 28})
-                  .Fill({-left, 4, -right, 0}))
+                  .Padding({26, 24, 26, 28})
+                  .Fill({left, kMargin, right, 0}))
       .With<ui::Group>()
       .At(edge)
       .FillHeight();

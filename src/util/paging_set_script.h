@@ -11,6 +11,8 @@ class PagingSetScript : public Component {
  public:
   // Takes the new page, counted from 0.
   using ViewPageFunction = Callback<void(int)>;
+  // For a layout that keeps the control's place while it hides.
+  static constexpr float kHeight = 46;
 
   Widget Layout();
 

@@ -7,7 +7,7 @@ using namespace skin;
 
 Widget PagingSetScript::Layout() {
   const auto arrow = [this](const char* icon, auto method, bool skip) {
-    return IconButton(icon, Bind(this, method, skip), Cue::Paging, 46).Disabled();
+    return IconButton(icon, Bind(this, method, skip), Cue::Paging, kHeight).Disabled();
   };
   constexpr auto kBack = &PagingSetScript::OnClick_BackPage;
   constexpr auto kOn = &PagingSetScript::OnClick_MovePage;

@@ -86,6 +86,19 @@ TEST_F(ExplorationTest, AnIneligiblePlaceIsRefusedOrHidden) {
   Wait("おでかけできる場所はありません");
 }
 
+// An empty tab hides the page control; the window must not move under the finger for that.
+TEST_F(ExplorationTest, ThePlaceListStaysInPlaceOnEveryTab) {
+  OpenSetUp(1);
+  Tap("@placeSelectButton");
+  Wait("ささやきの森");
+  const Vec2 close = Where("@closePlaceList");
+  for (const char* tab : {"イベント", "期間限定", "通常"}) {
+    Tap(tab);
+    Step(2);
+    EXPECT_EQ(Where("@closePlaceList"), close) << tab;
+  }
+}
+
 // The start's reply holds no monster, so only the exploration tells that it is out.
 TEST_F(ExplorationTest, AMonsterThatWentOutIsBusyEverywhereAndStaysOutAfterARestart) {
   const int id = Record(1).user_monster_id;

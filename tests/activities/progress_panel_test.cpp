@@ -164,6 +164,26 @@ TEST_F(EndQueueTest, AResultWaitsForADialogThatOpenedMeanwhileAndTheNextEndForTh
   EXPECT_TRUE(Store().ExplorationData().empty() && Store().MakingData().empty());
 }
 
+// A dialog of its own, as the support's is, holds the ends back as the general one does, and the
+// result waits until the last dialog has closed.
+TEST_F(EndQueueTest, EveryDialogHoldsBackTheEndsAndTheirResults) {
+  DialogManager::ShowSupportDialog();
+  SkipPastBothEnds();
+  Run(3);
+  EXPECT_EQ(server().CallCount(kOutingEnd), 0);
+  Tap("@closeSupport");
+  StepUntilSent(kOutingEnd);
+
+  DialogManager::ShowSupportDialog();
+  DialogManager::ShowMessageDialog("ほかの知らせ");
+  Run(2);
+  Dismiss("ほかの知らせ");
+  Run(2);
+  EXPECT_FALSE(Shows("おでかけから帰りました！"));
+  Tap("@closeSupport");
+  Wait("おでかけから帰りました！");
+}
+
 TEST_F(EndQueueTest, EndsThatTheHomeScreenLeftBehindAreNotSentAgain) {
   SkipPastBothEnds();
   StepUntilSent(kOutingEnd);

@@ -150,9 +150,12 @@ TEST_F(MonsterMenuTest, DutyIsLimitedAndFixedDuringTheEncroachmentHours) {
 TEST_F(MonsterMenuTest, AFriendsMonsterCanOnlyBeFedAndPlayedWithAndAStrangersNotAtAll) {
   Visit(RoomScene::DataMode::Friend);
   Select(0);
-  EXPECT_TRUE(Visible("mealButton"));
+  for (const char* shown :
+       {"mealButton", "statusButton", "monsterLeftArrow", "monsterRightArrow"}) {
+    EXPECT_TRUE(Visible(shown)) << shown;
+  }
   for (const char* own : {"goOutButton", "goodbyeButton", "unSummonButton", "mischiefButton",
-                          "setEncroachmentButton", "cancelEncroachmentButton"}) {
+                          "setEncroachmentButton", "cancelEncroachmentButton", "fusionButton"}) {
     EXPECT_FALSE(Visible(own)) << own;
   }
   Record(0).play_limit = 10;  // the owner's count is not the visitor's
@@ -163,7 +166,8 @@ TEST_F(MonsterMenuTest, AFriendsMonsterCanOnlyBeFedAndPlayedWithAndAStrangersNot
 
   Visit(RoomScene::DataMode::Other);
   Select(0);
-  EXPECT_FALSE(Visible("mealButton") || Visible("playButton"));
+  EXPECT_FALSE(Visible("mealButton") || Visible("playButton") || Visible("fusionButton"));
+  EXPECT_TRUE(Visible("statusButton"));
   Click("playButton");
   Dismiss("データに不備があるため通信開始に失敗しました。");
   EXPECT_EQ(server().CallCount("/friend/play"), 1);

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "data/requests/friend_data_manager.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "home/home_test.h"
 #include "home/post/send/post_send_view.h"
 #include "home/post/send/zec_select_panel.h"
 #include "net/communication_manager.h"
+#include "platform/draw_list.h"
 #include "platform/format.h"
 #include "platform/json.h"
 
@@ -103,6 +105,11 @@ class PostSendTest : public HomeTest {
   PostSendView& View() { return *view_; }
   ZecSelectPanel& Picker() { return *picker_; }
   bool Shown(std::string_view name) { return view_->node().Find(name)->active_in_hierarchy(); }
+  // The recipient's, as the form draws it now.
+  bool ShowsPortrait() const {
+    const Ref<ui::Image> icon = view_->node().Find("iconImage")->Get<ui::Image>();
+    return icon->node().active_in_hierarchy() && icon->sprite() && icon->color().a > 0;
+  }
 
   std::vector<SharedMail> MailTo(int user_id) {
     const std::string dump = server().Dump();
@@ -216,15 +223,24 @@ TEST_F(PostSendTest, TheZecPickerStopsAtTheBalance) {
   EXPECT_TRUE(Shown("sendItemSelectorFrame") && Shows("または"));
 }
 
-// The last form never shows again, not even while the panel opens.
+// The last form never shows again, not even while the panel opens; the recipient's portrait is
+// there from the start, and the whole window within the screen.
 TEST_F(PostSendTest, EachOpeningShowsAFreshFormFromItsFirstFrame) {
   VisitAndOpenPost(kSakura);
+  EXPECT_TRUE(ShowsPortrait());
   ChooseZec({4});
   Write("またね");
   Tap("@closePost");
   Run(0.6f);
   Tap(Format("@furniture{0}", kPostBox));
+  EXPECT_TRUE(ShowsPortrait());
   Wait("おくり先");
+  Run(0.6f);
+  const Node& close = Named("closePost");
+  const Rect drawn = close.WorldTransform().Bounds(close.rect());
+  EXPECT_EQ(drawn.Intersect(Rect{platform::kCanvasSize * -0.5f, platform::kCanvasSize * 0.5f}),
+            drawn)
+      << "the close button lies past the screen's edge";
   EXPECT_FALSE(Shows("10,000ZEC"));
   EXPECT_TRUE(Shows("ZECなし"));
   EXPECT_EQ(Message().text(), "");

@@ -1,5 +1,6 @@
 #include "panels/side_panel_base.h"
 
+#include "platform/draw_list.h"
 #include "skin/kit.h"
 #include "support/engine_test.h"
 
@@ -62,6 +63,17 @@ TEST_P(SidePanelTest, ACloseDuringTheOpeningWins) {
   panel_->OpenPanel();
   Tap("@closeButton");
   Gone("中身");
+}
+
+// No part of the open sheet's frame lies past the screen's edge.
+TEST_P(SidePanelTest, AnOpenSheetShowsItsWholeFrame) {
+  panel_->OpenPanel();
+  Run(1);
+  const Node& frame = *panel_->node().children().front();
+  const Rect drawn = frame.WorldTransform().Bounds(frame.rect());
+  const Rect canvas{platform::kCanvasSize * -0.5f, platform::kCanvasSize * 0.5f};
+  EXPECT_EQ(drawn.Intersect(canvas), drawn);
+  EXPECT_GT(drawn.size().x, 400);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEdges, SidePanelTest, testing::Values(1.f, -1.f));

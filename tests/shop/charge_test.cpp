@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog/dialog_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/receipt_data_manager.h"
 #include "platform/log.h"
+#include "platform/store.h"
 #include "support/game_test.h"
 
 namespace dovra {
@@ -59,6 +61,15 @@ TEST_F(ChargeTest, WhatIsLeftOfTheMonthsCapBuysAProductOfJustThatPrice) {
   money.vel_month_limit = 5000 - 120;
   DovraDataManager::instance()->SetMoneyData(money);
   Play("tap @chargeButton\n tap @ageUnder16\n tap VELの小袋\n disabled VELのひとにぎり");
+}
+
+// The store's sheet is no dialog of the game's, yet news that waits for the dialogs waits for it.
+TEST_F(ChargeTest, TheStoresSheetCountsAsAnOpenDialog) {
+  Play(kOpenCharge + std::string("tap VELの巾着\ntap @buyButton\ntap @dialogOk\n"));
+  WaitUntil("the sheet", [] { return platform::device().store().sheet().has_value(); });
+  Run(0.5f);
+  EXPECT_FALSE(DialogManager::isOpened());
+  EXPECT_TRUE(DialogManager::isAnyOpened());
 }
 
 TEST_F(ChargeTest, APurchaseRefusedAtFirstIsCreditedOnceAtTheNextRun) {

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "skin/kit.h"
 #include "util/easy_cacher.h"
+#include "util/paging_set_script.h"
 
 namespace dovra {
 
@@ -28,7 +29,10 @@ Widget ExplorationPlaceSelecter::Layout() {
   Widget header = Row(placeList_.Tabs(tabs).Grow(),
                       Checkbox("行ける場所のみ表示", Bind(this, &Self::OnClick_SelectToggle))
                           .Named("restrictToggle"));
-  Widget body = Column(std::move(header), std::move(rows).Height(400), placeList_.Pager())
+  // The page control hides itself on an empty tab; its slot keeps the window's size, so that the
+  // tabs stay under the finger from one tab to the next.
+  Widget pager = Area(placeList_.Pager().At(kCenter)).Height(PagingSetScript::kHeight);
+  Widget body = Column(std::move(header), std::move(rows).Height(400), std::move(pager))
                     .Spacing(8)
                     .Width(960);
   // The conditions open over the list, so they are its last child.

@@ -79,11 +79,11 @@ void ProsessRightPanel::ShowRow(ProgressListItem& row, const std::shared_ptr<Tim
 Task ProsessRightPanel::ExecuteTimer() {
   EnsureInit();
   while (true) {
-    // Another screen's dialog goes first. Each result is closed before the next call is sent,
+    // Any open dialog goes first. Each result is closed before the next call is sent,
     // also one that an earlier visit of the home screen has left.
     TaskHandle earlier = TimerManager::instance()->Finishing();
     co_await earlier;
-    while (!DialogManager::isOpened()) {
+    while (!DialogManager::isAnyOpened()) {
       const std::shared_ptr<TimerData> timer = TakeEndedTimer();
       if (!timer) break;
       TaskHandle finishing = TimerManager::instance()->Finishing() =

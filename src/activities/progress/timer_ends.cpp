@@ -41,7 +41,10 @@ void ResumeStory() { VisualNovelScene::SystemInput(TutorialManager::GetScenarioL
 template <class Record>
 TaskOf<std::shared_ptr<Record>> Ask(Sender send) {
   Reply reply = co_await Request(std::move(send));
-  if (reply.answered() && !reply) co_await TellError(kTimerFailed);
+  if (reply.answered() && !reply) {
+    co_await UntilNoDialogs();
+    co_await TellError(kTimerFailed);
+  }
   co_return reply ? reply.response->GetResObject<Record>() : nullptr;
 }
 
@@ -61,6 +64,7 @@ Task MakeItemEnd(std::shared_ptr<TimerData> timer) {
     co_return;
   }
   const EndMessage message = MakeItemEndMessage(job->making_type, reply->result, *reply->item_data);
+  co_await UntilNoDialogs();
   co_await TellTitled(message.title, message.text);
   if (tutorial) ResumeStory();
 }
@@ -86,6 +90,7 @@ Task MonsterExplorationEnd(std::shared_ptr<TimerData> timer) {
     co_return;
   }
   const EndMessage message = ExplorationEndMessage(monster->name, *reply->item_data);
+  co_await UntilNoDialogs();
   Sounds::PlayVIC(Format("M{0:000}_LIFE{1:000}", monster->species_id, 9));
   co_await TellTitled(message.title, message.text);
   if (tutorial) ResumeStory();
@@ -99,6 +104,7 @@ Task RoomBoostEnd(std::shared_ptr<TimerData> timer) {
   if (!reply) co_return;
   timer->EndEventInvoke();
   if (const auto function = MasterData::GetRoomFunctionData(id)) {
+    co_await UntilNoDialogs();
     co_await Tell(RoomBoostEndText(function->name));
   }
 }

@@ -46,6 +46,17 @@ Task TellTitled(std::string title, std::string mes) {
   co_await closed;
 }
 
+Task UntilNoDialogs() {
+  if (!DialogManager::isAnyOpened()) co_return;
+  // An action opens its next dialog within a frame of the last one's closing, so once one was open
+  // the news waits a little longer, for the end of the action.
+  constexpr int kQuietFrames = 3;
+  for (int quiet = 0; quiet < kQuietFrames;) {
+    co_await NextFrame();
+    quiet = DialogManager::isAnyOpened() ? 0 : quiet + 1;
+  }
+}
+
 TaskOf<std::string> AskText(std::string title, std::string info, std::string placeholder,
                             int max_num) {
   co_await WaitUntilFree();

@@ -26,6 +26,10 @@ Task Tell(std::string mes);
 Task TellError(std::string mes);
 Task TellTitled(std::string title, std::string mes);
 
+// Until no dialog of any kind is open, nor the store's sheet: for news that the player did not ask
+// for, which must not come between them and a dialog, nor between two dialogs of one action.
+Task UntilNoDialogs();
+
 // A text that has passed the player-text check, or an empty one when the player closes it.
 TaskOf<std::string> AskText(std::string title, std::string info, std::string placeholder,
                             int max_num);

@@ -2,6 +2,8 @@
 
 #include "core/dialog/generic_dialog.h"
 #include "core/dialog/support_dialog.h"
+#include "platform/device.h"
+#include "platform/store.h"
 #include "skin/boxes.h"
 
 namespace dovra {
@@ -11,6 +13,11 @@ Widget DialogManager::Layout() {
 }
 
 bool DialogManager::isOpened() { return instance()->genericDialog_->isOpend(); }
+
+bool DialogManager::isAnyOpened() {
+  return isOpened() || instance()->supportDialog_->isOpend() ||
+         platform::device().store().sheet().has_value();
+}
 
 void DialogManager::ShowTitleMessageDialog(std::string title, std::string mes, Action call_back) {
   instance()->genericDialog_->ShowTitleMessage(std::move(title), std::move(mes),

@@ -21,6 +21,8 @@ class DialogManager : public LocalMonoManager<DialogManager> {
   Widget Layout();
 
   static bool isOpened();
+  // The general dialog, another one of this layer, or the store's sheet over the game.
+  static bool isAnyOpened();
 
   static void ShowTitleMessageDialog(std::string title, std::string mes, Action call_back = {});
   static void ShowMessageDialog(std::string mes, Action call_back = {});

@@ -75,9 +75,12 @@ CommunicationBiginStatus FriendDataManager::Send_FriendGetList(ConstSetting::Fri
   return Call(this, API::FriendGetList, post::FriendGetList{type_id})
       .Send(view_callback, [=, this](const response::FriendGetListData& reply) {
         const auto& list = Required(reply.friend_list_data);
+        const int count = static_cast<int>(list.size());
+        if (type_id == ConstSetting::FriendListType::Approval)
+          Store().UpdateFriendRequestCount(count);
         if (type_id > ConstSetting::FriendListType::Friend) return;
         currentFriendList_ = list;
-        SetFriendCount(static_cast<int>(list.size()));
+        SetFriendCount(count);
       });
 }
 

@@ -99,6 +99,8 @@ void MonsterMenu::ViewStatus() {
   SetActiveSafe(cancelEncroachmentButton_, own && monster.encroachment);
   SetActiveSafe(unSummonButton_, own);
   SetActiveSafe(goodbyeButton_, own);
+  // The fusion is the player's own, and its way back leads home, not to the house visited.
+  SetActiveSafe(fusionButton_, own);
 }
 
 void MonsterMenu::SwitchMonster(int step) {

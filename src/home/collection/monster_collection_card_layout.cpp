@@ -67,9 +67,12 @@ Widget MonsterCollectionCard::Layout() {
           tab("最大値", &Self::OnClick_SwitchParam).Into(FIELD(maxParamTogleButton_)))
           .Spacing(8);
 
+  // The standing picture above, and the figure walking below it, on the floor beside the button;
+  // a little smaller than in the room, so that it keeps clear of the picture.
+  Widget figure = Area().Size(10, 10).At(kBottom, 60, 20).Into(FIELD(monsterView_));
+  figure.node().SetScale({0.75f, 0.75f});
   Widget picture =
-      Inset(Area(Area().Size(320, 320).At(kTopLeft, 6, -6).Into(FIELD(monsterStandRect_)),
-                 Area().Size(10, 10).At(kBottomRight, -80, 24).Into(FIELD(monsterView_)),
+      Inset(Area(Area().Size(290, 290).At(kTop).Into(FIELD(monsterStandRect_)), std::move(figure),
                  SmallButton("拡大", Bind(this, &Self::OnClick_MonsterPreView))
                      .Width(120)
                      .At(kBottomLeft, 12, 12)

@@ -18,10 +18,11 @@ void PostFunctionPanel::SetView() {
       receiptView_->node().SetActive(false);
       histryView_->node().SetActive(false);
       sendView_->node().SetActive(true);
-      // A fresh form for the friend whose house this is, before the panel shows: the last form
-      // may have been for someone else.
-      sendView_->SetView();
+      // A fresh form for the friend whose house this is, before the first frame of the opening:
+      // the last form may have been for someone else. The panel is active by then, so that the
+      // portrait shows at once.
       OpenPanel();
+      sendView_->SetView();
       return;
     case Mode::Player:
       currentMode_ = PostMode::Receipt;

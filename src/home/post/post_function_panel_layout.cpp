@@ -9,6 +9,9 @@ namespace dovra {
 
 using namespace skin;
 
+// As wide as leaves room beside the window for its close button, which stands over the corner.
+constexpr float kWidth = 1030;
+
 Widget PostFunctionPanel::Layout() {
   using Self = PostFunctionPanel;
   Widget tabs = Make<TabStrip>(Bind(this, &Self::OnClick_Tab),
@@ -19,7 +22,7 @@ Widget PostFunctionPanel::Layout() {
                        Make<PostHistoryView>().Hidden().Into(FIELD(histryView_)),
                        Make<PostSendView>().Hidden().Into(FIELD(sendView_)));
   Widget panel =
-      Modal(Window("ポスト", Column(std::move(tabs), std::move(views).Height(340)).Width(1060))
+      Modal(Window("ポスト", Column(std::move(tabs), std::move(views).Height(340)).Width(kWidth))
                 .Holding(CloseButton(Bind(this, &Self::OnClick_ClosePanel)).Named("closePost")))
           .Hidden();
   // The send view's ZEC picker covers the whole screen, this panel too.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/bundles/asset_names.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
 #include "home/home_test.h"
@@ -110,6 +111,37 @@ TEST_F(CollectionTest, AnotherCardShowsOnlyItsOwnPictures) {
   EXPECT_TRUE(figure.active_in_hierarchy());
   EXPECT_EQ(figure.children().size(), 1u);
   EXPECT_EQ(InBook("monsterCardView").Get<ui::Group>()->alpha(), 1);
+}
+
+// The standing picture and the walking figure both stand in the picture's frame, apart, however
+// the figure moves.
+TEST_F(CollectionTest, TheStandingPictureAndTheFigureDoNotOverlap) {
+  const auto on_canvas = [](const Node& node, const Rect& rect) {
+    return node.WorldTransform().Bounds(rect);
+  };
+  const auto inside = [](const Rect& inner, const Rect& outer) {
+    return inner.Intersect(outer) == inner;
+  };
+  OpenBook();
+  for (const char* name : {"ヒノコドラ", "ネコマタン", "プニム"}) {
+    Tap(name);
+    Run(1);
+    const Node& stand = InBook("monsterStandRect");
+    const Rect frame = on_canvas(*stand.parent(), stand.parent()->rect());
+    const Rect portrait = on_canvas(stand, stand.rect());
+    EXPECT_TRUE(inside(portrait, frame)) << name;
+    const Ref<Animator> figure = InBook("monsterView").GetInChildren<Animator>();
+    ASSERT_TRUE(figure && figure->node().active_in_hierarchy()) << name;
+    for (int step = 0; step < 12; ++step) {
+      const Rect drawn = on_canvas(figure->node(), figure->Bounds());
+      ASSERT_FALSE(drawn.empty()) << name;
+      EXPECT_TRUE(drawn.Intersect(portrait).empty()) << name << " at step " << step;
+      EXPECT_TRUE(inside(drawn, frame)) << name << " at step " << step;
+      Step(5);
+    }
+    Tap("@backButton");
+    Run(0.5f);
+  }
 }
 
 TEST_F(CollectionTest, AFailedRequestLeavesOnlyTheWayHome) {

@@ -198,6 +198,20 @@ TEST_F(RegisterListTest, AnAcceptedOrRefusedApplicationTakesItsOwnRowAndTheBadge
   EXPECT_EQ(Buttons(), std::vector{RowMode::FriendApproval}) << "each visit starts accepting";
 }
 
+// A request made since the last load of the player's data counts once its list has been read.
+TEST_F(RegisterListTest, TheBadgesTakeTheCountOfTheListOfRequestsReadSince) {
+  const int loaded = store().FriendRequestCount();
+  platform::device().clock().Advance(TimeSpan::FromMinutes(10));  // a late applicant's time
+  Show(ListMode::Approval);
+  EXPECT_EQ(Count(), Format("承認待ち {0}", loaded + 1));
+  EXPECT_EQ(Badges(), std::set{std::to_string(loaded + 1)});
+
+  Press(kFirstApplicant);
+  Confirm("からのドヴラ友申請を承諾します。");
+  EXPECT_EQ(Count(), Format("承認待ち {0}", loaded));
+  EXPECT_EQ(Badges(), std::set{std::to_string(loaded)});
+}
+
 TEST_F(RegisterListTest, ARefusedAnswerKeepsTheRowAndTheCounts) {
   Show(ListMode::Approval);
   const int requests = store().FriendRequestCount();
