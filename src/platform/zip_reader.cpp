@@ -58,7 +58,7 @@ zip* Open(const std::string& path, uint32_t& crc) {
 }  // namespace
 
 ZipReader::ZipReader(std::string bytes, size_t max_size)
-    : bytes_(std::move(bytes)), crc_(Crc32(bytes_)), archive_(Open(bytes_), zip_discard) {
+    : bytes_(std::move(bytes)), archive_(Open(bytes_), zip_discard) {
   ListEntries(max_size);
 }
 

@@ -31,7 +31,7 @@ class ZipReader {
   // Unpacks one entry and checks its CRC.
   std::string Read(const std::string& name) const;
 
-  // Of the whole archive, as it was opened.
+  // Of the whole file, as it was opened; none for an archive in memory.
   uint32_t crc() const { return crc_; }
   size_t bytes_in_memory() const { return bytes_.size(); }
 

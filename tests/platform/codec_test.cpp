@@ -107,8 +107,8 @@ TEST(ZipReader, ReadsEntriesByNameFromMemoryOrAFile) {
     EXPECT_EQ(zip->Read("data"), std::string(5000, 'd'));
     EXPECT_FALSE(zip->Contains("key"));
     EXPECT_THROW(zip->Read("key"), DataError);
-    EXPECT_EQ(zip->crc(), Crc32(bytes));
   }
+  EXPECT_EQ(in_file.crc(), Crc32(bytes));
   EXPECT_EQ(in_file.bytes_in_memory(), 0);
 }
 
