@@ -3,7 +3,12 @@
 // both alike. Aims, each in one run:
 //   Title        `times_bare` of processor time at most 1.5
 //   Home         `times_bare` at most 4, as a settled player; and as a settled and a crowded
-//                player `extra_mb`, the resident memory over that of the bare window, at most 100
+//                player `extra_mb`, the resident memory (RSS, read alike for both) over that of
+//                the bare window, at most 100, measured twice 15 seconds apart (`extra_mb_again`).
+//                The client's own count of its heap follows, by owner, in megabytes: `heap_mb` in
+//                all, and `pictures_mb` (decoded files), `rasters_mb` and `glyphs_mb` (the pixels
+//                of textures, which a software renderer keeps in the client's memory),
+//                `master_mb`, `bundles_mb` (archives held in memory) and `sounds_mb`.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -17,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,11 +108,13 @@ struct Client {
     sandbox.emplace(std::vector<std::string>{kBin + "/dovra-sandbox", "--data-dir",
                                              data + "/sandbox", "--port", "0"},
                     folder / "sandbox.log");
+    // Its first line names the game's address; the next one, that of its store.
     std::string url;
     for (int wait = 0; wait < 300 && url.empty(); ++wait) {
       const std::string said = Read(folder / "sandbox.log");
-      if (const size_t at = said.rfind(' '); said.ends_with('\n') && at != said.npos) {
-        url = said.substr(at + 1, said.size() - at - 2);
+      const size_t end = said.find('\n');
+      if (const size_t at = said.rfind(' ', end); end != said.npos && at != said.npos) {
+        url = said.substr(at + 1, end - at - 1);
       }
       std::this_thread::sleep_for(100ms);
     }
@@ -162,6 +170,25 @@ void Title(benchmark::State& state) {
 }
 BENCHMARK(Title)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The client's report of its heap, which it writes to its standard output when asked.
+void CountOwners(benchmark::State& state, const Client& game) {
+  kill(game.client->pid(), SIGUSR1);
+  std::this_thread::sleep_for(2s);
+  const std::string said = Read(game.folder / "client.log");
+  const size_t at = said.rfind("memory:");
+  if (at == said.npos) return;
+  std::istringstream line(said.substr(at, said.find('\n', at) - at));
+  for (const char* name : {"heap_mb", "pictures_mb", "rasters_mb", "glyphs_mb", "master_mb",
+                           "bundles_mb", "sounds_mb"}) {
+    double megabytes = 0;
+    while (line && !(line >> megabytes)) {
+      line.clear();
+      line.ignore(1);
+    }
+    if (line) state.counters[name] = megabytes;
+  }
+}
+
 void Home(benchmark::State& state, const char* player) {
   for (auto _ : state) {
     const Client game(player);
@@ -170,10 +197,13 @@ void Home(benchmark::State& state, const char* player) {
     const Process bare({kBin + "/bare_window"}, game.folder / "bare.log");
     Client::FindWindow("bare");
     std::this_thread::sleep_for(3s);
+    const double first = game.client->ResidentMegabytes() - bare.ResidentMegabytes();
     CompareCpu(state, *game.client, bare);
     state.counters["mb"] = game.client->ResidentMegabytes();
     state.counters["bare_mb"] = bare.ResidentMegabytes();
-    state.counters["extra_mb"] = state.counters["mb"] - state.counters["bare_mb"];
+    state.counters["extra_mb"] = first;
+    state.counters["extra_mb_again"] = state.counters["mb"] - state.counters["bare_mb"];
+    CountOwners(state, game);
   }
 }
 BENCHMARK_CAPTURE(Home, settled, "settled")->Iterations(1)->Unit(benchmark::kSecond);

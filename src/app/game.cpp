@@ -7,6 +7,7 @@
 #include "app/scenes.h"
 #include "engine/input.h"
 #include "platform/font.h"
+#include "platform/memory_use.h"
 
 namespace dovra {
 
@@ -16,6 +17,7 @@ Game::Game(const platform::DeviceOptions& options)
     : device_(options),
       window_({.title = "ドヴラナ!!", .headless = options.headless, .size = options.window_size}) {
   platform::CheckFonts();
+  if (!options.headless) platform::ReportMemoryOnSignal();
   Boot(world_);
 }
 
@@ -45,6 +47,7 @@ bool Game::Frame() {
   }
   world_.Draw(draw_list_, window_.pixels_per_unit());
   window_.Present(draw_list_);
+  platform::WriteMemoryReportIfAsked();
   return true;
 }
 

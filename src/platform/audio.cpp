@@ -60,6 +60,7 @@ AudioClip::AudioClip(std::string name, std::string wav)
   length_ = static_cast<float>(size) / frame_size / format.freq;
   // A tiny file with an absurd rate would swell without bound when converted for the speakers.
   if (format.freq < 4000) throw DataError("the sound " + name_ + " has too low a sample rate");
+  counted_ = CountedBytes(MemoryOwner::Sounds, wav_.size());
 }
 
 AudioOutput::AudioOutput(bool use_speakers) : has_speakers_(use_speakers && OpenSpeakers()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/data_error.h"
+#include "platform/memory_use.h"
 
 struct Mix_Chunk;
 
@@ -24,6 +25,7 @@ class AudioClip {
   std::string name_;
   std::string wav_;
   float length_ = 0;
+  CountedBytes counted_;
   mutable std::shared_ptr<Mix_Chunk> chunk_;  // in the speakers' format, from the first play on
 };
 

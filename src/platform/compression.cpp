@@ -30,8 +30,8 @@ std::string Inflate(std::string_view bytes, size_t max_size) {
   return unpacked;
 }
 
-uint32_t Crc32(std::string_view bytes) {
-  return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+uint32_t Crc32(std::string_view bytes, uint32_t before) {
+  return crc32_z(before, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
 }
 
 }  // namespace dovra::platform

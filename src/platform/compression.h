@@ -15,6 +15,7 @@ inline constexpr size_t kMaxDataSize = size_t{128} << 20;
 // broken, cut short or grows beyond `max_size`.
 std::string Inflate(std::string_view bytes, size_t max_size = kMaxDataSize);
 
-uint32_t Crc32(std::string_view bytes);
+// Goes on from the CRC of the bytes before these.
+uint32_t Crc32(std::string_view bytes, uint32_t before = 0);
 
 }  // namespace dovra::platform

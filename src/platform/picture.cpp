@@ -107,7 +107,11 @@ std::optional<Picture> Picture::Decode(std::string data, std::string& error) {
   Picture picture;
   const char* const fault =
       data.starts_with(kPngSignature) ? picture.ReadPng(data) : picture.ReadSvg(std::move(data));
-  if (!fault) return picture;
+  if (!fault) {
+    picture.counted_ = CountedBytes(
+        MemoryOwner::Pictures, picture.svg_.size() + picture.png_.pixels.size() * sizeof(Pixel));
+    return picture;
+  }
   error = fault;
   return std::nullopt;
 }

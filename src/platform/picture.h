@@ -5,6 +5,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
+#include "platform/memory_use.h"
 
 namespace dovra::platform {
 
@@ -35,6 +36,7 @@ class Picture {
   size_t root_end_ = 0;  // the offset of the root tag's '>'
   Rect view_box_;
   Bitmap png_;
+  CountedBytes counted_;
 };
 
 }  // namespace dovra::platform

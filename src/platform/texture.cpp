@@ -93,6 +93,9 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<SDL_Renderer>& renderer, bool
     handle_ = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                 width_, height_);
     if (!handle_) LogError("No texture of {0} x {1}: {2}", width_, height_, SDL_GetError());
+    // A software renderer keeps the pixels in the game's own memory.
+    on_device_ =
+        handle_ ? CountedBytes(owner_, size_t(width_) * height_ * sizeof(Pixel)) : CountedBytes();
   }
   bool covers_drawn = false;
   for (; handle_ && uploaded_patches_ < patches_.size(); ++uploaded_patches_) {

@@ -8,6 +8,7 @@
 
 #include "platform/bitmap_job.h"
 #include "platform/geometry.h"
+#include "platform/memory_use.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,7 +22,8 @@ class Texture {
   // Asked once for each window that draws the texture.
   using Source = std::function<Bitmap()>;
 
-  Texture(int width, int height) : width_(width), height_(height) {}
+  Texture(int width, int height, MemoryOwner owner = MemoryOwner::Rasters)
+      : width_(width), height_(height), owner_(owner) {}
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -90,6 +92,8 @@ class Texture {
   mutable size_t last_found_ = SIZE_MAX;
   std::weak_ptr<SDL_Renderer> renderer_;  // frees `handle_` itself if it goes first
   SDL_Texture* handle_ = nullptr;
+  MemoryOwner owner_;
+  CountedBytes on_device_;
   uint64_t shown_version_ = 0;
 };
 

@@ -2,6 +2,10 @@
 
 #include <zip.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "platform/json_view.h"
 
 namespace dovra::platform {
@@ -9,25 +13,61 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& reason) { throw DataError("zip: " + reason); }
 
+using Error = std::unique_ptr<zip_error_t, void (*)(zip_error_t*)>;
+
+zip* Open(zip_source_t* source, zip_error_t* error) {
+  zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY, error) : nullptr;
+  if (!archive) {
+    zip_source_free(source);
+    Fail(zip_error_strerror(error));
+  }
+  return archive;
+}
+
 zip* Open(const std::string& bytes) {
   // libzip would take no bytes for a new, empty archive.
   if (bytes.empty()) Fail("the file is empty");
   zip_error_t error;
   zip_error_init(&error);
-  const std::unique_ptr<zip_error_t, void (*)(zip_error_t*)> cleanup(&error, zip_error_fini);
-  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-  zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-  if (!archive) {
-    zip_source_free(source);
-    Fail(zip_error_strerror(&error));
+  const Error cleanup(&error, zip_error_fini);
+  return Open(zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error), &error);
+}
+
+// The file's CRC comes from the same open file that libzip then reads, whatever the path names
+// meanwhile.
+zip* Open(const std::string& path, uint32_t& crc) {
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rbe"), std::fclose);
+  if (!file) Fail("cannot read " + path + ": " + std::strerror(errno));
+  char slice[1 << 16];
+  size_t size = 0;
+  while (const size_t got = std::fread(slice, 1, sizeof slice, file.get())) {
+    crc = Crc32({slice, got}, crc);
+    size += got;
   }
-  return archive;
+  if (std::ferror(file.get())) Fail("cannot read " + path + ": " + std::strerror(errno));
+  if (size == 0) Fail("the file is empty");
+  std::rewind(file.get());
+  zip_error_t error;
+  zip_error_init(&error);
+  const Error cleanup(&error, zip_error_fini);
+  zip_source_t* const source = zip_source_filep_create(file.get(), 0, -1, &error);
+  if (source) file.release();  // the source closes it
+  return Open(source, &error);
 }
 
 }  // namespace
 
 ZipReader::ZipReader(std::string bytes, size_t max_size)
     : bytes_(std::move(bytes)), archive_(Open(bytes_), zip_discard) {
+  ListEntries(max_size);
+}
+
+ZipReader::ZipReader(const File& file, size_t max_size)
+    : archive_(Open(file.path, crc_), zip_discard) {
+  ListEntries(max_size);
+}
+
+void ZipReader::ListEntries(size_t max_size) {
   const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
   for (zip_int64_t index = 0; index < count; ++index) {
     zip_stat_t entry;

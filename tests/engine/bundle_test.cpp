@@ -5,6 +5,7 @@
 #include "pack/codecs.h"
 #include "platform/compression.h"
 #include "platform/files.h"
+#include "platform/memory_use.h"
 #include "platform/temp_folder.h"
 
 namespace dovra {
@@ -56,10 +57,14 @@ TEST_F(BundleCacheTest, OnlyASoundBundleReplacesTheOldVersion) {
   const BundleVersion old = Store("mi001", "1");
   EXPECT_THROW(cache_.Store({"mi001", "2", old.Crc + 1}, bytes_), DataError);
   EXPECT_THROW(cache_.Store({"mi001", "2", platform::Crc32("junk")}, "junk"), DataError);
-  EXPECT_EQ(*cache_.Open(old)->Load<std::string>("a"), "a");
+  // An open bundle keeps its archive on the disk, and reads it even after it was replaced there.
+  const size_t held = platform::CountedTotal(platform::MemoryOwner::Bundles);
+  const BundlePtr opened = cache_.Open(old);
+  EXPECT_EQ(platform::CountedTotal(platform::MemoryOwner::Bundles), held);
 
   const BundleVersion next = Store("mi001", "2");
   EXPECT_TRUE(cache_.Contains(next) && cache_.Contains(other) && !cache_.Contains(old));
+  EXPECT_EQ(*opened->Load<std::string>("a"), "a");
   cache_.KeepOnly({other});
   EXPECT_TRUE(cache_.Contains(other) && !cache_.Contains(next));
 }

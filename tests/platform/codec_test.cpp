@@ -92,13 +92,24 @@ TEST(Inflate, IgnoresPaddingAndRefusesBrokenDataAndBombs) {
   EXPECT_THROW(Inflate(""), DataError);
 }
 
-TEST(ZipReader, ReadsEntriesByName) {
-  const ZipReader zip(Zip({{"iv", ""}, {"data", std::string(5000, 'd')}}));
-  EXPECT_THAT(zip.names(), testing::ElementsAre("iv", "data"));
-  EXPECT_EQ(zip.Read("iv"), "");
-  EXPECT_EQ(zip.Read("data"), std::string(5000, 'd'));
-  EXPECT_FALSE(zip.Contains("key"));
-  EXPECT_THROW(zip.Read("key"), DataError);
+TEST(ZipReader, ReadsEntriesByNameFromMemoryOrAFile) {
+  const std::string bytes = Zip({{"iv", ""}, {"data", std::string(5000, 'd')}});
+  const TempFolder folder;
+  WriteFile(folder / "a.zip", bytes);
+  const ZipReader in_memory(bytes);
+  const ZipReader in_file(ZipReader::File{folder / "a.zip"});
+  // What was opened is read still, whatever becomes of the path.
+  WriteFile(folder / "a.zip", Zip({{"iv", "other"}}));
+  RemoveFile(folder / "a.zip");
+  for (const ZipReader* zip : {&in_memory, &in_file}) {
+    EXPECT_THAT(zip->names(), testing::ElementsAre("iv", "data"));
+    EXPECT_EQ(zip->Read("iv"), "");
+    EXPECT_EQ(zip->Read("data"), std::string(5000, 'd'));
+    EXPECT_FALSE(zip->Contains("key"));
+    EXPECT_THROW(zip->Read("key"), DataError);
+  }
+  EXPECT_EQ(in_file.crc(), Crc32(bytes));
+  EXPECT_EQ(in_file.bytes_in_memory(), 0);
 }
 
 TEST(ZipReader, RefusesDamageAndBombs) {
@@ -106,6 +117,12 @@ TEST(ZipReader, RefusesDamageAndBombs) {
   EXPECT_THROW(ZipReader{""}, DataError);
   EXPECT_THROW(ZipReader{bytes.substr(0, bytes.size() - 30)}, DataError);
   EXPECT_THROW(ZipReader(bytes, 9999), DataError);
+  const TempFolder folder;
+  WriteFile(folder / "empty.zip", "");
+  WriteFile(folder / "cut.zip", bytes.substr(0, bytes.size() - 30));
+  for (const char* name : {"empty.zip", "cut.zip", "missing.zip"}) {
+    EXPECT_THROW(ZipReader(ZipReader::File{folder / name}), DataError) << name;
+  }
 
   // The first entry's record in the directory has its CRC at 16 and its size at 24.
   const size_t record = bytes.find("PK\1\2");

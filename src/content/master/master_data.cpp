@@ -6,6 +6,7 @@
 #include "content/master/master_tables.h"
 #include "platform/data_error.h"
 #include "platform/log.h"
+#include "platform/memory_use.h"
 
 namespace dovra {
 namespace {
@@ -19,6 +20,7 @@ using Found = MasterData::Found<T>;
 struct Store {
   std::shared_ptr<const MasterIndexes> indexes = std::make_shared<MasterIndexes>();
   bool loaded = false;
+  platform::CountedBytes counted;
 };
 
 Store& store() {
@@ -41,7 +43,13 @@ std::string NameOf(const std::shared_ptr<const MstNamedRecord>& record) {
 bool MasterData::Load(std::string_view json, size_t readable_after) {
   store().loaded = false;
   try {
-    store().indexes = MasterIndexBuilder::Build(MasterTables::Parse(json, readable_after));
+    // What the heap grew by is about what the indexes hold, the text being the caller's.
+    const size_t before = platform::HeapBytesInUse();
+    auto indexes = MasterIndexBuilder::Build(MasterTables::Parse(json, readable_after));
+    const size_t after = platform::HeapBytesInUse();
+    store().indexes = std::move(indexes);
+    store().counted = platform::CountedBytes(platform::MemoryOwner::MasterData,
+                                             after > before ? after - before : 0);
     store().loaded = true;
   } catch (const DataError& error) {
     LogError("【dataのストリームdataエラー】{0}", error.what());

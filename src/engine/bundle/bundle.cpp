@@ -40,7 +40,12 @@ struct PictureRecord {
 }  // namespace
 
 Bundle::Bundle(std::string name, std::string bytes)
-    : name_(std::move(name)), zip_(std::make_unique<platform::ZipReader>(std::move(bytes))) {}
+    : Bundle(std::move(name), std::make_unique<platform::ZipReader>(std::move(bytes))) {}
+
+Bundle::Bundle(std::string name, std::unique_ptr<platform::ZipReader> zip)
+    : name_(std::move(name)),
+      zip_(std::move(zip)),
+      counted_(platform::MemoryOwner::Bundles, zip_->bytes_in_memory()) {}
 
 Bundle::~Bundle() = default;
 

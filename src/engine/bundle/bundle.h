@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/draw/sprite.h"
+#include "platform/memory_use.h"
 
 namespace dovra {
 
@@ -27,6 +28,8 @@ class Bundle {
  public:
   // Throws a DataError when the bytes are no zip archive.
   Bundle(std::string name, std::string bytes);
+  // Of an archive that is open already, in memory or on the disk.
+  Bundle(std::string name, std::unique_ptr<platform::ZipReader> zip);
   ~Bundle();
 
   const std::string& name() const { return name_; }
@@ -57,6 +60,7 @@ class Bundle {
 
   std::string name_;
   std::unique_ptr<platform::ZipReader> zip_;
+  platform::CountedBytes counted_;  // of the archive, when it is held in memory
   std::map<std::string, std::shared_ptr<const void>> decoded_;  // by entry; null for a damaged one
 };
 

@@ -5,6 +5,7 @@
 #include "platform/compression.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
+#include "platform/zip_reader.h"
 
 namespace dovra {
 namespace {
@@ -42,10 +43,13 @@ void BundleCache::Store(const BundleVersion& version, const std::string& bytes) 
 }
 
 BundlePtr BundleCache::Open(const BundleVersion& version) {
+  // The bundle reads its assets from the file as they are first asked for, which keeps its
+  // compressed bytes out of memory once they have been unpacked.
   const std::string path = Path(FileName(version));
-  std::string bytes = platform::ReadFile(path);
   try {
-    return Check(version, std::move(bytes));
+    auto zip = std::make_unique<platform::ZipReader>(platform::ZipReader::File{path});
+    if (zip->crc() != version.Crc) throw DataError("the CRC does not match");
+    return std::make_shared<Bundle>(version.Key, std::move(zip));
   } catch (const DataError&) {
     platform::RemoveFile(path);
     throw;

@@ -55,7 +55,8 @@ class Atlas {
 
     // Pages that are forgotten here live on until the last text that shows them goes.
     if (page_count_++ % kMaxPages == 0) glyphs_.clear();
-    page_ = std::make_shared<platform::Texture>(kPageSide, kPageSide);
+    page_ =
+        std::make_shared<platform::Texture>(kPageSide, kPageSide, platform::MemoryOwner::Glyphs);
     shelves_.clear();
     return shelves_.emplace_back(0, height);
   }
