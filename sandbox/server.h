@@ -76,7 +76,8 @@ enum class Preset {
   kEmptyHanded,  // one summoned monster and no stack items
   kUpstairs,     // settled, with a second furnished room on the floor above
   kMansion,      // settled, with a house of 30 rooms on five floors and a spent breaker stored
-  kWealthy,      // settled, with VEL, free VEL and the month's spending just short of an int's most
+  kWealthy,      // settled, with ZEC, VEL, free VEL and the month's spending just short of an
+                 // int's most
 };
 
 // What a device stores after registering and making its character.

@@ -341,11 +341,14 @@ void SharedRecords::AddChatLine(ChatLine line) {
 }
 
 std::vector<ChatLine> SharedRecords::ChatLines(int channel, int after) {
+  // A channel moved from an older version may hold more until its next line.
   return Lines(std::move(
-      Query(database_,
-            (std::string(kLineQuery) + "WHERE channel = ? AND id > ? ORDER BY id").c_str())
+      Query(database_, (std::string("SELECT * FROM (") + kLineQuery +
+                        "WHERE channel = ? AND id > ? ORDER BY id DESC LIMIT ?) ORDER BY id")
+                           .c_str())
           .Bind(channel)
-          .Bind(after)));
+          .Bind(after)
+          .Bind(kChatLogLines)));
 }
 
 int SharedRecords::LastChatLine() {

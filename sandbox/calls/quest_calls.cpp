@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include "sandbox/calls/call.h"
 #include "sandbox/game/json.h"
@@ -33,7 +34,10 @@ Json QuestCheck(const Call& call) {
   World& world = call.game.world;
   std::map<int, Rewards> paid;
   for (Quest& quest : world.quests) {
-    if (AwaitsReward(quest)) paid[quest.id] = CompleteQuest(call.game, quest);
+    if (!AwaitsReward(quest)) continue;
+    if (const std::optional<Rewards> rewards = CompleteQuest(call.game, quest)) {
+      paid[quest.id] = *rewards;
+    }
   }
   // What has just been completed may open further quests.
   OpenQuests(call.game);

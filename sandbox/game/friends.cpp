@@ -161,6 +161,8 @@ void Apply(Game game, int user_id) {
   Society& society = game.society();
   const Player& me = game.world.player;
   if (const char* obstacle = Obstacle(game, user_id)) throw Refusal(obstacle);
+  // Only the search offers an application, and it finds nobody who does not want to be found.
+  Require(other.setting.search_flg, "そのプレイヤーには申請できません。");
   Require(std::ssize(society.ApplicationsFrom(me.id)) < kMaxPendingApplications,
           "これ以上、申請できません。");
   Require(me.friend_num < me.max_friends, "友だちがいっぱいです。");

@@ -256,7 +256,8 @@ struct Rewards {
   Items items;
   int capacity = 0;
 };
-Rewards CompleteQuest(Game game, Quest& quest);
+// None, and the quest still waits, while the balances cannot hold the money that it pays.
+std::optional<Rewards> CompleteQuest(Game game, Quest& quest);
 
 // --- others.cpp
 

@@ -244,6 +244,7 @@ void ApplyPreset(Game game, Preset preset) {
     money.vel = kMost - 10;
     money.vel_free = kMost - 10;
     money.vel_month_limit = kMost - 10;
+    money.zec = kMost - 10;
   }
 }
 

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "sandbox/game/find.h"
 #include "sandbox/game/game.h"
@@ -99,9 +102,24 @@ void CountDeed(Game game, Mission mission) {
   }
 }
 
-Rewards CompleteQuest(Game game, Quest& quest) {
-  quest.status = QuestStatus::kComplete;
+// Whether the balances can hold the money that the quest pays.
+bool MoneyFits(Game game, int group) {
+  const Money& money = game.world.money;
+  std::int64_t zec = money.zec, maou_point = money.maou_point, vel_free = money.vel_free;
+  for (const MstQuestReward& reward : game.master.quest_rewards) {
+    if (reward.group_id != group) continue;
+    if (reward.type == RewardType::kZec) zec += reward.amount;
+    if (reward.type == RewardType::kMaouPoint) maou_point += reward.amount;
+    if (reward.type == RewardType::kFreeVel) vel_free += reward.amount;
+  }
+  constexpr std::int64_t kMost = std::numeric_limits<int>::max();
+  return zec <= kMost && maou_point <= kMost && vel_free <= kMost;
+}
+
+std::optional<Rewards> CompleteQuest(Game game, Quest& quest) {
   const int group = MasterOf(game, quest).reward_group;
+  if (!MoneyFits(game, group)) return std::nullopt;
+  quest.status = QuestStatus::kComplete;
   Money& money = game.world.money;
   Rewards rewards;
   for (const MstQuestReward& reward : game.master.quest_rewards) {

@@ -154,7 +154,7 @@ class Society {
 
   // Gives the line its id, and forgets the lines of its channel past the latest kChatLogLines.
   virtual void AddChatLine(ChatLine line) = 0;
-  // The channel's lines after that id, oldest first.
+  // The channel's lines after that id, oldest first, and no more than the latest kChatLogLines.
   virtual std::vector<ChatLine> ChatLines(int channel, int after) = 0;
   // The id of the latest line of any channel, 0 for none.
   virtual int LastChatLine() = 0;

@@ -102,6 +102,8 @@ TEST_F(SocialTest, EachRefusalLeavesBothPlayersAsTheyWere) {
       {"/friend/apply", User(Other(kApplied), true), "すでに申請"},
       {"/friend/apply", User(Other(kApplicant), true), "申請が届いて"},
       {"/friend/apply", User(Other(kBlocked), true), "申請できません"},
+      // One who is not to be found is not to be applied to either, knowing the id or not.
+      {"/friend/apply", User(Other(kHidden), true), "申請できません"},
       {"/friend/apply", User(999999, true), "見つかりません"},
       {"/friend/apply", User(Other(kStranger), false), "申請は見つかりません"},
       // Not yet made, it cannot be answered.

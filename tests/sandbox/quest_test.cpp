@@ -79,6 +79,20 @@ TEST_F(QuestTest, RewardsGiveRunningMoneyTotalsAndItemGains) {
   EXPECT_EQ(Load()["player_data"]["max_map"], 19);
 }
 
+// Money that the balance cannot hold is never wrapped: the reward waits, as a mail's does.
+TEST_F(QuestTest, ARewardThatTheMoneyCannotHoldWaits) {
+  Become(Preset::kWealthy);
+  Check();
+  Accept(kFeedOnce);
+  Feed();
+  const std::string before = server->Dump();
+  Check();
+  EXPECT_EQ(board[kFeedOnce]["status"], 1);
+  EXPECT_EQ(board[kFeedOnce]["achievement_flg"], false);
+  EXPECT_EQ(server->Dump(), before);
+  EXPECT_EQ(Load()["quest_complete_count"], 1);
+}
+
 TEST_F(QuestTest, FiveMayBeAcceptedAndCancellingForgetsTheProgress) {
   Become(Preset::kSettled);
   Check();

@@ -40,7 +40,7 @@ constexpr char kOneRow[] = R"({
 })";
 
 // A database as those versions wrote it, by their own statements.
-void WriteOldLayout(const std::string& folder) {
+void WriteOldLayout(const std::string& folder, const std::string& row = kOneRow) {
   std::filesystem::create_directories(folder);
   sqlite3* database = nullptr;
   ASSERT_EQ(sqlite3_open((folder + "/accounts.sqlite").c_str(), &database), SQLITE_OK);
@@ -54,7 +54,7 @@ void WriteOldLayout(const std::string& folder) {
           "INSERT INTO accounts VALUES (3, 'c', '', '{\"player\": {\"name\": \"いじわる\"}}');"
           "INSERT INTO accounts VALUES (4, 'd', '', '{\"player\": {\"name\": \"はるか\"}}');"
           "INSERT INTO accounts VALUES (5, 'e', '', '{\"player\": {\"name\": \"ならず者\"}}');");
-  Run(database, "INSERT INTO shared (id, data) VALUES (1, ?)", {kOneRow});
+  Run(database, "INSERT INTO shared (id, data) VALUES (1, ?)", {row});
   sqlite3_close(database);
 }
 
@@ -94,6 +94,65 @@ TEST(SharedRecordsTest, TheOneRowOfOlderVersionsMovesIntoTheTablesWithNothingLos
             Row{"0"});
   sqlite3_close(database);
   std::filesystem::remove_all(folder);
+}
+
+// A folder of its own, emptied before and after.
+class OldFolder {
+ public:
+  explicit OldFolder(const std::string& name)
+      : path(testing::TempDir() + name + "-" + std::to_string(getpid())) {
+    std::filesystem::remove_all(path);
+  }
+  ~OldFolder() { std::filesystem::remove_all(path); }
+
+  // What a statement finds in the database as it lies on disk.
+  Row Ask(const char* sql) const {
+    sqlite3* database = nullptr;
+    sqlite3_open((path + "/accounts.sqlite").c_str(), &database);
+    const Row row = sandbox::Run(database, sql);
+    sqlite3_close(database);
+    return row;
+  }
+
+  const std::string path;
+};
+
+TEST(SharedRecordsTest, AMoveThatFailsHalfwayLeavesTheOneRowWhole) {
+  const OldFolder folder("shared-broken");
+  // The second line cannot be stored beside the first, once friendships and all are.
+  Json broken = Json::parse(kOneRow);
+  broken["chat"][1]["id"] = broken["chat"][0]["id"];
+  WriteOldLayout(folder.path, broken.dump());
+
+  EXPECT_THROW(Accounts{folder.path}, std::runtime_error);
+  EXPECT_EQ(Json::parse(folder.Ask("SELECT data FROM shared").at(0)), broken);
+  // Not even the tables were made: the next start moves it all from the beginning.
+  EXPECT_EQ(folder.Ask("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('friendships', 'chat')"),
+            Row{"0"});
+}
+
+TEST(SharedRecordsTest, AChannelMovedWithMoreLinesThanItKeepsShowsOnlyTheLatest) {
+  const OldFolder folder("shared-chatty");
+  Json row = Json::parse(kOneRow);
+  row["chat"] = Json::array();
+  for (int id = 1; id <= kChatLogLines + 50; ++id) {
+    row["chat"].push_back({{"id", id},
+                           {"channel", 0},
+                           {"user_id", 2},
+                           {"text", std::to_string(id)},
+                           {"created_at", "2026-04-01 11:00:00"}});
+  }
+  row["last_id"] = kChatLogLines + 50;
+  WriteOldLayout(folder.path, row.dump());
+
+  Accounts accounts(folder.path);
+  EXPECT_EQ(Shared(accounts)["chat"].size(), kChatLogLines + 50u);
+  accounts.Share([](Neighbours& neighbours) {
+    const std::vector<ChatLine> lines = neighbours.society().ChatLines(0, -1);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kChatLogLines));
+    EXPECT_EQ(lines.front().text, "51");
+    EXPECT_EQ(lines.back().text, "150");
+  });
 }
 
 }  // namespace
