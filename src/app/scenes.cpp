@@ -30,11 +30,14 @@
 #include "home/layout/layout_scene.h"
 #include "home/main/main_scene.h"
 #include "home/make_player/make_player_scene.h"
-#include "home/nest/generic_room_function_panel.h"
+#include "home/nest/room_view.h"
 #include "home/option/help_scene.h"
+#include "home/room_function/function_view.h"
 #include "home/title/title_scene.h"
 #include "net/communication_manager.h"
 #include "panels/generic_panel_manager.h"
+#include "panels/room_function/generic_room_function_panel.h"
+#include "room/room_manager.h"
 #include "room/room_scene.h"
 #include "shop/shop_scene.h"
 #include "skin/boxes.h"
@@ -54,6 +57,28 @@ Widget Plain() {
 template <class T>
 void AddScene(World& world, const char* name) {
   world.RegisterScene(name, [] { return std::unique_ptr<Node>(Make<T>()); });
+}
+
+// The nest panel's views and questions of the house on screen.
+GenericRoomFunctionPanel::House NestHouse() {
+  return {
+      .room_view =
+          [](Action on_move, Action on_extend) {
+            return Make<RoomView>(std::move(on_move), std::move(on_extend));
+          },
+      .function_view = [] { return Make<FunctionView>(); },
+      .other_house = RoomScene::isOtherDataMode,
+      .layout_mode =
+          [] {
+            const Ref<RoomScene> room = RoomScene::instance();
+            return room && room->LayoutMode();
+          },
+      .add_room =
+          [](std::shared_ptr<trn::RoomData> room) {
+            RoomManager& house = *RoomManager::instance();
+            if (!house.GetRoomData(room->id)) house.AddNewRoomViewData(room);
+          },
+  };
 }
 
 void RegisterScenes(World& world) {
@@ -76,8 +101,9 @@ void RegisterScenes(World& world) {
   AddScene<CollectionScene>(world, Scene::SceneNameCollection);
   AddScene<DiaryScene>(world, Scene::SceneNameDialy);
   world.RegisterScene(Scene::SceneNameGenericPanels, [] {
-    return std::unique_ptr<Node>(Make<GenericPanelManager>(
-        MonsterManager::GetMonsterSpeciesList, [] { return Make<GenericRoomFunctionPanel>(); }));
+    return std::unique_ptr<Node>(
+        Make<GenericPanelManager>(MonsterManager::GetMonsterSpeciesList,
+                                  [] { return Make<GenericRoomFunctionPanel>(NestHouse()); }));
   });
   AddScene<RoomScene>(world, Scene::SceneNameRoom);
 }

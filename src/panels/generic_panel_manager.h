@@ -14,7 +14,7 @@ namespace dovra {
 class GenericMonsterPreviewPanel;
 class GenericMonsterStatusPanel;
 
-// The nest panel. It is a screen's, so app/ hands the manager the way to make it.
+// The nest panel. It hosts views of the house, so app/ hands the manager the way to make it.
 class RoomFunctionPanelBase : public SubPanelBase {
  public:
   using RoomAction = Callback<void(std::shared_ptr<trn::RoomData>)>;

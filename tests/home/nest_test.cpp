@@ -4,10 +4,10 @@
 #include "core/global_data.h"
 #include "core/sounds.h"
 #include "home/home_test.h"
-#include "home/nest/generic_room_function_panel.h"
 #include "home/nest/room_view.h"
 #include "panels/generic_panel_manager.h"
 #include "panels/npc_info_view.h"
+#include "panels/room_function/generic_room_function_panel.h"
 #include "room/monster/monster_manager.h"
 #include "room/room_manager.h"
 #include "room/room_view_data.h"
@@ -32,7 +32,7 @@ class NestTest : public HomeTest {
                 .Find("roomFunctionPanel")
                 ->Get<GenericRoomFunctionPanel>();
   }
-  static RoomView& Map() { return Panel().roomView(); }
+  static RoomView& Map() { return dynamic_cast<RoomView&>(Panel().roomView()); }
   static bool Shown(std::string_view name) {
     return Panel().node().Find(name)->active_in_hierarchy();
   }

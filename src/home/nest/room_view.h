@@ -9,6 +9,7 @@
 #include "engine/ui/zoom_view.h"
 #include "net/trn/monster.h"
 #include "net/trn/room.h"
+#include "panels/room_function/room_view_base.h"
 #include "util/list_manager.h"
 
 namespace dovra {
@@ -18,10 +19,8 @@ class SimpleSelectedButton;
 // The map of the house, one floor at a time, as a diamond grid. In move mode it picks a room to
 // go to, or finds the room where a monster stays; in extension mode it picks a free cell next to
 // a room. It shows the own house, or the visited one.
-class RoomView : public Component {
+class RoomView : public RoomViewBase {
  public:
-  enum ViewType { Move = 0, Expansion = 1 };
-
   // One drawn cell of the lattice.
   class RoomListObject {
    public:
@@ -57,12 +56,10 @@ class RoomView : public Component {
       : on_move_(std::move(on_move)), on_extend_(std::move(on_extend)) {}
   Widget Layout();
 
-  void SetView(int type);
-  void UpdateRoomList();
-  // The room of the chosen cell, or null.
-  std::shared_ptr<trn::RoomData> MoveRoomData() const;
-  // In extension mode the chosen cell's place; otherwise, or with none chosen, zero.
-  Vec3 ExtendRoomPosition() const;
+  void SetView(int type) override;
+  void UpdateRoomList() override;
+  std::shared_ptr<trn::RoomData> MoveRoomData() const override;
+  Vec3 ExtendRoomPosition() const override;
 
   void OnClick_SelectRoom(SimpleSelectedButton& tgt);
   void OnClick_SelectNewRoom(SimpleSelectedButton& tgt);

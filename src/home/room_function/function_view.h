@@ -5,6 +5,7 @@
 
 #include "engine/task.h"
 #include "engine/ui/widget.h"
+#include "panels/room_function/function_view_base.h"
 
 namespace dovra {
 
@@ -12,16 +13,13 @@ class RoomFunctionInfoView;
 class RoomFunctionListView;
 
 // The nest panel's tab of room functions: their list, one function's detail, and its boosts.
-class FunctionView : public Component {
+class FunctionView : public FunctionViewBase {
  public:
   Widget Layout();
 
-  // The panel's tab strip and back button, which this tab hides and shows.
-  void SetPanelParts(Ref<Node> tab_group, Ref<Node> back_button);
-  // Shows the list, built anew.
-  void SetView();
-  // Back to the list, as it was.
-  void OnClick_BackFunctionInfo();
+  void SetPanelParts(Ref<Node> tab_group, Ref<Node> back_button) override;
+  void SetView() override;
+  void OnClick_BackFunctionInfo() override;
 
   Ref<RoomFunctionListView> listView() const { return roomFunctionListView_; }
   Ref<RoomFunctionInfoView> infoView() const { return roomFunctionInfoView_; }

@@ -1,4 +1,4 @@
-#include "home/nest/generic_room_function_panel.h"
+#include "panels/room_function/generic_room_function_panel.h"
 
 #include "content/master/master_data.h"
 #include "core/const_setting.h"
@@ -9,12 +9,10 @@
 #include "data/dovra_data_manager.h"
 #include "data/requests/request.h"
 #include "data/requests/room_data_manager.h"
-#include "home/nest/room_view.h"
-#include "home/room_function/function_view.h"
 #include "panels/npc_info_view.h"
+#include "panels/room_function/function_view_base.h"
+#include "panels/room_function/room_view_base.h"
 #include "platform/format.h"
-#include "room/room_manager.h"
-#include "room/room_scene.h"
 #include "skin/surfaces.h"
 #include "util/simple_buttons.h"
 
@@ -35,13 +33,12 @@ constexpr char kBuilderNotice[] =
 }  // namespace
 
 void GenericRoomFunctionPanel::SetView(RoomAction move_action) {
-  const Ref<RoomScene> room = RoomScene::instance();
-  tabGrupes_->SetActive(!RoomScene::isOtherDataMode());
+  tabGrupes_->SetActive(!house_.other_house());
   backButton_->SetActive(false);
   roomView_->node().SetActive(false);
   functionView_->node().SetActive(false);
   expansionTab_->node().SetActive(true);
-  functionTab_->node().SetActive(!(room && room->LayoutMode()));
+  functionTab_->node().SetActive(!house_.layout_mode());
   moveAction_ = std::move(move_action);
   OpenPanel();
 }
@@ -71,13 +68,13 @@ void GenericRoomFunctionPanel::SelectTab(ViewType type) {
 
 void GenericRoomFunctionPanel::OnClick_MoveTab() {
   SelectTab(Move);
-  roomView_->SetView(RoomView::Move);
+  roomView_->SetView(RoomViewBase::Move);
   Sounds::PlayBGM(GlobalData::MainBGMKey());
 }
 
 void GenericRoomFunctionPanel::OnClick_ExpansionTab() {
   SelectTab(Expansion);
-  roomView_->SetView(RoomView::Expansion);
+  roomView_->SetView(RoomViewBase::Expansion);
   Sounds::PlayBGM(Sounds::BGM::A_MOI);
   // Each visit to the tab says both lines once.
   amoiView_->ClearComment();
@@ -103,7 +100,7 @@ void GenericRoomFunctionPanel::OnClick_ExtendRoom() {
 
 Task GenericRoomFunctionPanel::ExtendRoom() {
   DovraDataManager& store = *DovraDataManager::instance();
-  const int rooms = static_cast<int>(store.GetRoomsData(RoomScene::isOtherDataMode()).size());
+  const int rooms = static_cast<int>(store.GetRoomsData(house_.other_house()).size());
   const Vec3 at = roomView_->ExtendRoomPosition();
   const int held = store.GetStackItemPossesionNum(kPermit);
   const std::string permit = MasterData::GetStackItemName(kPermit);
@@ -131,9 +128,7 @@ Task GenericRoomFunctionPanel::ExtendRoom() {
 void GenericRoomFunctionPanel::ResultRoomEnhances(Vec3 position) {
   const Vec3 at{std::nearbyint(position.x), std::nearbyint(position.y), std::nearbyint(position.z)};
   for (const auto& [id, room] : DovraDataManager::instance()->GetRoomsData()) {
-    if (room->position == at && !RoomManager::instance()->GetRoomData(id)) {
-      RoomManager::instance()->AddNewRoomViewData(room);
-    }
+    if (room->position == at) house_.add_room(room);
   }
   roomView_->UpdateRoomList();
   OnClick_MoveTab();

@@ -1,8 +1,8 @@
 #include "engine/ui/draw_cache.h"
-#include "home/nest/generic_room_function_panel.h"
-#include "home/nest/room_view.h"
-#include "home/room_function/function_view.h"
 #include "panels/npc_info_view.h"
+#include "panels/room_function/function_view_base.h"
+#include "panels/room_function/generic_room_function_panel.h"
+#include "panels/room_function/room_view_base.h"
 #include "skin/kit.h"
 #include "util/simple_buttons.h"
 
@@ -23,10 +23,11 @@ Widget GenericRoomFunctionPanel::Layout() {
           tab("巣の状態", Bind(this, &Self::OnClick_FunctionTab)).Into(FIELD(functionTab_)))
           .Along(Placing::Start)
           .Into(FIELD(tabGrupes_));
-  Widget views = Stack(Make<RoomView>(Bind(this, &Self::OnClick_MoveRoom),
+  Widget views = Stack(house_
+                           .room_view(Bind(this, &Self::OnClick_MoveRoom),
                                       Bind(this, &Self::OnClick_ExtendRoom))
                            .Into(FIELD(roomView_)),
-                       Make<FunctionView>().Into(FIELD(functionView_)))
+                       house_.function_view().Into(FIELD(functionView_)))
                      .Height(440);
   Widget panel =
       Modal(Window("巣MAP", Column(std::move(tabs), std::move(views)).Spacing(10).Width(1000))
