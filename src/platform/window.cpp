@@ -93,13 +93,18 @@ SDL_Rect ToPixels(const Viewport& viewport, const Rect& rect) {
   return {left, top, int(std::lround(to.x)) - left, int(std::lround(to.y)) - top};
 }
 
-// Every pixel that a shape in `rect` may touch, filtering included.
+// Every pixel of the window that a shape in `rect` may touch, filtering included. An area must
+// not reach past the window's edges: the still layer is copied from the same rectangle, and SDL
+// would stretch what lies within the texture over the whole of it.
 SDL_Rect CoveringPixels(const Viewport& viewport, const Rect& rect) {
   const Vec2 from = viewport.FromCanvas({rect.min.x, rect.max.y});
   const Vec2 to = viewport.FromCanvas({rect.max.x, rect.min.y});
   const int left = int(std::floor(from.x)) - 1;
   const int top = int(std::floor(from.y)) - 1;
-  return {left, top, int(std::ceil(to.x)) + 1 - left, int(std::ceil(to.y)) + 1 - top};
+  const SDL_Rect reach{left, top, int(std::ceil(to.x)) + 1 - left, int(std::ceil(to.y)) + 1 - top};
+  const SDL_Rect window{0, 0, int(viewport.area.x), int(viewport.area.y)};
+  SDL_Rect covered;
+  return SDL_IntersectRect(&reach, &window, &covered) ? covered : SDL_Rect{};
 }
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
@@ -163,6 +168,7 @@ struct Window::Impl {
   void Open();
   // Gives, for each batch, the device's texture and what it shows.
   std::vector<uint64_t> Upload(const DrawList& list, bool exact);
+  // Draws the list whole into the frame's texture, and leaves that the target.
   void Render(const DrawList& list, bool exact);
   // Draws the list only within the areas, in pixels, over a copy of `base` if it is given. `from`
   // holds for each batch the frame's batch that it is a part of, if it is not that one. A batch is
@@ -191,7 +197,14 @@ struct Window::Impl {
   std::vector<int> picked;             // indices of the triangles of a batch in an area
   std::vector<SDL_Texture*> textures;  // for each batch of the frame being drawn
 
+  // A texture of `size` to draw into, copied as it is, or null when the driver has none.
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> Layer(Vec2 size);
+
   FrameDamage damage;
+  // What the window shows, drawn again only where it changes.
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> frame{nullptr, SDL_DestroyTexture};
+  Vec2 frame_size;
+  bool frame_stale = false;  // holds another picture than the last frame shown
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> base{nullptr, SDL_DestroyTexture};
   FrameDamage base_damage;
   Vec2 base_size;
@@ -248,7 +261,15 @@ void Window::Impl::Render(const DrawList& list, bool exact) {
   Open();
   Upload(list, exact);
   const Vec2 size = InPixels().area;
+  if (!frame || frame_size != size) {
+    frame = Layer(size);
+    frame_size = size;
+  }
+  SDL_SetRenderTarget(renderer.get(), frame.get());
   RenderAreas(list, {}, {{0, 0, int(size.x), int(size.y)}});
+  // The next frame is drawn whole over this picture.
+  frame_stale = true;
+  if (!frame) recent_areas.clear();
 }
 
 void Window::Impl::RenderAreas(const DrawList& list, const std::vector<size_t>& from,
@@ -304,8 +325,7 @@ void Window::Impl::RenderAreas(const DrawList& list, const std::vector<size_t>& 
   for (const SDL_Rect& area : areas) {
     stats.pixels += Area(area);
     SDL_RenderSetClipRect(device, &area);
-    const bool from_base = base != nullptr;
-    if (from_base) {
+    if (base) {
       SDL_RenderCopy(device, base, &area, &area);
       ++stats.copied;
     } else {
@@ -354,26 +374,36 @@ void Window::Impl::RenderAreas(const DrawList& list, const std::vector<size_t>& 
   }
 }
 
+std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> Window::Impl::Layer(Vec2 size) {
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> layer(
+      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                        int(size.x), int(size.y)),
+      SDL_DestroyTexture);
+  if (layer) {
+    SDL_SetTextureBlendMode(layer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(layer.get(), SDL_ScaleModeNearest);
+  }
+  return layer;
+}
+
 bool Window::Impl::UpdateBase(const SplitFrame::Part& kept, const std::vector<uint64_t>& versions) {
   const Vec2 size = InPixels().area;
   stats.base_batches = 0;
   stats.base_pixels = 0;
   const bool fresh = !base || base_size != size;
   if (fresh) {
-    base.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                 int(size.x), int(size.y)));
+    base = Layer(size);
     base_size = size;
     base_damage = {};
     if (!base) return false;
-    SDL_SetTextureBlendMode(base.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(base.get(), SDL_ScaleModeNearest);
   }
   const Viewport viewport = InPixels();
   std::vector<SDL_Rect> areas;
   std::vector<uint64_t> kept_versions;
   for (const size_t batch : kept.from) kept_versions.push_back(versions[batch]);
   for (const Rect& change : base_damage.Compare(kept.list, std::move(kept_versions))) {
-    areas.push_back(CoveringPixels(viewport, change));
+    const SDL_Rect area = CoveringPixels(viewport, change);
+    if (!SDL_RectEmpty(&area)) areas.push_back(area);
   }
   if (fresh) areas = {{0, 0, int(size.x), int(size.y)}};
   if (areas.empty()) return true;
@@ -428,13 +458,26 @@ void Window::Impl::Show(const DrawList& list) {
     }
   }
   std::vector<SDL_Rect> areas;
-  for (const Rect& change : changes) areas.push_back(CoveringPixels(viewport, change));
+  for (const Rect& change : changes) {
+    const SDL_Rect area = CoveringPixels(viewport, change);
+    if (!SDL_RectEmpty(&area)) areas.push_back(area);
+  }
   Simplify(areas);
 
-  const int age = BufferAge();
+  const SDL_Rect whole{0, 0, int(size.x), int(size.y)};
+  const bool fresh = !frame || frame_size != size;
+  if (fresh) {
+    frame = Layer(size);
+    frame_size = size;
+  }
+  if (fresh || frame_stale) areas = {whole};
+  frame_stale = false;
+
+  // What the window showed may be gone, or be another program's, once it was uncovered.
+  const int age = exposed ? 0 : BufferAge();
   std::vector<SDL_Rect> redrawn = areas;
   if (age == 0) {
-    redrawn = {{0, 0, int(size.x), int(size.y)}};
+    redrawn = {whole};
     recent_areas.clear();
   } else {
     for (int older = 0; older + 1 < age; ++older) {
@@ -442,11 +485,24 @@ void Window::Impl::Show(const DrawList& list) {
     }
     Simplify(redrawn);
   }
+  // The frame is drawn into a texture, as the still layer is, so that a shape covers the same
+  // pixels in both; the back buffer is given what it lacks of it. Without one, the back buffer is
+  // drawn into.
   const SplitFrame split = SplitStill(list, damage.still(), quads);
-  if (UpdateBase(split.kept, versions)) {
-    RenderAreas(split.rest.list, split.rest.from, redrawn, base.get(), covers);
+  const bool has_base = UpdateBase(split.kept, versions);
+  SDL_SetRenderTarget(renderer.get(), frame.get());
+  const std::vector<SDL_Rect>& drawn = frame ? areas : redrawn;
+  if (has_base) {
+    RenderAreas(split.rest.list, split.rest.from, drawn, base.get(), covers);
   } else {
-    RenderAreas(list, {}, redrawn, nullptr, covers);
+    RenderAreas(list, {}, drawn, nullptr, covers);
+  }
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  if (frame) {
+    for (const SDL_Rect& area : redrawn) {
+      SDL_RenderSetClipRect(renderer.get(), &area);
+      SDL_RenderCopy(renderer.get(), frame.get(), &area, &area);
+    }
   }
 
   ++frames_shown;
@@ -483,6 +539,12 @@ std::vector<InputEvent> Window::PollEvents() {
   if (impl_->options.headless) return events;
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      impl_->exposed = true;
+    }
+    // The driver lost what the still layer held.
+    if (event.type == SDL_RENDER_TARGETS_RESET) {
+      impl_->base.reset();
+      impl_->frame.reset();
       impl_->exposed = true;
     }
     impl_->reader.Read(event, impl_->InPoints(), events);
@@ -523,8 +585,6 @@ Bitmap Window::Shown() {
 bool Window::SaveScreenshot(const DrawList& list, const std::string& path) {
   [[maybe_unused]] const IgnoreDriverLeaks ignore;
   impl_->Render(list, /*exact=*/true);
-  // The next frame is drawn whole over this picture.
-  impl_->recent_areas.clear();
   const Vec2 size = impl_->InPixels().area;
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
       SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24),
@@ -533,6 +593,7 @@ bool Window::SaveScreenshot(const DrawList& list, const std::string& path) {
                      SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24,
                                           shot->pixels, shot->pitch) == 0 &&
                      IMG_SavePNG(shot.get(), path.c_str()) == 0;
+  SDL_SetRenderTarget(impl_->renderer.get(), nullptr);
   if (!saved) LogError("The screenshot {0} cannot be saved: {1}", path, SDL_GetError());
   return saved;
 }
