@@ -168,7 +168,6 @@ struct Window::Impl {
   void Open();
   // Gives, for each batch, the device's texture and what it shows.
   std::vector<uint64_t> Upload(const DrawList& list, bool exact);
-  // Draws the list whole into the frame's texture, and leaves that the target.
   void Render(const DrawList& list, bool exact);
   // Draws the list only within the areas, in pixels, over a copy of `base` if it is given. `from`
   // holds for each batch the frame's batch that it is a part of, if it is not that one. A batch is
@@ -177,8 +176,10 @@ struct Window::Impl {
                    const std::vector<SDL_Rect>& areas, SDL_Texture* base = nullptr,
                    const std::vector<std::pair<size_t, SDL_Rect>>& covers = {});
   // Brings `base` up to date with the triangles that are kept apart, which are drawn under all
-  // others. Gives false when there can be no base.
-  bool UpdateBase(const SplitFrame::Part& kept, const std::vector<uint64_t>& versions);
+  // others, adding to `drawn` the areas of the back buffer that it draws them in. Gives false when
+  // there can be no base.
+  bool UpdateBase(const SplitFrame::Part& kept, const std::vector<uint64_t>& versions,
+                  std::vector<SDL_Rect>& drawn);
   // How many frames ago the back buffer was shown, or 0 when that is not known.
   int BufferAge();
   void Show(const DrawList& list);
@@ -196,15 +197,9 @@ struct Window::Impl {
   std::vector<SDL_Rect> reaches;       // of each triangle, in pixels
   std::vector<int> picked;             // indices of the triangles of a batch in an area
   std::vector<SDL_Texture*> textures;  // for each batch of the frame being drawn
-
-  // A texture of `size` to draw into, copied as it is, or null when the driver has none.
-  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> Layer(Vec2 size);
+  std::vector<Pixel> read;             // from the back buffer
 
   FrameDamage damage;
-  // What the window shows, drawn again only where it changes.
-  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> frame{nullptr, SDL_DestroyTexture};
-  Vec2 frame_size;
-  bool frame_stale = false;  // holds another picture than the last frame shown
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> base{nullptr, SDL_DestroyTexture};
   FrameDamage base_damage;
   Vec2 base_size;
@@ -261,15 +256,7 @@ void Window::Impl::Render(const DrawList& list, bool exact) {
   Open();
   Upload(list, exact);
   const Vec2 size = InPixels().area;
-  if (!frame || frame_size != size) {
-    frame = Layer(size);
-    frame_size = size;
-  }
-  SDL_SetRenderTarget(renderer.get(), frame.get());
   RenderAreas(list, {}, {{0, 0, int(size.x), int(size.y)}});
-  // The next frame is drawn whole over this picture.
-  frame_stale = true;
-  if (!frame) recent_areas.clear();
 }
 
 void Window::Impl::RenderAreas(const DrawList& list, const std::vector<size_t>& from,
@@ -325,7 +312,8 @@ void Window::Impl::RenderAreas(const DrawList& list, const std::vector<size_t>& 
   for (const SDL_Rect& area : areas) {
     stats.pixels += Area(area);
     SDL_RenderSetClipRect(device, &area);
-    if (base) {
+    const bool from_base = base != nullptr;
+    if (from_base) {
       SDL_RenderCopy(device, base, &area, &area);
       ++stats.copied;
     } else {
@@ -374,28 +362,20 @@ void Window::Impl::RenderAreas(const DrawList& list, const std::vector<size_t>& 
   }
 }
 
-std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> Window::Impl::Layer(Vec2 size) {
-  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> layer(
-      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                        int(size.x), int(size.y)),
-      SDL_DestroyTexture);
-  if (layer) {
-    SDL_SetTextureBlendMode(layer.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(layer.get(), SDL_ScaleModeNearest);
-  }
-  return layer;
-}
-
-bool Window::Impl::UpdateBase(const SplitFrame::Part& kept, const std::vector<uint64_t>& versions) {
+bool Window::Impl::UpdateBase(const SplitFrame::Part& kept, const std::vector<uint64_t>& versions,
+                              std::vector<SDL_Rect>& drawn) {
   const Vec2 size = InPixels().area;
   stats.base_batches = 0;
   stats.base_pixels = 0;
   const bool fresh = !base || base_size != size;
   if (fresh) {
-    base = Layer(size);
+    base.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                 int(size.x), int(size.y)));
     base_size = size;
     base_damage = {};
     if (!base) return false;
+    SDL_SetTextureBlendMode(base.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(base.get(), SDL_ScaleModeNearest);
   }
   const Viewport viewport = InPixels();
   std::vector<SDL_Rect> areas;
@@ -408,9 +388,21 @@ bool Window::Impl::UpdateBase(const SplitFrame::Part& kept, const std::vector<ui
   if (fresh) areas = {{0, 0, int(size.x), int(size.y)}};
   if (areas.empty()) return true;
   Simplify(areas);
-  SDL_SetRenderTarget(renderer.get(), base.get());
+  // Drawn into a texture, a shape's edge through the middle of a row of pixels would take the row
+  // on its other side, for the texture is the other way up; so the layer is drawn where the frame
+  // is and read back from there.
   RenderAreas(kept.list, kept.from, areas);
-  SDL_SetRenderTarget(renderer.get(), nullptr);
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  for (const SDL_Rect& area : areas) {
+    read.resize(size_t(area.w) * area.h);
+    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, read.data(),
+                             area.w * int(sizeof(Pixel))) != 0 ||
+        SDL_UpdateTexture(base.get(), &area, read.data(), area.w * int(sizeof(Pixel))) != 0) {
+      base.reset();
+      return false;
+    }
+  }
+  drawn.insert(drawn.end(), areas.begin(), areas.end());
   stats.base_pixels = stats.pixels;
   stats.base_batches = stats.batches;
   return true;
@@ -464,20 +456,11 @@ void Window::Impl::Show(const DrawList& list) {
   }
   Simplify(areas);
 
-  const SDL_Rect whole{0, 0, int(size.x), int(size.y)};
-  const bool fresh = !frame || frame_size != size;
-  if (fresh) {
-    frame = Layer(size);
-    frame_size = size;
-  }
-  if (fresh || frame_stale) areas = {whole};
-  frame_stale = false;
-
   // What the window showed may be gone, or be another program's, once it was uncovered.
   const int age = exposed ? 0 : BufferAge();
   std::vector<SDL_Rect> redrawn = areas;
   if (age == 0) {
-    redrawn = {whole};
+    redrawn = {{0, 0, int(size.x), int(size.y)}};
     recent_areas.clear();
   } else {
     for (int older = 0; older + 1 < age; ++older) {
@@ -485,24 +468,16 @@ void Window::Impl::Show(const DrawList& list) {
     }
     Simplify(redrawn);
   }
-  // The frame is drawn into a texture, as the still layer is, so that a shape covers the same
-  // pixels in both; the back buffer is given what it lacks of it. Without one, the back buffer is
-  // drawn into.
   const SplitFrame split = SplitStill(list, damage.still(), quads);
-  const bool has_base = UpdateBase(split.kept, versions);
-  SDL_SetRenderTarget(renderer.get(), frame.get());
-  const std::vector<SDL_Rect>& drawn = frame ? areas : redrawn;
-  if (has_base) {
-    RenderAreas(split.rest.list, split.rest.from, drawn, base.get(), covers);
-  } else {
-    RenderAreas(list, {}, drawn, nullptr, covers);
-  }
-  SDL_SetRenderTarget(renderer.get(), nullptr);
-  if (frame) {
-    for (const SDL_Rect& area : redrawn) {
-      SDL_RenderSetClipRect(renderer.get(), &area);
-      SDL_RenderCopy(renderer.get(), frame.get(), &area, &area);
+  std::vector<SDL_Rect> layer_drawn;
+  if (UpdateBase(split.kept, versions, layer_drawn)) {
+    if (!layer_drawn.empty()) {
+      redrawn.insert(redrawn.end(), layer_drawn.begin(), layer_drawn.end());
+      Simplify(redrawn);
     }
+    RenderAreas(split.rest.list, split.rest.from, redrawn, base.get(), covers);
+  } else {
+    RenderAreas(list, {}, redrawn, nullptr, covers);
   }
 
   ++frames_shown;
@@ -541,12 +516,8 @@ std::vector<InputEvent> Window::PollEvents() {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
       impl_->exposed = true;
     }
-    // The driver lost what the still layer held.
-    if (event.type == SDL_RENDER_TARGETS_RESET) {
-      impl_->base.reset();
-      impl_->frame.reset();
-      impl_->exposed = true;
-    }
+    // The driver lost what the window showed.
+    if (event.type == SDL_RENDER_TARGETS_RESET) impl_->exposed = true;
     impl_->reader.Read(event, impl_->InPoints(), events);
   }
   return events;
@@ -585,6 +556,8 @@ Bitmap Window::Shown() {
 bool Window::SaveScreenshot(const DrawList& list, const std::string& path) {
   [[maybe_unused]] const IgnoreDriverLeaks ignore;
   impl_->Render(list, /*exact=*/true);
+  // The next frame is drawn whole over this picture.
+  impl_->recent_areas.clear();
   const Vec2 size = impl_->InPixels().area;
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
       SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24),
@@ -593,7 +566,6 @@ bool Window::SaveScreenshot(const DrawList& list, const std::string& path) {
                      SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24,
                                           shot->pixels, shot->pitch) == 0 &&
                      IMG_SavePNG(shot.get(), path.c_str()) == 0;
-  SDL_SetRenderTarget(impl_->renderer.get(), nullptr);
   if (!saved) LogError("The screenshot {0} cannot be saved: {1}", path, SDL_GetError());
   return saved;
 }
