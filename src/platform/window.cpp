@@ -197,7 +197,6 @@ struct Window::Impl {
   std::vector<SDL_Rect> reaches;       // of each triangle, in pixels
   std::vector<int> picked;             // indices of the triangles of a batch in an area
   std::vector<SDL_Texture*> textures;  // for each batch of the frame being drawn
-  std::vector<Pixel> read;             // from the back buffer
 
   FrameDamage damage;
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> base{nullptr, SDL_DestroyTexture};
@@ -393,6 +392,7 @@ bool Window::Impl::UpdateBase(const SplitFrame::Part& kept, const std::vector<ui
   // is and read back from there.
   RenderAreas(kept.list, kept.from, areas);
   SDL_RenderSetClipRect(renderer.get(), nullptr);
+  std::vector<Pixel> read;
   for (const SDL_Rect& area : areas) {
     read.resize(size_t(area.w) * area.h);
     if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, read.data(),
