@@ -169,13 +169,12 @@ struct Window::Impl {
   // Gives, for each batch, the device's texture and what it shows.
   std::vector<uint64_t> Upload(const DrawList& list, bool exact);
   void Render(const DrawList& list, bool exact);
-  // Draws the list only within the areas, in pixels, over a copy of `base` if it is given, or over
-  // what is there if `over`. `from` holds for each batch the frame's batch that it is a part of, if
-  // it is not that one. A batch is left out of an area where a later one of `covers` (frame's
-  // batch, pixels) hides it.
+  // Draws the list only within the areas, in pixels, over a copy of `base` if it is given. `from`
+  // holds for each batch the frame's batch that it is a part of, if it is not that one. A batch is
+  // left out of an area where a later one of `covers` (frame's batch, pixels) hides it.
   void RenderAreas(const DrawList& list, const std::vector<size_t>& from,
                    const std::vector<SDL_Rect>& areas, SDL_Texture* base = nullptr,
-                   const std::vector<std::pair<size_t, SDL_Rect>>& covers = {}, bool over = false);
+                   const std::vector<std::pair<size_t, SDL_Rect>>& covers = {});
   // Brings `base` up to date with the triangles that are kept apart, which are drawn under all
   // others, adding to `drawn` the areas of the back buffer that it draws them in. Gives false when
   // there can be no base.
@@ -261,7 +260,7 @@ void Window::Impl::Render(const DrawList& list, bool exact) {
 
 void Window::Impl::RenderAreas(const DrawList& list, const std::vector<size_t>& from,
                                const std::vector<SDL_Rect>& areas, SDL_Texture* base,
-                               const std::vector<std::pair<size_t, SDL_Rect>>& covers, bool over) {
+                               const std::vector<std::pair<size_t, SDL_Rect>>& covers) {
   SDL_Renderer* const device = renderer.get();
   const Viewport viewport = InPixels();
   positions.clear();
@@ -316,7 +315,7 @@ void Window::Impl::RenderAreas(const DrawList& list, const std::vector<size_t>& 
     if (from_base) {
       SDL_RenderCopy(device, base, &area, &area);
       ++stats.copied;
-    } else if (!over) {
+    } else {
       SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(device, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
       SDL_RenderFillRect(device, &area);
@@ -472,10 +471,10 @@ void Window::Impl::Show(const DrawList& list) {
   const SplitFrame split = SplitStill(list, damage.still(), quads);
   std::vector<SDL_Rect> layer_drawn;
   if (UpdateBase(split.kept, versions, layer_drawn)) {
-    // Where the still layer was drawn, the back buffer holds it already; what is copied from it
-    // below is drawn again over the copy.
+    // Where the still layer was drawn, the rest is drawn again over a copy of it. The areas may
+    // overlap, and each copy is drawn over once.
     if (!layer_drawn.empty()) {
-      RenderAreas(split.rest.list, split.rest.from, layer_drawn, nullptr, covers, /*over=*/true);
+      RenderAreas(split.rest.list, split.rest.from, layer_drawn, base.get(), covers);
     }
     RenderAreas(split.rest.list, split.rest.from, redrawn, base.get(), covers);
   } else {
