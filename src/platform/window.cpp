@@ -93,13 +93,18 @@ SDL_Rect ToPixels(const Viewport& viewport, const Rect& rect) {
   return {left, top, int(std::lround(to.x)) - left, int(std::lround(to.y)) - top};
 }
 
-// Every pixel that a shape in `rect` may touch, filtering included.
+// Every pixel of the window that a shape in `rect` may touch, filtering included. An area must
+// not reach past the window's edges: the still layer is copied from the same rectangle, and SDL
+// would stretch what lies within the texture over the whole of it.
 SDL_Rect CoveringPixels(const Viewport& viewport, const Rect& rect) {
   const Vec2 from = viewport.FromCanvas({rect.min.x, rect.max.y});
   const Vec2 to = viewport.FromCanvas({rect.max.x, rect.min.y});
   const int left = int(std::floor(from.x)) - 1;
   const int top = int(std::floor(from.y)) - 1;
-  return {left, top, int(std::ceil(to.x)) + 1 - left, int(std::ceil(to.y)) + 1 - top};
+  const SDL_Rect reach{left, top, int(std::ceil(to.x)) + 1 - left, int(std::ceil(to.y)) + 1 - top};
+  const SDL_Rect window{0, 0, int(viewport.area.x), int(viewport.area.y)};
+  SDL_Rect covered;
+  return SDL_IntersectRect(&reach, &window, &covered) ? covered : SDL_Rect{};
 }
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
@@ -171,8 +176,10 @@ struct Window::Impl {
                    const std::vector<SDL_Rect>& areas, SDL_Texture* base = nullptr,
                    const std::vector<std::pair<size_t, SDL_Rect>>& covers = {});
   // Brings `base` up to date with the triangles that are kept apart, which are drawn under all
-  // others. Gives false when there can be no base.
-  bool UpdateBase(const SplitFrame::Part& kept, const std::vector<uint64_t>& versions);
+  // others, adding to `drawn` the areas of the back buffer that it draws them in. Gives false when
+  // there can be no base.
+  bool UpdateBase(const SplitFrame::Part& kept, const std::vector<uint64_t>& versions,
+                  std::vector<SDL_Rect>& drawn);
   // How many frames ago the back buffer was shown, or 0 when that is not known.
   int BufferAge();
   void Show(const DrawList& list);
@@ -354,13 +361,14 @@ void Window::Impl::RenderAreas(const DrawList& list, const std::vector<size_t>& 
   }
 }
 
-bool Window::Impl::UpdateBase(const SplitFrame::Part& kept, const std::vector<uint64_t>& versions) {
+bool Window::Impl::UpdateBase(const SplitFrame::Part& kept, const std::vector<uint64_t>& versions,
+                              std::vector<SDL_Rect>& drawn) {
   const Vec2 size = InPixels().area;
   stats.base_batches = 0;
   stats.base_pixels = 0;
   const bool fresh = !base || base_size != size;
   if (fresh) {
-    base.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+    base.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                  int(size.x), int(size.y)));
     base_size = size;
     base_damage = {};
@@ -373,14 +381,28 @@ bool Window::Impl::UpdateBase(const SplitFrame::Part& kept, const std::vector<ui
   std::vector<uint64_t> kept_versions;
   for (const size_t batch : kept.from) kept_versions.push_back(versions[batch]);
   for (const Rect& change : base_damage.Compare(kept.list, std::move(kept_versions))) {
-    areas.push_back(CoveringPixels(viewport, change));
+    const SDL_Rect area = CoveringPixels(viewport, change);
+    if (!SDL_RectEmpty(&area)) areas.push_back(area);
   }
   if (fresh) areas = {{0, 0, int(size.x), int(size.y)}};
   if (areas.empty()) return true;
   Simplify(areas);
-  SDL_SetRenderTarget(renderer.get(), base.get());
+  // Drawn into a texture, a shape's edge through the middle of a row of pixels would take the row
+  // on its other side, for the texture is the other way up; so the layer is drawn where the frame
+  // is and read back from there.
   RenderAreas(kept.list, kept.from, areas);
-  SDL_SetRenderTarget(renderer.get(), nullptr);
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  std::vector<Pixel> read;
+  for (const SDL_Rect& area : areas) {
+    read.resize(size_t(area.w) * area.h);
+    if (SDL_RenderReadPixels(renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, read.data(),
+                             area.w * int(sizeof(Pixel))) != 0 ||
+        SDL_UpdateTexture(base.get(), &area, read.data(), area.w * int(sizeof(Pixel))) != 0) {
+      base.reset();
+      return false;
+    }
+  }
+  drawn.insert(drawn.end(), areas.begin(), areas.end());
   stats.base_pixels = stats.pixels;
   stats.base_batches = stats.batches;
   return true;
@@ -428,10 +450,14 @@ void Window::Impl::Show(const DrawList& list) {
     }
   }
   std::vector<SDL_Rect> areas;
-  for (const Rect& change : changes) areas.push_back(CoveringPixels(viewport, change));
+  for (const Rect& change : changes) {
+    const SDL_Rect area = CoveringPixels(viewport, change);
+    if (!SDL_RectEmpty(&area)) areas.push_back(area);
+  }
   Simplify(areas);
 
-  const int age = BufferAge();
+  // What the window showed may be gone, or be another program's, once it was uncovered.
+  const int age = exposed ? 0 : BufferAge();
   std::vector<SDL_Rect> redrawn = areas;
   if (age == 0) {
     redrawn = {{0, 0, int(size.x), int(size.y)}};
@@ -443,7 +469,13 @@ void Window::Impl::Show(const DrawList& list) {
     Simplify(redrawn);
   }
   const SplitFrame split = SplitStill(list, damage.still(), quads);
-  if (UpdateBase(split.kept, versions)) {
+  std::vector<SDL_Rect> layer_drawn;
+  if (UpdateBase(split.kept, versions, layer_drawn)) {
+    // Where the still layer was drawn, the rest is drawn again over a copy of it. The areas may
+    // overlap, and each copy is drawn over once.
+    if (!layer_drawn.empty()) {
+      RenderAreas(split.rest.list, split.rest.from, layer_drawn, base.get(), covers);
+    }
     RenderAreas(split.rest.list, split.rest.from, redrawn, base.get(), covers);
   } else {
     RenderAreas(list, {}, redrawn, nullptr, covers);
@@ -485,6 +517,8 @@ std::vector<InputEvent> Window::PollEvents() {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
       impl_->exposed = true;
     }
+    // The driver lost what the window showed.
+    if (event.type == SDL_RENDER_TARGETS_RESET) impl_->exposed = true;
     impl_->reader.Read(event, impl_->InPoints(), events);
   }
   return events;

@@ -306,5 +306,85 @@ TEST(Window, DrawsAgainOnlyWhatChangedAndShowsEveryChange) {
   }
 }
 
+// A page that stays still, then a dialog that opens with its scale and fade over a dim cover of the
+// whole window, and closes again. Each frame shows just what a whole redraw of it shows, whether
+// the dialog's edges lie on the middle of a row of pixels or between them, at any window size.
+TEST(Window, ShowsWhatAWholeRedrawShowsAsADialogOpensAndClosesOverAStillPage) {
+  // Fine detail, as text has, so that a pixel taken from beside the right one shows.
+  const auto page = std::make_shared<Texture>(256, 128);
+  page->Put(0, 0, [] {
+    Bitmap bitmap(256, 128);
+    for (int y = 0; y < 128; ++y) {
+      for (int x = 0; x < 256; ++x) {
+        bitmap.at(x, y) = {uint8_t(x * 7), uint8_t(y * 5), uint8_t((x ^ y) * 3),
+                           uint8_t((x + y) % 3 ? 255 : 90)};
+      }
+    }
+    return bitmap;
+  });
+  const auto panel = std::make_shared<Texture>(8, 8);
+  panel->Put(0, 0, [] { return Bitmap(8, 8, {240, 220, 180, 255}); });
+  // `open` from 0 to 1 scales the dialog from 0.8 and fades it and the cover in. A spark moves
+  // across the top edge of the open dialog all the while.
+  const auto frame = [&](float open, Vec2 centre, int time) {
+    DrawList list = Cover(page, kCanvasRect);
+    AddPicture(list, page, {{-300, -200}, {-44, -72}});
+    AddPicture(list, page, {{100, 50}, {356, 178}});
+    const auto spark = [&] {
+      AddSquare(list, centre + Vec2{float(time % 9) - 60, 114}, 12, {255, 255, 0, 255});
+      return list;
+    };
+    if (open <= 0) return spark();
+    AddSquare(list, {-3000, -3000}, 6000, {0, 0, 0, uint8_t(128 * open)});
+    const Vec2 half = Vec2{200, 120} * (0.8f + 0.2f * open);
+    AddPicture(list, panel, {centre - half, centre + half});
+    AddPicture(list, page, {centre - Vec2{100, 50}, centre + Vec2{100, 50}});
+    for (size_t i = list.vertices.size() - 8; i < list.vertices.size(); ++i) {
+      list.vertices[i].color[3] = uint8_t(255 * open);
+    }
+    return spark();
+  };
+  struct Step {
+    DrawList list;
+  };
+  // On the middle of a row of pixels, and at a scale where nothing lies on whole pixels.
+  for (const auto& [size, centre] :
+       {std::pair{kCanvasSize, Vec2{0.25f, 0.5f}}, std::pair{Vec2{1000, 600}, Vec2{0.3f, 0.1f}}}) {
+    {
+      SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+      std::vector<Step> steps;
+      const auto add = [&](float open) {
+        steps.push_back({frame(open, centre, int(steps.size()))});
+      };
+      for (int i = 0; i < 32; ++i) add(0);
+      for (int i = 1; i <= 5; ++i) add(i / 5.f);
+      for (int i = 0; i < 36; ++i) add(1);
+      for (int i = 4; i >= 0; --i) add(i / 5.f);
+      for (int i = 0; i < 3; ++i) add(0);
+      std::vector<Bitmap> expected;
+      {
+        Window drawn_whole({.headless = true, .size = size});
+        for (const Step& step : steps) expected.push_back(Screenshot(step.list));
+      }
+      Window opened({.headless = true, .size = size});
+      int copied = 0;
+      for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        opened.Present(steps[i].list);
+        copied += opened.stats().copied;
+        const Bitmap shown = opened.Shown();
+        int wrong = 0;
+        for (size_t p = 0; p + 1 < shown.pixels.size(); ++p) {
+          wrong += !(shown.pixels[p] == expected[i].pixels[p]);
+        }
+        ASSERT_EQ(wrong, 0);
+      }
+      EXPECT_GT(copied, 0) << "the page was kept apart";
+      opened.Present(steps.back().list);
+      EXPECT_EQ(opened.stats().areas, 0) << "a still frame is not drawn again";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dovra::platform
