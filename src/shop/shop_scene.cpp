@@ -31,9 +31,9 @@ void ShopScene::Start() {
 Task ShopScene::Begin() {
   co_await AssetBundleManager::instance()->LoadShopVoice();
   Sounds::PlayBGM(Sounds::BGM::SHOP);
-  co_await LoadSceneData(
+  const Reply reply = co_await LoadSceneData(
       [](ViewStep step) { return ShopDataManager::instance()->Send_ShopGetData(step); });
-  ResultShopGetData();
+  if (!reply.taken_over()) ResultShopGetData();
 }
 
 // The shop opens whatever became of its data: the item shop then goes by what it had before.

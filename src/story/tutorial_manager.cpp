@@ -124,7 +124,8 @@ void TutorialManager::EndOfTutorial() {
 // Without a start there will be no answer either, and the manager goes.
 Task TutorialManager::AskLoginBonus() {
   const Reply reply = co_await Request(
-      [](ViewStep step) { return MainDataManager::instance()->Send_MainLoginBonus(step); });
+      [](ViewStep step) { return MainDataManager::instance()->Send_MainLoginBonus(step); },
+      Refusal::AtOnce);
   if (!reply.started) co_return node().Destroy();
   if (reply.answered()) ResultMainLoginBonus(reply.ok);
 }

@@ -3,15 +3,17 @@
 namespace dovra {
 namespace {
 
-// The screens that ask for their data before they can be seen, and the call each makes.
+// The screens that ask for their data as they open, the call each makes, and whether the cover
+// waits for its answer.
 constexpr struct {
   const char* screen;
   const char* path;
+  bool waits;
 } kLoads[] = {
-    {"DiaryScene", "/diary/get_data"},
-    {"CollectionScene", "/collection/monster_getdata"},
-    {"ShopScene", "/shop/get_data"},
-    {"QuestScene", "/quest/check"},
+    {"DiaryScene", "/diary/get_data", true},
+    {"CollectionScene", "/collection/monster_getdata", false},
+    {"ShopScene", "/shop/get_data", true},
+    {"QuestScene", "/quest/check", true},
 };
 
 class ScreenDataTest : public HomeTest {
@@ -34,12 +36,16 @@ TEST_F(ScreenDataTest, AScreenOpensWhenItsCallCannotStart) {
   }
 }
 
-// The screen is shown under the maintenance dialog, which then leads to the title.
-TEST_F(ScreenDataTest, MaintenanceShowsTheScreenBeforeTheTitle) {
+// A screen that waits for its answer stays covered under the maintenance dialog, which then leads
+// to the title.
+TEST_F(ScreenDataTest, MaintenanceLeadsToTheTitle) {
   for (const auto& load : kLoads) {
     SCOPED_TRACE(load.screen);
     server().FailCall(load.path, sandbox::Fault::kMaintenance);
-    Open(load.screen);
+    SceneLoadManager::ChangeScene(load.screen);
+    Wait("メンテナンス中です。");
+    Run(1.5f);  // longer than the cover takes to lift
+    EXPECT_EQ(SceneLoadManager::IsCovered(), load.waits);
     Dismiss("メンテナンス中です。");
     Screen(SceneLoadManager::SceneNameTitle);
     Play("include steps/start.drive\nscreen MainScene");

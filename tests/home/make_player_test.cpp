@@ -1,6 +1,8 @@
 #include "content/asset_bundle_manager.h"
 #include "core/global_data.h"
 #include "data/dovra_data_manager.h"
+#include "engine/ui/button.h"
+#include "home/make_player/make_player_scene.h"
 #include "net/trn/player.h"
 #include "support/empty_scene.h"
 #include "support/game_test.h"
@@ -22,6 +24,14 @@ class MakePlayerTest : public GameTest {
   }
   void EnterName() { Play("tap @confirmButton\ntap @inputField\ntype ルシア\ntap @dialogOk"); }
   void Confirm() { Play("tap @confirmButton\nwait 転生確認\ntap @dialogOk"); }
+  static bool ConfirmEnabled() {
+    return world()
+        .Find<MakePlayerScene>()
+        ->node()
+        .Find("confirmButton")
+        ->Get<ui::Button>()
+        ->interactable();
+  }
   void FinishStory() {
     Play("tap @resultButton\ntap-until @mesButton おかえりなさいませ\ntap @mesButton");
     Screen("MainScene");
@@ -57,6 +67,12 @@ TEST_F(MakePlayerTest, AFailedRequestKeepsTheChoiceAndASuccessIsSentOnce) {
   Confirm();
   Play("tap-until @dialogOk @confirmButton");
   EXPECT_FALSE(GlobalData::isMakePlayer());
+
+  Play("network none");
+  Confirm();
+  Wait("ネットワークに接続されていません。");
+  EXPECT_TRUE(ConfirmEnabled()) << "given back at once, behind the dialog that says why";
+  Play("tap @dialogOk\nnetwork local");
 
   Confirm();
   Wait("転生成功");

@@ -5,6 +5,7 @@
 #include "core/global_data.h"
 #include "core/scene_load_manager.h"
 #include "core/sounds.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 
@@ -147,6 +148,22 @@ TEST_F(TitleTest, EveryFailedStepSaysSoAndGivesTheStartButtonBack) {
   EXPECT_THAT(NewDownloads(), ElementsAre("bgm"));
   expect_refusal("/main/login_bonus", "結果処理に失敗しました。");
   StartGame("DiaryScene");
+}
+
+TEST_F(TitleTest, AStepThatCannotStartGivesTheStartButtonBackBehindItsDialog) {
+  WaitUntil("the check's answer", [&] { return CanTap(kStart); });
+  Play("network none");
+  Tap(kStart);
+  Wait("ネットワークに接続されていません。");
+  EXPECT_TRUE(world()
+                  .Find<TitleScene>()
+                  ->node()
+                  .Find("gameStartButton")
+                  ->Get<ui::Button>()
+                  ->interactable());
+  Play("tap @dialogOk\nnetwork local");
+  StartGame();
+  EXPECT_EQ(server().CallCount("/main/startup"), 1);
 }
 
 TEST_F(TitleTest, DamagedMasterDataIsFetchedAgainAtTheNextTry) {

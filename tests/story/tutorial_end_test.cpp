@@ -41,8 +41,10 @@ TEST_F(TutorialEndTest, StaysEndedWhenTheBonusFails) {
 TEST_F(TutorialEndTest, GoesWhenTheBonusCannotBeAskedFor) {
   Play("network none");
   TutorialManager::QuestClear();
+  Wait("ネットワークに接続されていません。");
+  EXPECT_FALSE(TutorialManager::instance()) << "gone at once, behind the dialog that says why";
   Dismiss("ネットワークに接続されていません。");
-  WaitUntil("the manager's end", [] { return !TutorialManager::instance(); });
+  EXPECT_FALSE(TutorialManager::instance());
   EXPECT_TRUE(TutorialManager::EndTutorial());
   EXPECT_EQ(server().CallCount("/main/login_bonus"), 0);
 }

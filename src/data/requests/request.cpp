@@ -17,9 +17,9 @@ Task Deliver(Pending<Reply>::Settle settle, CommunicationResponse response, bool
   co_return;
 }
 
-// A call that cannot start gives a reply that is not `started`, once the dialog that says why has
-// closed if `wait_for_refusal`.
-TaskOf<Reply> Exchange(Sender send, bool wait_for_refusal) {
+}  // namespace
+
+TaskOf<Reply> Request(Sender send, Refusal refusal) {
   Pending<Reply> reply;
   ViewStep step =
       Unowned([settle = reply.Settler()](CommunicationResponse response, bool data_state) {
@@ -32,13 +32,9 @@ TaskOf<Reply> Exchange(Sender send, bool wait_for_refusal) {
     answer.started = true;
     co_return answer;
   }
-  if (wait_for_refusal) co_await told;
+  if (refusal == Refusal::AfterDialog) co_await told;
   co_return Reply{};
 }
-
-}  // namespace
-
-TaskOf<Reply> Request(Sender send) { return Exchange(std::move(send), /*wait_for_refusal=*/true); }
 
 TaskOf<bool> Request(Sender send, std::string failure) {
   const Reply reply = co_await Request(std::move(send));
@@ -47,8 +43,8 @@ TaskOf<bool> Request(Sender send, std::string failure) {
 }
 
 TaskOf<Reply> LoadSceneData(Sender send) {
-  Reply reply = co_await Exchange(std::move(send), /*wait_for_refusal=*/false);
-  SceneLoadManager::CompleteChangeScene();
+  Reply reply = co_await Request(std::move(send), Refusal::AtOnce);
+  if (!reply.taken_over()) SceneLoadManager::CompleteChangeScene();
   co_return reply;
 }
 

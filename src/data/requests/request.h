@@ -29,22 +29,25 @@ struct Reply {
   std::optional<CommunicationResponse> response;
 
   bool answered() const { return response.has_value(); }
+  bool taken_over() const { return started && !answered(); }
   explicit operator bool() const { return ok; }
 };
 
 // When the call cannot start, CommonErrorMessage tells the player why and, once that dialog has
-// closed, the reply is not `started`. Otherwise it waits for the view step, which also comes after
-// a failed exchange, once the queue's error dialog has closed.
-TaskOf<Reply> Request(Sender send);
+// closed, the reply is not `started`; with `Refusal::AtOnce` it comes at once instead, while that
+// dialog is still open, for a screen that puts itself back behind it. Otherwise it waits for the
+// view step, which also comes after a failed exchange, once the queue's error dialog has closed.
+enum class Refusal { AfterDialog, AtOnce };
+TaskOf<Reply> Request(Sender send, Refusal refusal = Refusal::AfterDialog);
 
 // As above, and when an answered call fails, `failure` is shown as an error (without waiting for
 // it to be closed). Gives the data step's flag.
 TaskOf<bool> Request(Sender send, std::string failure);
 
 // The call that a scene makes for what it shows before it can be seen. The scene reports itself
-// ready (CompleteChangeScene) however the call ends: at once when it cannot start, while the
-// dialog that says why is still open; once the view step has the reply or the failure; or once
-// maintenance has taken the call over. What the scene makes of the reply comes after:
+// ready (CompleteChangeScene) at once when the call cannot start, while the dialog that says why
+// is still open, or once the view step has the reply or the failure. Maintenance leaves the cover
+// up under its dialog, which leads to the title. What the scene makes of the reply comes after:
 //
 //   const Reply reply = co_await LoadSceneData([](ViewStep step) { ... });
 //   if (reply.answered()) ResultQuestCheck(reply.ok);

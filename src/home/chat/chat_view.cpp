@@ -68,10 +68,12 @@ void ChatView::OnClick_ChatSendText() {
 Task ChatView::Send(ChatMode mode, std::string text) {
   // The line leaves the field as it goes; one that could not be sent comes back for another try.
   chatInputField_->SetText("");
-  const Reply reply = co_await Request([mode, text](ViewStep step) {
-    return text.empty() ? Chats().Send_ChatGet(mode, step)
-                        : Chats().Send_ChatWrite(mode, text, step);
-  });
+  const Reply reply = co_await Request(
+      [mode, text](ViewStep step) {
+        return text.empty() ? Chats().Send_ChatGet(mode, step)
+                            : Chats().Send_ChatWrite(mode, text, step);
+      },
+      Refusal::AtOnce);
   if (!reply.started && chatInputField_->text().empty()) chatInputField_->SetText(text);
   if (reply.ok) co_await ResultAddChatLog(mode, *reply.response);
 }

@@ -117,9 +117,11 @@ Task MakePlayerScene::Trance() {
     co_return;
   }
   confirmButton_->SetButtonEnable(false);
-  const Reply reply = co_await Request([name, style_id](ViewStep step) {
-    return PlayerDataManager::instance()->Send_PlayerMake(name, style_id, step);
-  });
+  const Reply reply = co_await Request(
+      [name, style_id](ViewStep step) {
+        return PlayerDataManager::instance()->Send_PlayerMake(name, style_id, step);
+      },
+      Refusal::AtOnce);
   if (!reply.started) confirmButton_->SetButtonEnable(true);
   if (reply.answered()) co_await ResultPlayerMake(reply.ok);
 }

@@ -57,8 +57,8 @@ Task TitleScene::GameStart() {
     Pending<bool> accepted;
     userPolicyDialog_->ShowUserPolicyDialog(Unowned(accepted.Settler()));
     if (!co_await accepted) co_return Abort();
-    if (!ResultMainRegister(
-            co_await Request([](ViewStep step) { return Calls().Send_MainRegister(step); }))) {
+    if (!ResultMainRegister(co_await Request(
+            [](ViewStep step) { return Calls().Send_MainRegister(step); }, Refusal::AtOnce))) {
       co_return;
     }
   }
@@ -70,8 +70,8 @@ bool TitleScene::ResultMainRegister(const Reply& reply) {
 }
 
 Task TitleScene::StartUp() {
-  co_await ResultMainStartup(
-      co_await Request([](ViewStep step) { return Calls().Send_MainStartup(step); }));
+  co_await ResultMainStartup(co_await Request(
+      [](ViewStep step) { return Calls().Send_MainStartup(step); }, Refusal::AtOnce));
 }
 
 Task TitleScene::ResultMainStartup(Reply reply) {
@@ -120,15 +120,15 @@ Task TitleScene::GetMainPlayerData() {
     SceneLoadManager::ChangeScene(SceneLoadManager::SceneNameMakePlayer);
     co_return Bundles().RemoveLoading();
   }
-  co_await ResultMainGetDataUser(
-      co_await Request([](ViewStep step) { return Calls().Send_MainGetDataUser(step); }));
+  co_await ResultMainGetDataUser(co_await Request(
+      [](ViewStep step) { return Calls().Send_MainGetDataUser(step); }, Refusal::AtOnce));
 }
 
 Task TitleScene::ResultMainGetDataUser(Reply reply) {
   if (!Succeeded(reply, kResultFailed)) co_return;
   if (TutorialManager::EndTutorial() && Player().login_bonus_flg) {
-    if (!ResultMainLoginBonus(
-            co_await Request([](ViewStep step) { return Calls().Send_MainLoginBonus(step); }))) {
+    if (!ResultMainLoginBonus(co_await Request(
+            [](ViewStep step) { return Calls().Send_MainLoginBonus(step); }, Refusal::AtOnce))) {
       co_return;
     }
   }

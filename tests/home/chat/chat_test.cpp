@@ -136,6 +136,8 @@ TEST_F(ChatTest, AFailedReadKeepsTheTabsOffAndAFailedSendKeepsTheRows) {
   Play("network none");
   field().SetText("もういちど");
   Tap("送信");
+  Wait("ネットワークに接続されていません。");
+  EXPECT_EQ(field().text(), "もういちど") << "back at once, behind the dialog that says why";
   Tap("@dialogOk");
   Run(0.5f);
   EXPECT_EQ(field().text(), "もういちど");
