@@ -125,7 +125,6 @@ TEST_F(ItemShopTest, OnlyZecSellsAndTheSwitchGoesWithIt) {
   EXPECT_TRUE(CanTap("@sellModeButton") && Shows("購入する"));
 }
 
-// Pieces go in the order that the store keeps them; placed ones stay.
 // The longest name takes two lines of the size that the others have, when bought and when sold.
 TEST_F(ItemShopTest, ALongNameTakesTwoLinesRatherThanShrinking) {
   const auto height = [](std::string_view name) {
@@ -140,6 +139,7 @@ TEST_F(ItemShopTest, ALongNameTakesTwoLinesRatherThanShrinking) {
   }
 }
 
+// Pieces go in the order that the store keeps them; placed ones stay.
 TEST_F(ItemShopTest, ASaleOfFurnitureSendsTheFirstUnplacedPieces) {
   Play("tap 家具\n tap ゆらめく燭台\n tap 購入する\n tap @unitsUp\n tap @dialogOk\n tap @dialogOk");
   Dismiss("購入しました。");
