@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/requests/friend_data_manager.h"
-#include "drive/sight.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "home/home_test.h"
@@ -194,16 +193,13 @@ TEST_F(PostSendTest, TheConfirmationNamesWhatGoesToWhomAsTyped) {
   EXPECT_EQ(View().currentMode(), PostSendView::SendMode::Zec);
 }
 
-// The longest item name takes two lines of the size that the slot's others have.
+// The longest item name takes two lines of the size that the ZEC slot's one line has.
 TEST_F(PostSendTest, ALongItemNameTakesTwoLinesRatherThanShrinking) {
   VisitAndOpenPost(kSakura);
-  ChooseItem("おせわ", "魔王さま特製ごろごろ野菜の闇鍋シチュー", 0);
-  const auto height = [](std::string_view name) {
-    const auto texts = drive::VisibleTexts();
-    const auto shown = std::ranges::find(texts, name, &drive::VisibleText::text);
-    return shown == texts.end() ? 0 : shown->rect.size().y;
-  };
-  EXPECT_GT(height("魔王さま特製ごろごろ野菜の闇鍋シチューx1"), 1.8f * height("ZECなし"));
+  const float line = TextHeight("ZECなし");  // hidden once an item is chosen
+  ASSERT_GT(line, 0);
+  ChooseItem("おせわ", "魔王さま特製ごろごろ野菜の闇鍋シチュー", 1);
+  EXPECT_GT(TextHeight("魔王さま特製ごろごろ野菜の闇鍋シチューx1"), 1.8f * line);
 }
 
 TEST_F(PostSendTest, TheZecPickerStopsAtTheBalance) {
