@@ -193,6 +193,15 @@ TEST_F(PostSendTest, TheConfirmationNamesWhatGoesToWhomAsTyped) {
   EXPECT_EQ(View().currentMode(), PostSendView::SendMode::Zec);
 }
 
+// The longest item name takes two lines of the size that the ZEC slot's one line has.
+TEST_F(PostSendTest, ALongItemNameTakesTwoLinesRatherThanShrinking) {
+  VisitAndOpenPost(kSakura);
+  const float line = TextHeight("ZECなし");  // hidden once an item is chosen
+  ASSERT_GT(line, 0);
+  ChooseItem("おせわ", "魔王さま特製ごろごろ野菜の闇鍋シチュー", 1);
+  EXPECT_GT(TextHeight("魔王さま特製ごろごろ野菜の闇鍋シチューx1"), 1.8f * line);
+}
+
 TEST_F(PostSendTest, TheZecPickerStopsAtTheBalance) {
   VisitAndOpenPost(kSakura);
   SetZec(1500);

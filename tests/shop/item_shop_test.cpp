@@ -6,7 +6,6 @@
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/shop_data_manager.h"
-#include "drive/sight.h"
 #include "support/empty_scene.h"
 #include "support/game_test.h"
 
@@ -125,21 +124,16 @@ TEST_F(ItemShopTest, OnlyZecSellsAndTheSwitchGoesWithIt) {
   EXPECT_TRUE(CanTap("@sellModeButton") && Shows("購入する"));
 }
 
-// Pieces go in the order that the store keeps them; placed ones stay.
 // The longest name takes two lines of the size that the others have, when bought and when sold.
 TEST_F(ItemShopTest, ALongNameTakesTwoLinesRatherThanShrinking) {
-  const auto height = [](std::string_view name) {
-    const auto texts = drive::VisibleTexts();
-    const auto shown = std::ranges::find(texts, name, &drive::VisibleText::text);
-    return shown == texts.end() ? 0 : shown->rect.size().y;
-  };
   for (const char* mode : {"@velButton", "@zecButton\n tap @sellModeButton"}) {
     SCOPED_TRACE(mode);
     Play(std::string("tap ") + mode + "\n wait " + kStewName + "\n wait まかいパン");
-    EXPECT_GT(height(kStewName), 1.8f * height("まかいパン"));
+    EXPECT_GT(TextHeight(kStewName), 1.8f * TextHeight("まかいパン"));
   }
 }
 
+// Pieces go in the order that the store keeps them; placed ones stay.
 TEST_F(ItemShopTest, ASaleOfFurnitureSendsTheFirstUnplacedPieces) {
   Play("tap 家具\n tap ゆらめく燭台\n tap 購入する\n tap @unitsUp\n tap @dialogOk\n tap @dialogOk");
   Dismiss("購入しました。");

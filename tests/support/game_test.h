@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "drive/script.h"
 #include "drive/session.h"
+#include "drive/sight.h"
 #include "engine/world.h"
 #include "platform/temp_folder.h"
 
@@ -26,6 +30,13 @@ class GameTest : public testing::Test, private TempFolder, public drive::Session
     Tap("@dialogOk");
     Gone(dialog_text);
     Run(0.3f);
+  }
+
+  // The height of a shown text as drawn, or 0 when it is not shown.
+  static float TextHeight(std::string_view text) {
+    const auto texts = drive::VisibleTexts();
+    const auto shown = std::ranges::find(texts, text, &drive::VisibleText::text);
+    return shown == texts.end() ? 0 : shown->rect.size().y;
   }
 };
 

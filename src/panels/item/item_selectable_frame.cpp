@@ -17,8 +17,13 @@ Widget ItemSelectableFrame::Layout() {
     OnClick_RemoveItem();
     on_removed_();
   };
+  // A long name takes two lines before it is set smaller, as in the item lists.
+  Widget name = NameLabel().Configure<ui::Text>([](ui::Text& text) {
+    text.EditStyle().wrap = true;
+    text.EditStyle().line_spacing = 1.1f;
+  });
   Widget slot =
-      Inset(Row(NameLabel().Grow().Into(FIELD(selectedItemNameText_)),
+      Inset(Row(std::move(name).Grow().Into(FIELD(selectedItemNameText_)),
                 SmallButton("選択", on_select_).Into(FIELD(selectButton_)),
                 SmallButton("はずす", Bind(this, remove), Cue::Cancel).Into(FIELD(removeButton_)))
                 .Spacing(8))
