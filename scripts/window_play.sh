@@ -5,6 +5,9 @@
 # The points are from the top left of the 1136 x 640 window; `where TARGET` in a drive script
 # prints them. Waits are on the client's debug log where it says something (the story's commands,
 # what a tap in the room reached), otherwise on the clock.
+#
+# WINDOW_SIZE=284x160 (or any size of the same shape) plays in a window of that size: the window is
+# resized once it opens, and every point is scaled to it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ -z "${WINDOW_PLAY_DISPLAY:-}" ]; then
@@ -17,6 +20,10 @@ if [ -z "${WINDOW_PLAY_DISPLAY:-}" ]; then
   exec env WINDOW_PLAY_DISPLAY=1 xvfb-run -a -s "-screen 0 1136x640x24" "$0" "$@"
 fi
 bin=$root/build/release/bin
+size=${WINDOW_SIZE:-1136x640}
+width=${size%x*} height=${size#*x}
+[ $((width * 640)) -eq $((height * 1136)) ] && [ "$width" -le 1136 ] ||
+  { echo "WINDOW_SIZE must have the shape of 1136x640 and be no larger, not $size" >&2; exit 2; }
 folder=$(mktemp -d)
 shots=$folder/shots
 mkdir "$shots"
@@ -53,6 +60,10 @@ start() {
   client_pid=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --class dovra | head -1) ||
     fail "no window opened"
+  if [ "$width" != 1136 ]; then
+    xdotool windowsize --sync "$window" "$width" "$height"
+    sleep 0.5
+  fi
   story_from=0
   await "SetServerTime" # the title has heard from the server and takes a tap
   sleep 1
@@ -69,24 +80,35 @@ stop() {
 shot_number=0
 shot() {
   shot_number=$((shot_number + 1))
-  import -window root "$shots/$(printf %02d "$shot_number")-$1.png"
+  import -window "${window:-root}" "$shots/$(printf %02d "$shot_number")-$1.png"
 }
 
-lines() { wc -l <"$log"; }
+# The point in the window of the point $1 of the 1136 x 640 layout, rounded.
+at() {
+  local x=${1%,*} y=${1#*,}
+  echo "$(((x * width + 568) / 1136)),$(((y * height + 320) / 640))"
+}
 
-# Usage: tap X,Y [SECONDS], which then pass before the next step.
-tap() {
+# Usage: click X,Y [SECONDS], at a point of the window as it is.
+click() {
   xdotool mousemove --window "$window" "${1%,*}" "${1#*,}"
   sleep 0.05
   xdotool click 1
   sleep "${2:-1.5}"
 }
 
+lines() { wc -l <"$log"; }
+
+# Usage: tap X,Y [SECONDS], which then pass before the next step.
+tap() { click "$(at "$1")" "${2:-1.5}"; }
+
 # A long press that picks up what lies at $1, carried to $2 and let go there.
 carry() {
-  xdotool mousemove --window "$window" "${1%,*}" "${1#*,}" mousedown 1
+  local from to
+  from=$(at "$1") to=$(at "$2")
+  xdotool mousemove --window "$window" "${from%,*}" "${from#*,}" mousedown 1
   sleep 0.6
-  local step from_x=${1%,*} from_y=${1#*,} to_x=${2%,*} to_y=${2#*,}
+  local step from_x=${from%,*} from_y=${from#*,} to_x=${to%,*} to_y=${to#*,}
   for step in $(seq 1 12); do
     xdotool mousemove --window "$window" $((from_x + (to_x - from_x) * step / 12)) \
       $((from_y + (to_y - from_y) * step / 12))
@@ -134,19 +156,22 @@ cleared() { await "\"ClearQuestID\":$1,"; }
 # Taps the monster with the id $1 that walks about the room. Among two pictures of the room taken
 # a moment apart, it is the largest thing that moved; the log names what a tap in the room reached.
 tap_monster() {
-  local point mark
+  local point mark corner
+  corner=$(at 80,130)
+  local crop="$(at 960,480 | tr , x)+${corner/,/+}" disk=$((1 + 5 * width / 1136))
   for _ in $(seq 10); do
     import -window "$window" "$folder/a.png"
     sleep 0.15
     import -window "$window" "$folder/b.png"
     point=$(convert "$folder/a.png" "$folder/b.png" -compose difference -composite \
-      -crop 960x480+80+130 +repage -colorspace gray -threshold 6% -morphology Dilate Disk:6 \
+      -crop "$crop" +repage -colorspace gray -threshold 6% -morphology Dilate "Disk:$disk" \
       -define connected-components:verbose=true -connected-components 8 null: |
-      awk '$NF ~ /255/ && $4 > best { best = $4; split($3, c, ","); x = c[1] + 80; y = c[2] + 130 }
-           END { if (best) printf "%d,%d\n", x, y }')
+      awk -v left="${corner%,*}" -v top="${corner#*,}" '
+        $NF ~ /255/ && $4 > best { best = $4; split($3, c, ","); x = c[1] + left; y = c[2] + top }
+        END { if (best) printf "%d,%d\n", x, y }')
     [ -n "$point" ] || continue
     mark=$(lines)
-    tap "$point" 1
+    click "$point" 1
     ! tail -n +"$((mark + 1))" "$log" | grep -qx "monster$1" || return 0
   done
   fail "could not tap the monster $1"
@@ -171,7 +196,11 @@ report() {
 }
 
 # Keeps the player's life in days as the home screen shows it.
-life() { import -window "$window" -crop 100x40+258+52 "$folder/life-$1.png"; }
+life() {
+  local corner
+  corner=$(at 258,52)
+  import -window "$window" -crop "$(at 100,40 | tr , x)+${corner/,/+}" "$folder/life-$1.png"
+}
 
 # From the title of a new device to the last quest reported on the board: the whole tutorial, as
 # tests/journeys/steps/tutorial.drive plays it.
