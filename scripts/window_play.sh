@@ -6,6 +6,9 @@
 # prints them. Waits are on the client's debug log where it says something (the story's commands,
 # what a tap in the room reached), otherwise on the clock.
 #
+# The client compares each frame that it shows with a whole redraw of it; each run ends by saying
+# how many frames it checked, and lists those that differed.
+#
 # WINDOW_SIZE=284x160 (or any size of the same shape) plays in a window of that size: the window is
 # resized once it opens, and every point is scaled to it.
 set -euo pipefail
@@ -37,8 +40,22 @@ trap end EXIT
 
 fail() {
   shot failed
+  [ -z "${log:-}" ] || frames
   echo "FAILED: $1 (screenshots and logs in $folder)" >&2
   exit 1
+}
+
+# The client compares each frame that it shows with a whole redraw of it (DOVRA_CHECK_FRAMES) and
+# warns of each one that differs. Says how many it checked, and loudly which differed.
+frames() {
+  local pattern='px differ from a whole redraw' differing summary
+  differing=$(grep -c -- "$pattern" "$log" || true)
+  summary=$(grep -o '[0-9]* frames checked, [0-9]* of them differed' "$log" | tail -1 || true)
+  if [ "$differing" -gt 0 ]; then
+    echo "!!! $differing frames differed from a whole redraw in $log:" >&2
+    grep -- "$pattern" "$log" | head -40 >&2
+  fi
+  echo "Frames of $(basename "$log" .log): ${summary:-$differing differed so far}"
 }
 
 # Starts the sandbox on the game's time $1, and the client against it, logging to $folder/$2.log.
@@ -55,7 +72,7 @@ start() {
   url=$(awk '/ready at/ { print $NF }' "$folder/sandbox-$2.log")
   [ -n "$url" ] || fail "the sandbox did not start"
   # The store beside the sandbox, as ./play has it, for the charge panel.
-  "$bin/dovra" --data-dir "$folder/client" --server "$url" --verbose \
+  DOVRA_CHECK_FRAMES=1 "$bin/dovra" --data-dir "$folder/client" --server "$url" --verbose \
     --store-settings "$folder/sandbox/client.conf" >"$log" 2>&1 &
   client_pid=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --class dovra | head -1) ||
@@ -72,6 +89,8 @@ start() {
 stop() {
   kill "$client_pid"
   wait "$client_pid" || fail "the client did not quit cleanly"
+  client_pid=''
+  frames
   kill "$sandbox_pid"
   wait "$sandbox_pid" || true
   client_pid='' sandbox_pid=''

@@ -183,6 +183,11 @@ struct Window::Impl {
   // How many frames ago the back buffer was shown, or 0 when that is not known.
   int BufferAge();
   void Show(const DrawList& list);
+  // Tells the frames apart by the last pixel.
+  void DrawMarker();
+  // Compares the frame in the back buffer with the list drawn whole there, logs a warning when they
+  // differ, and puts the frame back as it was.
+  void CheckFrame(const DrawList& list);
   // Events count in points and drawing in pixels; a high-density screen has more of the latter.
   Viewport InPoints() const;
   Viewport InPixels() const;
@@ -208,6 +213,12 @@ struct Window::Impl {
   std::vector<std::vector<SDL_Rect>>
       recent_areas;  // redrawn in each of the last frames, latest first
   DrawStats stats;
+
+  // For plays that look for frames which differ from a whole redraw.
+  bool checking = false;
+  long frames_checked = 0;
+  long frames_differing = 0;
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> checked{nullptr, SDL_DestroyTexture};
 };
 
 void Window::Impl::Open() {
@@ -469,6 +480,9 @@ void Window::Impl::Show(const DrawList& list) {
     Simplify(redrawn);
   }
   const SplitFrame split = SplitStill(list, damage.still(), quads);
+  // What the window showed is redrawn from the list itself, still layer and all, so that an
+  // uncovered window shows no fault kept from before.
+  if (exposed) base.reset();
   std::vector<SDL_Rect> layer_drawn;
   if (UpdateBase(split.kept, versions, layer_drawn)) {
     // Where the still layer was drawn, the rest is drawn again over a copy of it. The areas may
@@ -482,17 +496,14 @@ void Window::Impl::Show(const DrawList& list) {
   }
 
   ++frames_shown;
-  const SDL_Color marker = Marker(frames_shown);
+  DrawMarker();
   const SDL_Rect corner{int(size.x) - 1, int(size.y) - 1, 1, 1};
-  SDL_RenderSetClipRect(renderer.get(), &corner);
-  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer.get(), marker.r, marker.g, marker.b, marker.a);
-  SDL_RenderFillRect(renderer.get(), &corner);
   areas.push_back(corner);
   recent_areas.insert(recent_areas.begin(), std::move(areas));
   if (recent_areas.size() > 3) recent_areas.pop_back();
   shown_size = size;
   exposed = false;
+  if (checking) CheckFrame(list);
 
   if (options.headless) {
     // With no screen to wait for, the driver would pile up unfinished frames and their textures.
@@ -502,24 +513,85 @@ void Window::Impl::Show(const DrawList& list) {
   SDL_RenderPresent(renderer.get());
 }
 
+void Window::Impl::DrawMarker() {
+  const Vec2 size = InPixels().area;
+  const SDL_Color marker = Marker(frames_shown);
+  const SDL_Rect corner{int(size.x) - 1, int(size.y) - 1, 1, 1};
+  SDL_RenderSetClipRect(renderer.get(), &corner);
+  SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer.get(), marker.r, marker.g, marker.b, marker.a);
+  SDL_RenderFillRect(renderer.get(), &corner);
+}
+
+void Window::Impl::CheckFrame(const DrawList& list) {
+  const Vec2 size = InPixels().area;
+  const SDL_Rect all{0, 0, int(size.x), int(size.y)};
+  const int pitch = all.w * int(sizeof(Pixel));
+  Bitmap shown(all.w, all.h), whole(all.w, all.h);
+  SDL_Renderer* const device = renderer.get();
+  SDL_RenderSetClipRect(device, nullptr);
+  if (SDL_RenderReadPixels(device, &all, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), pitch) != 0) {
+    return;
+  }
+  const DrawStats kept = stats;
+  RenderAreas(list, {}, {all});
+  stats = kept;
+  SDL_RenderSetClipRect(device, nullptr);
+  if (SDL_RenderReadPixels(device, &all, SDL_PIXELFORMAT_RGBA32, whole.pixels.data(), pitch) != 0) {
+    return;
+  }
+  long differing = 0;
+  // The last pixel is the marker, which a whole redraw leaves out.
+  for (size_t i = 0; i + 1 < shown.pixels.size(); ++i) {
+    differing += !(shown.pixels[i] == whole.pixels[i]);
+  }
+  ++frames_checked;
+  if (differing == 0) {
+    DrawMarker();
+    return;
+  }
+  ++frames_differing;
+  LogWarning("frame {0}: {1} px differ from a whole redraw", frames_shown, differing);
+  int width = 0, height = 0;
+  if (!checked || SDL_QueryTexture(checked.get(), nullptr, nullptr, &width, &height) != 0 ||
+      width != all.w || height != all.h) {
+    checked.reset(
+        SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, all.w, all.h));
+    if (!checked) return;
+    SDL_SetTextureBlendMode(checked.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(checked.get(), SDL_ScaleModeNearest);
+  }
+  SDL_UpdateTexture(checked.get(), nullptr, shown.pixels.data(), pitch);
+  SDL_RenderCopy(device, checked.get(), nullptr, nullptr);
+}
+
 Window::Window(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {
   if (open_window) throw std::logic_error("A window is open already");
+  const char* const check = SDL_getenv("DOVRA_CHECK_FRAMES");
+  impl_->checking = check && std::string_view(check) == "1";
   if (!impl_->options.headless) impl_->Open();
   open_window = this;
 }
 
-Window::~Window() { open_window = nullptr; }
+Window::~Window() {
+  open_window = nullptr;
+  if (impl_->checking) {
+    Log("{0} frames checked, {1} of them differed from a whole redraw", impl_->frames_checked,
+        impl_->frames_differing);
+  }
+}
 
 std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;
-  if (impl_->options.headless) return events;
+  if (!impl_->renderer) return events;
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
       impl_->exposed = true;
     }
     // The driver lost what the window showed.
     if (event.type == SDL_RENDER_TARGETS_RESET) impl_->exposed = true;
-    impl_->reader.Read(event, impl_->InPoints(), events);
+    // A window without a display heeds only what befalls its own picture.
+    if (!impl_->options.headless) impl_->reader.Read(event, impl_->InPoints(), events);
   }
   return events;
 }

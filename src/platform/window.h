@@ -45,7 +45,9 @@ class Window {
   float pixels_per_unit() const;
 
   // Shows the frame, drawing again only where it differs from the last, and not at all when it
-  // does not, unless the window was uncovered or resized.
+  // does not, unless the window was uncovered or resized. With DOVRA_CHECK_FRAMES=1 in the
+  // environment when the window opened, each frame shown is also compared with the list drawn
+  // whole, at some cost, and a warning names each frame that differs.
   void Present(const DrawList& list);
   const DrawStats& stats() const;
   // What the window shows since the last Present.

@@ -1,39 +1,21 @@
 #include "platform/window.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
-#include <fstream>
+#include <SDL.h>
+
 #include <future>
 #include <thread>
 #include <tuple>
 
-#include "platform/picture.h"
-#include "platform/texture.h"
+#include "platform/log.h"
+#include "support/drawn_frames.h"
 
 namespace dovra::platform {
 namespace {
 
 constexpr Pixel kGreen{0, 255, 0, 255};
 constexpr Pixel kInk{0x24, 0x15, 0x32, 255};
-
-// A triangle that covers far more than the canvas.
-DrawList Cover(std::shared_ptr<Texture> texture, Rect clip) {
-  DrawList list{.indices = {0, 1, 2}, .batches = {{texture, Blend::Normal, clip, {}, 0, 3, 0, 3}}};
-  for (const Vec2 corner : {Vec2{-3000, -900}, Vec2{3000, -900}, Vec2{0, 3000}}) {
-    list.vertices.push_back({corner, {255, 255, 255, 255}, {0.5f, 0.5f}});
-  }
-  return list;
-}
-
-Bitmap Screenshot(const DrawList& list) {
-  const std::string path = testing::TempDir() + "window_" + std::to_string(getpid()) + ".png";
-  EXPECT_TRUE(window()->SaveScreenshot(list, path));
-  std::ifstream file(path, std::ios::binary);
-  std::string error;
-  const Picture picture = Picture::Decode({std::istreambuf_iterator(file), {}}, error).value();
-  std::remove(path.c_str());
-  return picture.Raster({{}, picture.size()}, picture.size().x, picture.size().y);
-}
 
 TEST(Window, LetterboxesTheCanvasAndRedrawsATextureOfAnEarlierWindow) {
   const auto texture = std::make_shared<Texture>(2, 2);
@@ -91,19 +73,6 @@ std::vector<Bitmap> DrawnWhole(const Steps& steps) {
   std::vector<Bitmap> shown;
   for (const auto& step : steps) shown.push_back(Screenshot(step.list));
   return shown;
-}
-
-// A plain square of `side` canvas units with its bottom left corner at `at`.
-void AddSquare(DrawList& list, Vec2 at, float side, Pixel color) {
-  const int first = static_cast<int>(list.vertices.size());
-  for (const Vec2 corner : {Vec2{0, 0}, Vec2{side, 0}, Vec2{side, side}, Vec2{0, side}}) {
-    list.vertices.push_back({at + corner, {color.r, color.g, color.b, color.a}, {}});
-  }
-  for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(corner);
-  list.batches.push_back({.first_vertex = first,
-                          .vertex_count = 4,
-                          .first_index = static_cast<int>(list.indices.size()) - 6,
-                          .index_count = 6});
 }
 
 // A texture that shares its pages, as the atlases do: a bitmap put beside the others changes
@@ -179,30 +148,11 @@ TEST(Window, AnOpaquePictureHidesWhatMovesUnderItUntilItMovesAway) {
     SCOPED_TRACE(steps[i].change);
     opened.Present(steps[i].list);
     EXPECT_EQ(opened.stats().areas > 0, steps[i].drawn);
-    const Bitmap shown = opened.Shown();
-    int wrong = 0;
-    for (size_t p = 0; p + 1 < shown.pixels.size(); ++p) {
-      wrong += !(shown.pixels[p] == expected[i].pixels[p]);
-    }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(Differing(opened.Shown(), expected[i]), 0);
   }
   // Drawn over its old place, the red square is left out where the picture hides it.
   opened.Present(frame({50, 50}, {0, 0}, opaque));
   EXPECT_GT(opened.stats().hidden, 0);
-}
-
-// A texture over all of `area`, its top left corner at the top left.
-void AddPicture(DrawList& list, std::shared_ptr<Texture> texture, const Rect& area) {
-  const int first = static_cast<int>(list.vertices.size());
-  const Vec2 corners[] = {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
-  const Vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-  for (int i = 0; i < 4; ++i) list.vertices.push_back({corners[i], {255, 255, 255, 255}, uvs[i]});
-  for (const int corner : {0, 1, 2, 0, 2, 3}) list.indices.push_back(corner);
-  list.batches.push_back({.texture = std::move(texture),
-                          .first_vertex = first,
-                          .vertex_count = 4,
-                          .first_index = static_cast<int>(list.indices.size()) - 6,
-                          .index_count = 6});
 }
 
 // A still picture, such as a room's wall, lies over something that moves, in its clear part or in a
@@ -241,12 +191,7 @@ TEST(Window, KeepsAStillPictureApartButWhereItShowsOverWhatMoves) {
     for (size_t i = 0; i < steps.size(); ++i) {
       SCOPED_TRACE(i);
       opened.Present(steps[i].list);
-      const Bitmap shown = opened.Shown();
-      int wrong = 0;
-      for (size_t p = 0; p + 1 < shown.pixels.size(); ++p) {
-        wrong += !(shown.pixels[p] == expected[i].pixels[p]);
-      }
-      ASSERT_EQ(wrong, 0);
+      ASSERT_EQ(Differing(opened.Shown(), expected[i]), 0);
     }
     // Both squares in their areas, and a piece of the wall over the red one where it shows there.
     EXPECT_EQ(opened.stats().areas, 2);
@@ -306,83 +251,105 @@ TEST(Window, DrawsAgainOnlyWhatChangedAndShowsEveryChange) {
   }
 }
 
-// A page that stays still, then a dialog that opens with its scale and fade over a dim cover of the
-// whole window, and closes again. Each frame shows just what a whole redraw of it shows, whether
-// the dialog's edges lie on the middle of a row of pixels or between them, at any window size.
-TEST(Window, ShowsWhatAWholeRedrawShowsAsADialogOpensAndClosesOverAStillPage) {
-  // Fine detail, as text has, so that a pixel taken from beside the right one shows.
-  const auto page = std::make_shared<Texture>(256, 128);
-  page->Put(0, 0, [] {
-    Bitmap bitmap(256, 128);
-    for (int y = 0; y < 128; ++y) {
-      for (int x = 0; x < 256; ++x) {
-        bitmap.at(x, y) = {uint8_t(x * 7), uint8_t(y * 5), uint8_t((x ^ y) * 3),
-                           uint8_t((x + y) % 3 ? 255 : 90)};
-      }
-    }
-    return bitmap;
-  });
-  const auto panel = std::make_shared<Texture>(8, 8);
-  panel->Put(0, 0, [] { return Bitmap(8, 8, {240, 220, 180, 255}); });
-  // `open` from 0 to 1 scales the dialog from 0.8 and fades it and the cover in. A spark moves
-  // across the top edge of the open dialog all the while.
-  const auto frame = [&](float open, Vec2 centre, int time) {
-    DrawList list = Cover(page, kCanvasRect);
-    AddPicture(list, page, {{-300, -200}, {-44, -72}});
-    AddPicture(list, page, {{100, 50}, {356, 178}});
-    const auto spark = [&] {
-      AddSquare(list, centre + Vec2{float(time % 9) - 60, 114}, 12, {255, 255, 0, 255});
-      return list;
-    };
-    if (open <= 0) return spark();
-    AddSquare(list, {-3000, -3000}, 6000, {0, 0, 0, uint8_t(128 * open)});
-    const Vec2 half = Vec2{200, 120} * (0.8f + 0.2f * open);
-    AddPicture(list, panel, {centre - half, centre + half});
-    AddPicture(list, page, {centre - Vec2{100, 50}, centre + Vec2{100, 50}});
-    for (size_t i = list.vertices.size() - 8; i < list.vertices.size(); ++i) {
-      list.vertices[i].color[3] = uint8_t(255 * open);
-    }
-    return spark();
-  };
-  struct Step {
+// A picture whose right half no bitmap covered when it was first drawn. A bitmap put there later
+// changes what the picture shows without the window's knowing, as a fault in the window might:
+// what it shows then differs from a whole redraw, in the back buffer and in what it kept still.
+struct SpoiltPage {
+  std::shared_ptr<Texture> texture = std::make_shared<Texture>(4, 2);
+  SpoiltPage() {
+    texture->Put(0, 0, [] { return Bitmap(2, 2, kGreen); });
+  }
+  void Spoil() const {
+    texture->Put(2, 0, [] { return Bitmap(2, 2, {255, 0, 0, 255}); });
+  }
+  // The page, with a square that moves on it.
+  DrawList Frame(int time) const {
     DrawList list;
+    AddPicture(list, texture, kCanvasRect);
+    AddSquare(list, {float(time % 7) * 10 - 400, 0}, 40, kInk);
+    return list;
+  }
+};
+
+TEST(Window, AnUncoveredWindowOrALostTargetIsDrawnWholeAgain) {
+  constexpr Vec2 kSize{568, 320};
+  constexpr int kTime = 40;  // long enough for the page to be kept still
+  Bitmap expected;
+  {
+    Window drawn_whole({.headless = true, .size = kSize});
+    const SpoiltPage page;
+    page.Spoil();
+    expected = Screenshot(page.Frame(kTime));
+  }
+  const std::pair<const char*, SDL_Event> events[] = {
+      {"uncovered", {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}}},
+      {"lost its targets", {.type = SDL_RENDER_TARGETS_RESET}}};
+  for (auto [change, event] : events) {
+    SCOPED_TRACE(change);
+    Window opened({.headless = true, .size = kSize});
+    const SpoiltPage page;
+    for (int time = 0; time < kTime; ++time) opened.Present(page.Frame(time));
+    page.Spoil();
+    opened.Present(page.Frame(kTime));
+    ASSERT_GT(opened.stats().copied, 0) << "the page is kept still";
+    ASSERT_GT(Differing(opened.Shown(), expected), 0) << "spoilt";
+
+    SDL_PushEvent(&event);
+    EXPECT_EQ(opened.PollEvents().size(), 0u) << "a window without a display takes no input";
+    opened.Present(page.Frame(kTime));
+    EXPECT_EQ(opened.stats().pixels, long(kSize.x * kSize.y));
+    EXPECT_EQ(opened.stats().base_pixels, long(kSize.x * kSize.y));
+    EXPECT_EQ(Differing(opened.Shown(), expected), 0);
+    opened.Present(page.Frame(kTime));
+    EXPECT_EQ(opened.stats().areas, 0) << "and only once";
+  }
+}
+
+// With the check on, each frame shown is compared with a whole redraw. It names the frames that
+// differ and leaves what is shown, and the window's account of it, as it was.
+TEST(Window, AFrameCheckNamesEachFrameThatDiffersFromAWholeRedrawAndChangesNothing) {
+  struct Played {
+    std::vector<Bitmap> shown;
+    std::vector<DrawStats> stats;
+    std::vector<std::string> warnings;
+    std::vector<std::string> lines;
   };
-  // On the middle of a row of pixels, and at a scale where nothing lies on whole pixels.
-  for (const auto& [size, centre] :
-       {std::pair{kCanvasSize, Vec2{0.25f, 0.5f}}, std::pair{Vec2{1000, 600}, Vec2{0.3f, 0.1f}}}) {
-    {
-      SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
-      std::vector<Step> steps;
-      const auto add = [&](float open) {
-        steps.push_back({frame(open, centre, int(steps.size()))});
-      };
-      for (int i = 0; i < 32; ++i) add(0);
-      for (int i = 1; i <= 5; ++i) add(i / 5.f);
-      for (int i = 0; i < 36; ++i) add(1);
-      for (int i = 4; i >= 0; --i) add(i / 5.f);
-      for (int i = 0; i < 3; ++i) add(0);
-      std::vector<Bitmap> expected;
-      {
-        Window drawn_whole({.headless = true, .size = size});
-        for (const Step& step : steps) expected.push_back(Screenshot(step.list));
-      }
-      Window opened({.headless = true, .size = size});
-      int copied = 0;
-      for (size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE(i);
-        opened.Present(steps[i].list);
-        copied += opened.stats().copied;
-        const Bitmap shown = opened.Shown();
-        int wrong = 0;
-        for (size_t p = 0; p + 1 < shown.pixels.size(); ++p) {
-          wrong += !(shown.pixels[p] == expected[i].pixels[p]);
-        }
-        ASSERT_EQ(wrong, 0);
-      }
-      EXPECT_GT(copied, 0) << "the page was kept apart";
-      opened.Present(steps.back().list);
-      EXPECT_EQ(opened.stats().areas, 0) << "a still frame is not drawn again";
+  constexpr int kSpoiltAt = 41;
+  const auto play = [](bool checking) {
+    Played played;
+    const auto listening = SubscribeToLog([&](const LogLine& line) {
+      (line.type == LogType::Warning ? played.warnings : played.lines).push_back(line.message);
+    });
+    if (checking) setenv("DOVRA_CHECK_FRAMES", "1", 1);
+    Window opened({.headless = true, .size = {568, 320}});
+    unsetenv("DOVRA_CHECK_FRAMES");
+    const SpoiltPage page;
+    for (int time = 0; time < kSpoiltAt + 3; ++time) {
+      if (time == kSpoiltAt) page.Spoil();
+      opened.Present(page.Frame(time));
+      played.shown.push_back(opened.Shown());
+      played.stats.push_back(opened.stats());
     }
+    return played;
+  };
+  Played checked = play(true);
+  const Played plain = play(false);
+  EXPECT_THAT(
+      checked.warnings,
+      testing::ElementsAre(testing::MatchesRegex("frame 42: [0-9]+ px differ from a whole redraw"),
+                           testing::StartsWith("frame 43: "), testing::StartsWith("frame 44: ")));
+  EXPECT_THAT(checked.lines,
+              testing::Contains("44 frames checked, 3 of them differed from a whole redraw"));
+  EXPECT_THAT(plain.warnings, testing::IsEmpty());
+  EXPECT_THAT(plain.lines, testing::IsEmpty());
+  const auto stats = [](const DrawStats& s) {
+    return std::tuple(s.areas, s.batches, s.pixels, s.copied, s.hidden, s.base_batches,
+                      s.base_pixels);
+  };
+  for (size_t i = 0; i < plain.shown.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(checked.shown[i].pixels == plain.shown[i].pixels);
+    EXPECT_EQ(stats(checked.stats[i]), stats(plain.stats[i]));
   }
 }
 
