@@ -321,18 +321,20 @@ TEST(Window, AFrameCheckNamesEachFrameThatDiffersFromAWholeRedrawAndChangesNothi
       (line.type == LogType::Warning ? played.warnings : played.lines).push_back(line.message);
     });
     if (checking) setenv("DOVRA_CHECK_FRAMES", "1", 1);
-    Window opened({.headless = true, .size = {568, 320}});
-    unsetenv("DOVRA_CHECK_FRAMES");
-    const SpoiltPage page;
-    for (int time = 0; time < kSpoiltAt + 3; ++time) {
-      if (time == kSpoiltAt) page.Spoil();
-      opened.Present(page.Frame(time));
-      played.shown.push_back(opened.Shown());
-      played.stats.push_back(opened.stats());
-    }
+    {
+      Window opened({.headless = true, .size = {568, 320}});
+      unsetenv("DOVRA_CHECK_FRAMES");
+      const SpoiltPage page;
+      for (int time = 0; time < kSpoiltAt + 3; ++time) {
+        if (time == kSpoiltAt) page.Spoil();
+        opened.Present(page.Frame(time));
+        played.shown.push_back(opened.Shown());
+        played.stats.push_back(opened.stats());
+      }
+    }  // and the window sums up as it closes
     return played;
   };
-  Played checked = play(true);
+  const Played checked = play(true);
   const Played plain = play(false);
   EXPECT_THAT(
       checked.warnings,
