@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "home/chat/chat_log_item.h"
 #include "net/trn/social.h"
+#include "panels/list/tab_strip.h"
 #include "skin/surfaces.h"
 
 namespace dovra {
@@ -46,6 +47,19 @@ TEST_F(ChatTest, EachChannelShowsItsLogAndTheWritersOwnLinesStandMirrored) {
   Say("ないしょ");
   EXPECT_EQ(Words(log().lines().back()), "ないしょ");
   EXPECT_EQ(server().CallCount("/chat/write"), 2);
+}
+
+// The arrow beside the chosen channel points at the log, and the log's box does not cover it.
+TEST_F(ChatTest, TheChosenChannelsArrowStandsClearOfTheLog) {
+  const auto bounds = [](const Node& node) { return node.WorldTransform().Bounds(node.rect()); };
+  for (const char* channel : {"ドヴラ友のみ", "全体"}) {
+    SCOPED_TRACE(channel);
+    Tap(channel);
+    WaitForTabs();
+    const Ref<Node> marker = chat_->node().GetInChildren<TabStrip>()->marker();
+    ASSERT_TRUE(marker && marker->active());
+    EXPECT_TRUE(bounds(*marker).Intersect(bounds(*log().node().parent())).empty());
+  }
 }
 
 TEST_F(ChatTest, TheInputIsCheckedBeforeAnythingIsSent) {
