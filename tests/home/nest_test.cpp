@@ -90,6 +90,17 @@ TEST_F(NestTest, AOneRoomHouseHasItsSixNeighboursAsCandidatesNumberedFloorByFloo
   EXPECT_EQ(Map().roomList().at(0).at("2-2-0")->Type, GridType::Empty);
 }
 
+// The cells are cut off within the frame's gold line: one at the edge must not break it.
+TEST_F(NestTest, TheMapIsClippedWithinItsFrame) {
+  Open();
+  const auto bounds = [](const Node& node) { return node.WorldTransform().Bounds(node.rect()); };
+  const Node& map = *Panel().node().Find("contentTarget");
+  const Rect frame = bounds(*map.parent());
+  constexpr Vec2 kLine{6, 6};
+  const Rect within{frame.min + kLine, frame.max - kLine};
+  EXPECT_EQ(bounds(map).Intersect(within), bounds(map));
+}
+
 TEST_F(NestTest, FloorsReadFromTheGroundUpAndDownOnTwoLines) {
   const std::pair<int, const char*> cases[] = {
       {0, "地上\n1階"}, {1, "地上\n2階"}, {-1, "地下\n1階"}, {-2, "地下\n2階"}};
