@@ -231,7 +231,7 @@ tap 115,278 # ブラックリスト
 shot blacklist
 tap 263,120 # チャット
 shot chat
-tap 367,550 # @chatInputField
+tap 378,550 # @chatInputField
 xdotool type --delay 300 "こんばんは"
 tap 604,546 # 送信
 shot chat-sent
@@ -344,7 +344,7 @@ tap 988,562 # 選択
 tap 826,271 # @partnerCard
 tap 227,169 # ぷるりん
 tap 988,562 # 選択
-tap 710,435 # @selectSupportItem
+tap 740,435 # @selectSupportItem
 tap 216,176 # なかよしリボン
 tap 1003,546 # 選択
 shot fusion-choice
