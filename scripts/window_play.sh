@@ -1,6 +1,6 @@
 # What the scripts that play in a real window share: the release client against a sandbox of its
-# own, both on fresh data, under Xvfb, by mouse clicks alone; screenshots as they go. Sourced by
-# scripts/window_*.sh, which it starts again under Xvfb first.
+# own, both on fresh data (or on a player that prepare makes), under Xvfb, by mouse clicks alone;
+# screenshots as they go. Sourced by scripts/window_*.sh, which it starts again under Xvfb first.
 #
 # The points are from the top left of the 1136 x 640 window; `where TARGET` in a drive script
 # prints them. Waits are on the client's debug log where it says something (the story's commands,
@@ -18,7 +18,7 @@ if [ -z "${WINDOW_PLAY_DISPLAY:-}" ]; then
   (
     cd "$root"
     [ -f build/release/build.ninja ] || cmake --preset release --log-level=WARNING >/dev/null
-    cmake --build --preset release --target dovra dovra-sandbox
+    cmake --build --preset release --target dovra dovra-sandbox dovra-drive
   )
   exec env WINDOW_PLAY_DISPLAY=1 xvfb-run -a -s "-screen 0 1136x640x24" "$0" "$@"
 fi
@@ -31,6 +31,8 @@ folder=$(mktemp -d)
 shots=$folder/shots
 mkdir "$shots"
 export SDL_AUDIODRIVER=none XDG_DATA_HOME=$folder
+# The device's data and the sandbox's: fresh, unless prepare has filled them.
+device_data=$folder/client sandbox_data=$folder/sandbox
 sandbox_pid='' client_pid=''
 end() {
   [ -z "$client_pid" ] || kill "$client_pid" 2>/dev/null || true
@@ -58,10 +60,18 @@ frames() {
   echo "Frames of $(basename "$log" .log): ${summary:-$differing differed so far}"
 }
 
+# Fills a data folder with the player $1 (such as settled) on the game's time $2, as ./play
+# --player does: the device's data in it, the sandbox's in its sandbox/. Before start.
+prepare() {
+  device_data=$folder/$1 sandbox_data=$folder/$1/sandbox
+  "$bin/dovra-drive" --player "$1" --data-dir "$device_data" --start "$2" /dev/null \
+    >"$folder/prepare.log" 2>&1 || fail "could not make the player $1"
+}
+
 # Starts the sandbox on the game's time $1, and the client against it, logging to $folder/$2.log.
 start() {
   log=$folder/$2.log
-  "$bin/dovra-sandbox" --port 0 --data-dir "$folder/sandbox" --start "$1" \
+  "$bin/dovra-sandbox" --port 0 --data-dir "$sandbox_data" --start "$1" \
     >"$folder/sandbox-$2.log" 2>&1 &
   sandbox_pid=$!
   for _ in $(seq 100); do
@@ -72,8 +82,8 @@ start() {
   url=$(awk '/ready at/ { print $NF }' "$folder/sandbox-$2.log")
   [ -n "$url" ] || fail "the sandbox did not start"
   # The store beside the sandbox, as ./play has it, for the charge panel.
-  DOVRA_CHECK_FRAMES=1 "$bin/dovra" --data-dir "$folder/client" --server "$url" --verbose \
-    --store-settings "$folder/sandbox/client.conf" >"$log" 2>&1 &
+  DOVRA_CHECK_FRAMES=1 "$bin/dovra" --data-dir "$device_data" --server "$url" --verbose \
+    --store-settings "$sandbox_data/client.conf" >"$log" 2>&1 &
   client_pid=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --class dovra | head -1) ||
     fail "no window opened"

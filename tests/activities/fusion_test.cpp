@@ -94,7 +94,9 @@ TEST_F(FusionTest, APartnerIsFusedAwayWithItsSupportWhateverTheOutcome) {
   Pick("partnerCard", "あずき");
   ExpectOffered("baseCard", {"プニム", "ぷるりん", "コモリン", "ヒノコドラ", "マンドラ", "ランタマ",
                              "ゴロタン", "ネコマタン"});
+  const float line = TextHeight("なし");
   Play("tap @selectSupportItem\n run 0.5\n tap なかよしリボン\n tap 選択\n run 0.5");
+  EXPECT_LT(TextHeight("なかよしリボン"), 1.5f * line) << "a short name keeps to one line";
   const int ribbons = store().GetStackItemPossesionNum(kRibbon);
   const int combat = Named("ぷるりん")->combat_val;
 

@@ -6,8 +6,12 @@
 
 #include "engine/draw/raster_atlas.h"
 #include "engine/draw/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widget.h"
+#include "engine/world.h"
 #include "platform/texture.h"
 #include "platform/window.h"
+#include "support/test_device.h"
 
 namespace dovra {
 namespace {
@@ -187,6 +191,30 @@ TEST(RasterAtlas, ARasterOnASharedPageLooksAsInATextureOfItsOwn) {
       wrong += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
     }
     EXPECT_EQ(wrong, 0);
+  }
+}
+
+// A rule between rows is thinner than a pixel in the smallest window; it shows one pixel thick
+// wherever it stands, rather than only where it happens to cover the middle of a row of pixels.
+TEST(Image, ASolidLineThinnerThanAPixelShowsOnePixelThick) {
+  TestDevice device;
+  platform::Window window({.headless = true, .size = {284, 160}});
+  for (const float y : {0.f, 0.5f, 1.f, 1.5f, 2.f, 2.5f, 3.f, 3.5f}) {
+    SCOPED_TRACE(y);
+    World world;
+    world.LoadScene("Test", Widget()
+                                .With<ui::Image>(Sprite(), ui::Image::Mode::Solid)
+                                .Tinted(kWhite)
+                                .Size(400, 2)
+                                .At(kCenter, 0, y));
+    world.Step();
+    platform::DrawList list;
+    world.Draw(list, window.pixels_per_unit());
+    window.Present(list);
+    const platform::Bitmap shown = window.Shown();
+    int rows = 0;
+    for (int row = 0; row < shown.height; ++row) rows += shown.at(142, row).r > 128;
+    EXPECT_EQ(rows, 1);
   }
 }
 

@@ -1,13 +1,21 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 
 #include "core/const_setting.h"
 #include "core/global_data.h"
 #include "core/sounds.h"
+#include "engine/view.h"
 #include "home/home_test.h"
 #include "home/nest/room_view.h"
 #include "panels/generic_panel_manager.h"
 #include "panels/npc_info_view.h"
 #include "panels/room_function/generic_room_function_panel.h"
+#include "platform/bitmap.h"
+#include "platform/draw_list.h"
+#include "platform/picture.h"
 #include "room/monster/monster_manager.h"
 #include "room/room_manager.h"
 #include "room/room_view_data.h"
@@ -94,6 +102,36 @@ TEST_F(NestTest, FloorsReadFromTheGroundUpAndDownOnTwoLines) {
   const std::pair<int, const char*> cases[] = {
       {0, "地上\n1階"}, {1, "地上\n2階"}, {-1, "地下\n1階"}, {-2, "地下\n2階"}};
   for (const auto& [floor, text] : cases) EXPECT_EQ(RoomView::FloorText(floor), text) << floor;
+}
+
+// The cells reach past the map's sides; they stay inside the gold line of its frame, which would
+// otherwise show only in specks where their corners meet.
+TEST_F(NestTest, TheMapKeepsInsideTheGoldLineOfItsFrame) {
+  Open();
+  Settle();
+  const std::string path = testing::TempDir() + "nest_" + std::to_string(getpid()) + ".png";
+  Shot(path);
+  std::ifstream file(path, std::ios::binary);
+  std::string error;
+  const auto picture = platform::Picture::Decode({std::istreambuf_iterator(file), {}}, error);
+  std::remove(path.c_str());
+  ASSERT_TRUE(picture) << error;
+  const platform::Bitmap shot =
+      picture->Raster({{}, picture->size()}, picture->size().x, picture->size().y);
+  const float scale = shot.width / platform::kCanvasSize.x;
+  const auto gold = [&](float x, float y) {
+    const platform::Pixel& pixel =
+        shot.at(static_cast<int>((x - platform::kCanvasRect.min.x) * scale),
+                static_cast<int>((platform::kCanvasRect.max.y - y) * scale));
+    return pixel.r > 180 && pixel.g > 130 && pixel.b < 120;
+  };
+  const Node& frame = *Map().zoom().node().parent();
+  const Rect shown = CanvasTransform(frame).Bounds(frame.rect());
+  // Along the middle half of the left and right sides, where the line runs straight.
+  for (float y = shown.min.y + shown.size().y / 4; y < shown.max.y - shown.size().y / 4; y += 2) {
+    EXPECT_TRUE(gold(shown.min.x + 4.5f, y)) << "left, " << y;
+    EXPECT_TRUE(gold(shown.max.x - 4.5f, y)) << "right, " << y;
+  }
 }
 
 TEST_F(NestTest, MoveModeChoosesOtherRoomsAndExtensionModeOnlyCandidates) {

@@ -57,7 +57,7 @@ TEST_F(PlayerStatusTest, EachNormShowsAndSpendsItsOwnValueAndItem) {
 
 // A description stands level with its norm's button, a little left of the buttons on the right
 // and well left of the others, with its box towards the chart's middle: the whole of it on the
-// screen.
+// screen, and its close button inside it and clear of the norm's button.
 TEST_F(PlayerStatusTest, ANormsDescriptionStandsBesideItsButton) {
   struct Place {
     float left_of_button;
@@ -78,6 +78,11 @@ TEST_F(PlayerStatusTest, ANormsDescriptionStandsBesideItsButton) {
     EXPECT_EQ(box.anchored_position().y, kPlaces[axis].box_y);
     const Rect shown = CanvasTransform(box).Bounds(box.rect());
     EXPECT_EQ(shown.Intersect(platform::kCanvasRect), shown);
+    const Node& close = Named("closeDescription");
+    const Node& own = Chart().AxisButton(axis);
+    const Rect cross = CanvasTransform(close).Bounds(close.rect());
+    EXPECT_EQ(cross.Intersect(shown), cross);
+    EXPECT_TRUE(cross.Intersect(CanvasTransform(own).Bounds(own.rect())).empty());
     Tap("@closeDescription");
     Run(0.5f);
   }

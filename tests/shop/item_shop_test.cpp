@@ -6,6 +6,7 @@
 #include "core/scene_load_manager.h"
 #include "data/dovra_data_manager.h"
 #include "data/requests/shop_data_manager.h"
+#include "engine/view.h"
 #include "support/empty_scene.h"
 #include "support/game_test.h"
 
@@ -124,12 +125,23 @@ TEST_F(ItemShopTest, OnlyZecSellsAndTheSwitchGoesWithIt) {
   EXPECT_TRUE(CanTap("@sellModeButton") && Shows("購入する"));
 }
 
-// The longest name takes two lines of the size that the others have, when bought and when sold.
+// The longest name takes two lines of the size that the others have, when bought and when sold,
+// and a name of one line or two stands clear of the price under it.
 TEST_F(ItemShopTest, ALongNameTakesTwoLinesRatherThanShrinking) {
+  const auto over_price = [](std::string_view name) {
+    const auto texts = drive::VisibleTexts();
+    const auto shown = std::ranges::find(texts, name, &drive::VisibleText::text);
+    Ref<Node> row = shown->node;
+    while (row->name() != "shopItemRow") row = row->parent();
+    const Node& price = *row->Find("priceText")->parent()->parent();
+    return shown->rect.min.y - CanvasTransform(price).Bounds(price.rect()).max.y;
+  };
   for (const char* mode : {"@velButton", "@zecButton\n tap @sellModeButton"}) {
     SCOPED_TRACE(mode);
     Play(std::string("tap ") + mode + "\n wait " + kStewName + "\n wait まかいパン");
     EXPECT_GT(TextHeight(kStewName), 1.8f * TextHeight("まかいパン"));
+    EXPECT_GE(over_price(kStewName), 1);
+    EXPECT_GE(over_price("まかいパン"), 1);
   }
 }
 

@@ -44,7 +44,7 @@ Widget FusionView::FusionPart() {
                      .Across(Placing::End);
   return Column(std::move(cards),
                 Plate(Row(Icon("support", 30), Label("合成補助アイテム", kLightStrong),
-                          std::move(support).Width(380).Into(FIELD(itemSelecter_)))
+                          std::move(support).Into(FIELD(itemSelecter_)))
                           .Spacing(10))
                     .Padding(16, 10))
       .Spacing(28)

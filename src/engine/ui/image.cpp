@@ -5,6 +5,25 @@
 #include "engine/node.h"
 
 namespace dovra::ui {
+namespace {
+
+// A solid line thinner than a window pixel would show only where it happens to cover a pixel's
+// centre: the rules between rows would come and go in a small window. It is drawn a pixel thick.
+Rect AtLeastAPixel(Rect rect, float pixels_per_unit) {
+  if (pixels_per_unit <= 0) return rect;
+  const float least = 1 / pixels_per_unit;
+  const auto widen = [least](float& min, float& max) {
+    const float missing = least - (max - min);
+    if (missing <= 0) return;
+    min -= missing / 2;
+    max += missing / 2;
+  };
+  widen(rect.min.x, rect.max.x);
+  widen(rect.min.y, rect.max.y);
+  return rect;
+}
+
+}  // namespace
 
 void Image::SetSprite(Sprite sprite) {
   if (sprite == sprite_) return;
@@ -39,7 +58,7 @@ void Image::Draw(const Painter& painter, const Rect& rect) {
   }
 
   if (!sprite_) {
-    if (mode_ == Mode::Solid) filled.Fill(rect, color());
+    if (mode_ == Mode::Solid) filled.Fill(AtLeastAPixel(rect, painter.PixelScale()), color());
     return;
   }
   Rect place = rect;

@@ -20,13 +20,15 @@ Widget ChatView::Layout() {
                      PrimaryButton("送信", Bind(this, &Self::OnClick_ChatSendText))
                          .Width(140)
                          .Into(FIELD(chatSendButton_)));
+  // The tabs stand apart from the log by the room of the chosen one's marker.
   return Row(Make<ChatTab>(on_tab).Width(170).Into(FIELD(chatTab_)),
              Column(Inset(Make<ChatLog>(Bind(this, &Self::MakeLine)).Into(FIELD(chatScrollRect_)))
                         .Grow(),
                     std::move(input),
                     Label(Format("全角{0}文字、半角{1}文字まで", MaxChar, 2 * MaxChar), kFine))
                  .Grow())
-      .Across(Placing::Stretch);
+      .Across(Placing::Stretch)
+      .Spacing(34);
 }
 
 }  // namespace dovra

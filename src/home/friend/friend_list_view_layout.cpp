@@ -9,11 +9,12 @@ namespace dovra {
 using namespace skin;
 
 Widget FriendListView::Layout() {
-  // Each list keeps a row of its own buttons at its top, beside which the count stands.
+  // Each list keeps a row of its own buttons at its right, beside which the count stands at the
+  // left, clear of the widest row.
   Widget count =
       Pill(
           Row(Icon("friend", 24), Label("0/0", kLightSmall).Into(FIELD(friendNumText_))).Spacing(6))
-          .At(kTopLeft, 34, -9);
+          .At(kTopLeft, 0, -9);
   // The applications' view goes beside the other two.
   Widget lists = Area(Make<MyFriendListView>(Bind(this, &FriendListView::SetFriendsNum))
                           .Into(FIELD(fraiendList_))

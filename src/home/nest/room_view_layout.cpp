@@ -63,9 +63,12 @@ Widget RoomView::Layout() {
                                     .settle_seconds = 0.25f};
   Widget content = Area(Area().Into(FIELD(cells_)),
                         Art("art/nest/arrow").At(kCenter).Hidden().Into(FIELD(nowRoomArrow_)));
-  Widget map = Plate(ZoomArea(std::move(content), zoom).Into(FIELD(contentTarget_)).Fill())
-                   .Padding(0, 0)
-                   .Grow();
+  // The map stays inside the gold line of its frame, round the corners too: the line would show
+  // in specks between the cells that reach the edge.
+  Widget map =
+      Plate(ZoomArea(std::move(content), zoom).Into(FIELD(contentTarget_)).Fill(Insets::All(10)))
+          .Padding(0, 0)
+          .Grow();
 
   Widget floors =
       Row(IconButton("arrow_down", Bind(this, &Self::OnClick_MoveFloor, false), Cue::Paging, 48)

@@ -14,6 +14,9 @@ class Text;
 class PlayerParamDescription : public Component {
  public:
   static constexpr float ViewSec = 0.3f;
+  // The close button, and how far inside the box's corner it stands.
+  static constexpr float kCloseSize = 36;
+  static constexpr float kCloseInset = 6;
 
   explicit PlayerParamDescription(Action on_change) : onChange_(std::move(on_change)) {}
   Widget Layout();
@@ -35,6 +38,7 @@ class PlayerParamDescription : public Component {
   Ref<ui::Text> paramNameText_;
   Ref<ui::Text> dscriptionText_;
   Ref<Node> changeParamButton_;
+  Ref<Node> closeButton_;
   Tweener::Slot fade_;
 };
 

@@ -12,7 +12,10 @@ Widget PlayerParamDescription::Layout() {
                   Row(PrimaryButton("変更する", onChange_).Into(FIELD(changeParamButton_))))
                .Spacing(6))
           .Padding(16, 12)
-          .Holding(CloseButton(Bind(this, &PlayerParamDescription::OnClick_CloseButton))
+          .Holding(IconButton("close", Bind(this, &PlayerParamDescription::OnClick_CloseButton),
+                              Cue::Cancel, kCloseSize)
+                       .At(kTopRight, -kCloseInset, -kCloseInset)
+                       .Into(FIELD(closeButton_))
                        .Named("closeDescription"))
           .Width(300)
           .At(kCenter)

@@ -15,12 +15,13 @@ Widget ShopItemList::Layout() {
                           Label("", kLightSmall, Align::End).Grow().Into(FIELD(priceText_)))
                           .Spacing(4))
                      .Width(132);
+  // A little room under the name, so that its lowest strokes never touch the price.
   Widget texts = Column(std::move(name).Grow().Into(FIELD(titleText_)),
                         Row(std::move(count).Grow(), std::move(price)).Height(24).Spacing(6))
-                     .Spacing(0);
+                     .Spacing(2);
   return Pressable(Card(Row(Picture(52, 52).Into(FIELD(itemIconImage_)), std::move(texts).Grow())
                             .Spacing(8))
-                       .Padding({8, 4, 10, 4}),
+                       .Padding({8, 3, 10, 3}),
                    {}, Cue::Select)
       .Height(76)
       .Named("shopItemRow");

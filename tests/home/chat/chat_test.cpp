@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/view.h"
 #include "home/chat/chat_log_item.h"
 #include "net/trn/social.h"
 #include "skin/surfaces.h"
@@ -83,6 +84,21 @@ TEST_F(ChatTest, TheInputIsCheckedBeforeAnythingIsSent) {
     EXPECT_EQ(server().CallCount("/chat/write"), writes + (sent.call == "/chat/write"));
     if (sent.call == "/chat/write") EXPECT_EQ(Words(log().lines().back()), sent.typed);
     if (sent.call.empty()) EXPECT_EQ(rows(), shown);
+  }
+}
+
+// The marker beside the chosen channel stands whole between the tabs and the log, which is drawn
+// after it.
+TEST_F(ChatTest, TheLogLeavesRoomForTheChosenChannelsMarker) {
+  const auto shown = [](const Node& node) { return CanvasTransform(node).Bounds(node.rect()); };
+  const Node& log_frame = *chat_->node().Find("chatScrollRect")->parent();
+  for (const std::string tab : {"ドヴラ友のみ", "全体"}) {
+    SCOPED_TRACE(tab);
+    Tap(tab);
+    WaitForTabs();
+    const Node& marker = *chat_->node().Find("marker");
+    ASSERT_TRUE(marker.active_in_hierarchy());
+    EXPECT_TRUE(shown(marker).Intersect(shown(log_frame)).empty());
   }
 }
 

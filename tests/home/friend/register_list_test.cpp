@@ -5,6 +5,7 @@
 #include "data/requests/friend_data_manager.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/view.h"
 #include "home/friend/register/register_list_tab.h"
 #include "home/friend/register/register_list_view.h"
 #include "home/home_test.h"
@@ -241,6 +242,23 @@ TEST_F(RegisterListTest, AQuestionShowsTheNameWithItsTagsOff) {
   Search(kTaggedFriend);
   ASSERT_EQ(Listed(), Ids({kTaggedFriend}));
   EXPECT_TRUE(Shows("<size=80>X"));
+}
+
+// The count of friends above the lists stands clear of the toggle that a search and the requests
+// show beside it.
+TEST_F(RegisterListTest, TheFriendCountStandsClearOfTheToggleBesideIt) {
+  const auto shown = [](const Node& node) { return CanvasTransform(node).Bounds(node.rect()); };
+  const Node& count = *home().node().Find("friendNumText")->parent()->parent();
+  Search(kStranger);
+  for (const auto& [tab, toggle] :
+       {std::pair{"ID検索", "applyTogleButton"}, std::pair{"承認待ち", "approvalTogleButton"}}) {
+    SCOPED_TRACE(toggle);
+    if (CanTap(tab)) Tap(tab);
+    Settle();
+    const Node& button = *view_->node().Find(toggle);
+    ASSERT_TRUE(button.active_in_hierarchy());
+    EXPECT_TRUE(shown(count).Intersect(shown(button)).empty());
+  }
 }
 
 // A list asked for before another tab was chosen would come with the wrong buttons.
