@@ -33,7 +33,12 @@ float CubicEaseOut(float t) { return 1 - std::pow(1 - t, 3.f); }
 
 }  // namespace
 
-std::vector<MeshVertex> RadarWeb::BuildMesh() const {
+void RadarWeb::Draw(const Painter& painter, const Rect&) {
+  const float scale = painter.PixelScale();
+  painter.Triangles(nullptr, Web(scale > 0 ? std::max(kLine, 1 / scale) : kLine));
+}
+
+std::vector<MeshVertex> RadarWeb::Web(float line) const {
   const Rect rect = node().rect();
   const Vec2 centre = rect.min + rect.size() * 0.5f;
   const float reach = std::min(rect.size().x, rect.size().y) / 2;
@@ -42,11 +47,11 @@ std::vector<MeshVertex> RadarWeb::BuildMesh() const {
     const float radius = reach * ring / kRings;
     for (int axis = 0; axis < axes_; ++axis) {
       AddLine(mesh, centre + Direction(axis, axes_) * radius,
-              centre + Direction((axis + 1) % axes_, axes_) * radius, kLine, color());
+              centre + Direction((axis + 1) % axes_, axes_) * radius, line, color());
     }
   }
   for (int axis = 0; axis < axes_; ++axis) {
-    AddLine(mesh, centre, centre + Direction(axis, axes_) * reach, kLine, color());
+    AddLine(mesh, centre, centre + Direction(axis, axes_) * reach, line, color());
   }
   return mesh;
 }

@@ -17,11 +17,15 @@ class RadarWeb : public ui::MeshGraphic {
  public:
   RadarWeb(int axes, Color color) : axes_(axes) { SetColor(color); }
 
-  std::vector<MeshVertex> BuildMesh() const override;
+  std::vector<MeshVertex> BuildMesh() const override { return Web(kLine); }
+  // Its lines are at least a window pixel wide: thinner ones break into dashes in a small window.
+  void Draw(const Painter& painter, const Rect& rect) override;
 
  private:
   static constexpr int kRings = 4;
   static constexpr float kLine = 1.5f;
+
+  std::vector<MeshVertex> Web(float line) const;
 
   int axes_;
 };

@@ -57,7 +57,8 @@ TEST_F(PlayerStatusTest, EachNormShowsAndSpendsItsOwnValueAndItem) {
 
 // A description stands level with its norm's button, a little left of the buttons on the right
 // and well left of the others, with its box towards the chart's middle: the whole of it on the
-// screen, and its close button inside it and clear of the norm's button.
+// screen, and its close button inside it and clear of the norm's button, also in the shorter box
+// of a visited player, which has no change button.
 TEST_F(PlayerStatusTest, ANormsDescriptionStandsBesideItsButton) {
   struct Place {
     float left_of_button;
@@ -65,26 +66,35 @@ TEST_F(PlayerStatusTest, ANormsDescriptionStandsBesideItsButton) {
   };
   constexpr Place kPlaces[] = {{150, -100}, {60, -100}, {60, 100},
                                {150, 100},  {150, 100}, {150, -100}};
-  Tap("行動規範");
-  Run(0.5f);
-  for (int axis = 0; axis < PlayerStatus::DEF_MAXPARAM_NUM; ++axis) {
-    SCOPED_TRACE(axis);
-    Tap("@axisButton" + std::to_string(axis));
+  for (const bool visiting : {false, true}) {
+    SCOPED_TRACE(visiting ? "visiting" : "at home");
+    if (visiting) {
+      Close();
+      Visit(RoomScene::DataMode::Friend);
+      Open();
+    }
+    Tap("行動規範");
     Run(0.5f);
-    const Vec2 button = Chart().AxisButton(axis).anchored_position();
-    const Vec2 popup = button - Vec2{kPlaces[axis].left_of_button, 0};
-    const Node& box = Named("dscriptionInfo");
-    EXPECT_EQ(Named("dscriptionView").anchored_position(), popup);
-    EXPECT_EQ(box.anchored_position().y, kPlaces[axis].box_y);
-    const Rect shown = CanvasTransform(box).Bounds(box.rect());
-    EXPECT_EQ(shown.Intersect(platform::kCanvasRect), shown);
-    const Node& close = Named("closeDescription");
-    const Node& own = Chart().AxisButton(axis);
-    const Rect cross = CanvasTransform(close).Bounds(close.rect());
-    EXPECT_EQ(cross.Intersect(shown), cross);
-    EXPECT_TRUE(cross.Intersect(CanvasTransform(own).Bounds(own.rect())).empty());
-    Tap("@closeDescription");
-    Run(0.5f);
+    for (int axis = 0; axis < PlayerStatus::DEF_MAXPARAM_NUM; ++axis) {
+      SCOPED_TRACE(axis);
+      Tap("@axisButton" + std::to_string(axis));
+      Run(0.5f);
+      const Vec2 button = Chart().AxisButton(axis).anchored_position();
+      const Vec2 popup = button - Vec2{kPlaces[axis].left_of_button, 0};
+      const Node& box = Named("dscriptionInfo");
+      EXPECT_EQ(Named("dscriptionView").anchored_position(), popup);
+      EXPECT_EQ(box.anchored_position().y, kPlaces[axis].box_y);
+      EXPECT_EQ(Visible("changeParamButton"), !visiting);
+      const Rect shown = CanvasTransform(box).Bounds(box.rect());
+      EXPECT_EQ(shown.Intersect(platform::kCanvasRect), shown);
+      const Node& close = Named("closeDescription");
+      const Node& own = Chart().AxisButton(axis);
+      const Rect cross = CanvasTransform(close).Bounds(close.rect());
+      EXPECT_EQ(cross.Intersect(shown), cross);
+      EXPECT_TRUE(cross.Intersect(CanvasTransform(own).Bounds(own.rect())).empty());
+      Tap("@closeDescription");
+      Run(0.5f);
+    }
   }
 }
 

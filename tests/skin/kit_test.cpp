@@ -13,9 +13,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/zoom_view.h"
 #include "engine/view.h"
+#include "engine/world.h"
 #include "platform/unicode.h"
+#include "platform/window.h"
+#include "skin/radar_chart.h"
 #include "support/engine_test.h"
 #include "support/gallery.h"
+#include "support/test_device.h"
 #include "util/simple_buttons.h"
 
 namespace dovra {
@@ -424,6 +428,42 @@ TEST_F(KitPageTest, ASideTabStripMarksTheChosenTabAfterEachChange) {
   EXPECT_FALSE(tabs.marker()->active_in_hierarchy());
   gallery_.sideTabs_->Select(6);
   expect_marked(6);
+}
+
+// In the smallest window the web's lines are thinner than a pixel; each spoke still shows whole,
+// a pixel in each row or column that it crosses, without the gaps of a line that only now and then
+// covers a pixel's centre.
+TEST(RadarWebTest, EachSpokeShowsWholeInTheSmallestWindow) {
+  TestDevice device;
+  platform::Window window({.headless = true, .size = {284, 160}});
+  World world;
+  world.LoadScene("Test", Widget().With<skin::RadarWeb>(6, kWhite).Size(240, 240).At(kCenter));
+  world.Step();
+  platform::DrawList list;
+  world.Draw(list, window.pixels_per_unit());
+  window.Present(list);
+  const platform::Bitmap shown = window.Shown();
+  const Vec2 centre{shown.width / 2.f, shown.height / 2.f};
+  const float reach = 120 * window.pixels_per_unit();
+  for (int axis = 0; axis < 6; ++axis) {
+    SCOPED_TRACE(axis);
+    const float angle = (90 - axis * 60.f) * kDegreesToRadians;
+    const Vec2 direction{std::cos(angle), -std::sin(angle)};
+    const bool steep = std::fabs(direction.y) > std::fabs(direction.x);
+    const float run = std::fmax(std::fabs(direction.x), std::fabs(direction.y));
+    // Through the middle of each row (or column) that it crosses, clear of the centre and the rim.
+    for (int step = 2; step < static_cast<int>(reach * run) - 1; ++step) {
+      const float along = (step + 0.5f) / run;
+      const Vec2 point = centre + direction * along;
+      int lit = 0;
+      for (int across = -1; across <= 1; ++across) {
+        const int column = static_cast<int>(std::floor(point.x)) + (steep ? across : 0);
+        const int row = static_cast<int>(std::floor(point.y)) + (steep ? 0 : across);
+        lit += shown.at(column, row).r > 128;
+      }
+      EXPECT_GE(lit, 1) << step;
+    }
+  }
 }
 
 }  // namespace
