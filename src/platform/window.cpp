@@ -154,6 +154,9 @@ void Simplify(std::vector<SDL_Rect>& areas) {
   }
 }
 
+// How many frames are shown at least between two uncoverings that draw the still layer whole.
+constexpr uint32_t kRebuildEvery = 30;
+
 // The colour of the last pixel of a frame, which tells which frame the back buffer holds when
 // drawing begins: drivers may keep it as it was shown, give one from longer ago, or a blank one.
 // It differs from the letterbox by so little that nobody sees it.
@@ -188,6 +191,8 @@ struct Window::Impl {
   // Compares the frame in the back buffer with the list drawn whole there, logs a warning when they
   // differ, and puts the frame back as it was.
   void CheckFrame(const DrawList& list);
+  // Copies `shown` over the whole back buffer.
+  void PutBack(const Bitmap& shown);
   // Events count in points and drawing in pixels; a high-density screen has more of the latter.
   Viewport InPoints() const;
   Viewport InPixels() const;
@@ -207,6 +212,7 @@ struct Window::Impl {
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> base{nullptr, SDL_DestroyTexture};
   FrameDamage base_damage;
   Vec2 base_size;
+  uint32_t base_built_at = 0;  // the frame before the one that drew it whole
   Vec2 shown_size;
   bool exposed = false;
   uint32_t frames_shown = 0;
@@ -384,6 +390,7 @@ bool Window::Impl::UpdateBase(const SplitFrame::Part& kept, const std::vector<ui
     base_size = size;
     base_damage = {};
     if (!base) return false;
+    base_built_at = frames_shown;
     SDL_SetTextureBlendMode(base.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(base.get(), SDL_ScaleModeNearest);
   }
@@ -481,8 +488,10 @@ void Window::Impl::Show(const DrawList& list) {
   }
   const SplitFrame split = SplitStill(list, damage.still(), quads);
   // What the window showed is redrawn from the list itself, still layer and all, so that an
-  // uncovered window shows no fault kept from before.
-  if (exposed) base.reset();
+  // uncovered window shows no fault kept from before. Not more than once a second, though: a
+  // driver that tells of an uncovering on every frame would otherwise have the layer drawn whole
+  // and read back each time, even on a still screen.
+  if (exposed && frames_shown >= base_built_at + kRebuildEvery) base.reset();
   std::vector<SDL_Rect> layer_drawn;
   if (UpdateBase(split.kept, versions, layer_drawn)) {
     // Where the still layer was drawn, the rest is drawn again over a copy of it. The areas may
@@ -537,32 +546,41 @@ void Window::Impl::CheckFrame(const DrawList& list) {
   RenderAreas(list, {}, {all});
   stats = kept;
   SDL_RenderSetClipRect(device, nullptr);
-  if (SDL_RenderReadPixels(device, &all, SDL_PIXELFORMAT_RGBA32, whole.pixels.data(), pitch) != 0) {
-    return;
-  }
+  const bool compared =
+      SDL_RenderReadPixels(device, &all, SDL_PIXELFORMAT_RGBA32, whole.pixels.data(), pitch) == 0;
   long differing = 0;
-  // The last pixel is the marker, which a whole redraw leaves out.
-  for (size_t i = 0; i + 1 < shown.pixels.size(); ++i) {
-    differing += !(shown.pixels[i] == whole.pixels[i]);
+  if (compared) {
+    // The last pixel is the marker, which a whole redraw leaves out.
+    for (size_t i = 0; i + 1 < shown.pixels.size(); ++i) {
+      differing += !(shown.pixels[i] == whole.pixels[i]);
+    }
+    ++frames_checked;
   }
-  ++frames_checked;
-  if (differing == 0) {
-    DrawMarker();
-    return;
+  if (differing > 0) {
+    ++frames_differing;
+    LogWarning("frame {0}: {1} px differ from a whole redraw", frames_shown, differing);
   }
-  ++frames_differing;
-  LogWarning("frame {0}: {1} px differ from a whole redraw", frames_shown, differing);
+  // The frame's own picture goes back where it may differ. Should that fail, the whole redraw
+  // stays, which shows the same list; either way the marker must, for the next frame to know the
+  // back buffer.
+  if (!compared || differing > 0) PutBack(shown);
+  DrawMarker();
+}
+
+void Window::Impl::PutBack(const Bitmap& shown) {
   int width = 0, height = 0;
   if (!checked || SDL_QueryTexture(checked.get(), nullptr, nullptr, &width, &height) != 0 ||
-      width != all.w || height != all.h) {
-    checked.reset(
-        SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, all.w, all.h));
+      width != shown.width || height != shown.height) {
+    checked.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32,
+                                    SDL_TEXTUREACCESS_STATIC, shown.width, shown.height));
     if (!checked) return;
     SDL_SetTextureBlendMode(checked.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(checked.get(), SDL_ScaleModeNearest);
   }
-  SDL_UpdateTexture(checked.get(), nullptr, shown.pixels.data(), pitch);
-  SDL_RenderCopy(device, checked.get(), nullptr, nullptr);
+  if (SDL_UpdateTexture(checked.get(), nullptr, shown.pixels.data(),
+                        shown.width * int(sizeof(Pixel))) == 0) {
+    SDL_RenderCopy(renderer.get(), checked.get(), nullptr, nullptr);
+  }
 }
 
 Window::Window(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {

@@ -302,6 +302,19 @@ TEST(Window, AnUncoveredWindowOrALostTargetIsDrawnWholeAgain) {
     EXPECT_EQ(Differing(opened.Shown(), expected), 0);
     opened.Present(page.Frame(kTime));
     EXPECT_EQ(opened.stats().areas, 0) << "and only once";
+
+    // A driver that told of it on every frame would have each frame drawn whole, but the still
+    // layer only once a second.
+    int whole = 0, layers = 0;
+    for (int time = 0; time < 60; ++time) {
+      SDL_PushEvent(&event);
+      opened.PollEvents();
+      opened.Present(page.Frame(kTime));
+      whole += opened.stats().pixels == long(kSize.x * kSize.y);
+      layers += opened.stats().base_pixels == long(kSize.x * kSize.y);
+    }
+    EXPECT_EQ(whole, 60);
+    EXPECT_EQ(layers, 2);
   }
 }
 
