@@ -215,6 +215,7 @@ struct Window::Impl {
   uint32_t base_built_at = 0;  // the frame before the one that drew it whole
   Vec2 shown_size;
   bool exposed = false;
+  bool targets_lost = false;  // and with them the still layer's picture
   uint32_t frames_shown = 0;
   std::vector<std::vector<SDL_Rect>>
       recent_areas;  // redrawn in each of the last frames, latest first
@@ -490,8 +491,9 @@ void Window::Impl::Show(const DrawList& list) {
   // What the window showed is redrawn from the list itself, still layer and all, so that an
   // uncovered window shows no fault kept from before. Not more than once a second, though: a
   // driver that tells of an uncovering on every frame would otherwise have the layer drawn whole
-  // and read back each time, even on a still screen.
-  if (exposed && frames_shown >= base_built_at + kRebuildEvery) base.reset();
+  // and read back each time, even on a still screen. A lost target took the layer's picture with
+  // it, so that is drawn again at once.
+  if (targets_lost || (exposed && frames_shown >= base_built_at + kRebuildEvery)) base.reset();
   std::vector<SDL_Rect> layer_drawn;
   if (UpdateBase(split.kept, versions, layer_drawn)) {
     // Where the still layer was drawn, the rest is drawn again over a copy of it. The areas may
@@ -512,6 +514,7 @@ void Window::Impl::Show(const DrawList& list) {
   if (recent_areas.size() > 3) recent_areas.pop_back();
   shown_size = size;
   exposed = false;
+  targets_lost = false;
   if (checking) CheckFrame(list);
 
   if (options.headless) {
@@ -607,7 +610,7 @@ std::vector<InputEvent> Window::PollEvents() {
       impl_->exposed = true;
     }
     // The driver lost what the window showed.
-    if (event.type == SDL_RENDER_TARGETS_RESET) impl_->exposed = true;
+    if (event.type == SDL_RENDER_TARGETS_RESET) impl_->exposed = impl_->targets_lost = true;
     // A window without a display heeds only what befalls its own picture.
     if (!impl_->options.headless) impl_->reader.Read(event, impl_->InPoints(), events);
   }

@@ -281,10 +281,16 @@ TEST(Window, AnUncoveredWindowOrALostTargetIsDrawnWholeAgain) {
     page.Spoil();
     expected = Screenshot(page.Frame(kTime));
   }
-  const std::pair<const char*, SDL_Event> events[] = {
-      {"uncovered", {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}}},
-      {"lost its targets", {.type = SDL_RENDER_TARGETS_RESET}}};
-  for (auto [change, event] : events) {
+  // A driver that told of the change on every frame would have each frame drawn whole. The still
+  // layer is drawn whole once a second for an uncovering, but every time its target was lost.
+  const struct {
+    const char* change;
+    SDL_Event event;
+    int layers_in_60_frames;
+  } events[] = {
+      {"uncovered", {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}}, 2},
+      {"lost its targets", {.type = SDL_RENDER_TARGETS_RESET}, 60}};
+  for (auto [change, event, layers_in_60_frames] : events) {
     SCOPED_TRACE(change);
     Window opened({.headless = true, .size = kSize});
     const SpoiltPage page;
@@ -303,8 +309,6 @@ TEST(Window, AnUncoveredWindowOrALostTargetIsDrawnWholeAgain) {
     opened.Present(page.Frame(kTime));
     EXPECT_EQ(opened.stats().areas, 0) << "and only once";
 
-    // A driver that told of it on every frame would have each frame drawn whole, but the still
-    // layer only once a second.
     int whole = 0, layers = 0;
     for (int time = 0; time < 60; ++time) {
       SDL_PushEvent(&event);
@@ -314,7 +318,7 @@ TEST(Window, AnUncoveredWindowOrALostTargetIsDrawnWholeAgain) {
       layers += opened.stats().base_pixels == long(kSize.x * kSize.y);
     }
     EXPECT_EQ(whole, 60);
-    EXPECT_EQ(layers, 2);
+    EXPECT_EQ(layers, layers_in_60_frames);
   }
 }
 
