@@ -224,6 +224,135 @@ report() {
   story
 }
 
+# From home: the options and all that they open, back to the options.
+play_options() {
+  tap 46,599 # @otherButton
+  shot options
+  tap 896,350 # @optionSettingButton
+  shot settings
+  tap 381,104 # コメント設定
+  shot settings-comments
+  tap 964,125 # @closeOption
+  tap 814,350 4 # @helpButton, which loads the help over the home
+  shot help
+  tap 678,464 2 # 次へ
+  tap 964,187 3 # @HelpSceneCloseButton
+  tap 732,350 3 # @newsButton
+  shot news
+  tap 1086,594 # @closeWebViewBGButton
+  tap 921,424 3 # 利用規約
+  shot terms
+  tap 1086,594 # @closeWebViewBGButton
+  tap 921,498 # お問い合わせ
+  shot support
+  tap 463,445 # @closeSupport
+}
+
+# From a monster's care bar: the meal's list, and the outing's planner with its places and their
+# conditions; it ends on the place list.
+play_care_lists() {
+  shot care
+  tap 466,570 # @mealButton
+  shot meal
+  tap 1094,46 # @closeItemList
+  tap 670,570 # @goOutButton
+  shot outing
+  tap 629,269 # @placeSelectButton
+  shot places
+  tap 235,219 # 条件
+  shot place-conditions
+  tap 568,469 # @closeConditions
+}
+
+# From the menu: the shop, and its item list for ZEC with まかいパン chosen.
+open_item_shop() {
+  tap 980,196 3 # @mainShopButton
+  shot shop
+  tap 746,530 # @itemShopButton
+  tap 172,198 # まかいパン
+  shot shop-items
+}
+
+# Buys one more than the number offered of the item chosen in the shop, through its number and
+# confirmation dialogs.
+buy_one() {
+  tap 932,564 # 購入する
+  tap 388,254 # @unitsUp
+  shot shop-number
+  tap 672,465 # @dialogOk
+  shot shop-confirm
+  tap 672,403 # @dialogOk
+  tap 568,403 # @dialogOk
+}
+
+# From the friend list: the applications waiting, the blacklist and the chat.
+friend_lists() {
+  tap 546,226 # 承認待ち
+  shot friend-approval
+  tap 115,278 # ブラックリスト
+  shot blacklist
+  tap 263,120 # チャット
+  shot chat
+}
+
+# From a monster's growth points: the experience's, the preview, and on to the fusion from the
+# care bar.
+growth_to_fusion() {
+  shot growth
+  tap 1044,136 # @closeStrengthen
+  tap 988,202 # @addExpButton
+  shot experience
+  tap 1044,126 # @closeStrengthen
+  tap 268,540 # 拡大
+  shot monster-preview
+  tap 1088,48 # @monsterPreviewCloseButton
+  tap 1084,61 # @closeMonsterStatus
+  tap 781,63 3 # 融合
+  shot fusion-from-care
+}
+
+# From home: a draw from the gacha's medal, its reveal skipped whole, and its results closed.
+gacha_draw() {
+  tap 202,599 3 # @gachaButton
+  tap 926,562 # @onePlayButtun
+  tap 672,418 4 # @dialogOk: the skip is offered 3 s into the reveal
+  shot gacha-reveal
+  tap 1010,589 2 # @skipAllButton
+  shot gacha-results
+  tap 1034,83 # @closeGachaResult
+}
+
+# From home: the fusion, with the base monster's picker open.
+fusion_base() {
+  tap 1083,320 # @mainMenuButton
+  tap 956,320 3 # @mainFusionButton
+  shot fusion-home
+  tap 278,340 # @fusionButton
+  tap 310,271 # @baseCard
+  shot fusion-base
+}
+
+# From home: the editor, its furniture list and its looks.
+layout_lists() {
+  tap 1083,320 # @mainMenuButton
+  tap 1056,560 3 # @mainLayoutButton
+  shot layout
+  tap 108,618 # @furnitureListTab
+  shot layout-list
+  tap 70,441 # @switchListButton
+  shot layout-looks
+}
+
+# From the house map: the nest's state, a room function's panel, and the map closed.
+nest_state() {
+  tap 592,110 # 巣の状態
+  shot nest-state
+  tap 316,225 # スタミナ回復
+  shot room-function
+  tap 110,72 # 戻る
+  tap 1084,53 # @closeNestPanel
+}
+
 # Keeps the player's life in days as the home screen shows it.
 life() {
   local corner

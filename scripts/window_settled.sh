@@ -119,23 +119,13 @@ shot item-list-care
 tap 1094,46 # @closeItemList
 
 # The shop: its lists for ZEC and VEL, a purchase and a sale, the charge, and the gacha's kinds.
-tap 980,196 3 # @mainShopButton
-shot shop
-tap 746,530 # @itemShopButton
-tap 172,202 # まかいパン
-shot shop-items
+open_item_shop
 tap 932,166 # @velButton
 tap 558,202 # 魔王さま特製ごろごろ野菜の闇鍋シチュー
 shot shop-vel
 tap 823,166 # @zecButton
 tap 172,202 # まかいパン
-tap 932,564 # 購入する
-tap 388,254 # @unitsUp
-shot shop-number
-tap 672,465 # @dialogOk
-shot shop-confirm
-tap 672,403 # @dialogOk
-tap 568,403 # @dialogOk
+buy_one
 tap 1014,222 # @sellModeButton
 tap 552,454 # 魔王さま特製ごろごろ野菜の闇鍋シチュー
 shot shop-sell
@@ -162,26 +152,7 @@ shot gacha-box
 tap_house 1028,41 # @backHomeButton
 
 # The options and all that they open; the diary's days and the book's pages and card.
-tap 46,599 # @otherButton
-shot options
-tap 894,350 # @optionSettingButton
-shot settings
-tap 381,104 # コメント設定
-shot settings-comments
-tap 964,125 # @closeOption
-tap 812,350 4 # @helpButton, which loads the help over the home
-shot help
-tap 678,464 2 # 次へ
-tap 964,187 3 # @HelpSceneCloseButton
-tap 730,350 3 # @newsButton
-shot news
-tap 1086,594 # @closeWebViewBGButton
-tap 919,424 3 # 利用規約
-shot terms
-tap 1086,594 # @closeWebViewBGButton
-tap 919,498 # お問い合わせ
-shot support
-tap 463,445 # @closeSupport
+play_options
 tap 976,350 3 # @diaryButton
 shot diary
 tap 123,196 # 1日前
@@ -225,12 +196,7 @@ tap 626,282 # @searchButton
 shot friend-search
 tap 420,226 # 申請中
 shot friend-applied
-tap 546,226 # 承認待ち
-shot friend-approval
-tap 115,278 # ブラックリスト
-shot blacklist
-tap 263,120 # チャット
-shot chat
+friend_lists
 tap 378,550 # @chatInputField
 xdotool type --delay 300 "こんばんは"
 tap 604,546 # 送信
@@ -289,17 +255,7 @@ tap 1004,58 # @closeStatus
 # ゴロタン's care bar: the meal's list, the outing's planner with a place, its status with the
 # distributions and the preview, and the fusion.
 care_on 7
-shot care
-tap 466,570 # @mealButton
-shot meal
-tap 1094,46 # @closeItemList
-tap 670,570 # @goOutButton
-shot outing
-tap 629,269 # @placeSelectButton
-shot places
-tap 235,219 # 条件
-shot place-conditions
-tap 568,469 # @closeConditions
+play_care_lists
 tap 231,168 # ささやきの森
 shot outing-planned
 tap 606,519 # @closeSelecter
@@ -309,36 +265,15 @@ tap 766,118 # パラメータ
 shot monster-status-param
 tap 988,258 # @addParamButton
 tap 375,254 # @hpPlus
-shot growth
-tap 1044,136 # @closeStrengthen
-tap 988,202 # @addExpButton
-shot experience
-tap 1044,126 # @closeStrengthen
-tap 268,540 # 拡大
-shot monster-preview
-tap 1088,48 # @monsterPreviewCloseButton
-tap 1084,61 # @closeMonsterStatus
-tap 781,63 3 # 融合
-shot fusion-from-care
+growth_to_fusion
 tap_house 108,41 # @backHomeButton
 
 # The day's free draw from the home's medal, its reveal skipped whole.
-tap 202,599 3 # @gachaButton
-tap 926,562 # @onePlayButtun
-tap 672,418 4 # @dialogOk: the skip is offered 3 s into the reveal
-shot gacha-reveal
-tap 1010,589 2 # @skipAllButton
-shot gacha-results
-tap 1034,83 # @closeGachaResult
+gacha_draw
 tap_house 1028,41 # @backHomeButton
 
 # The fusion chosen and not done; the serious treatment's patients; the light one done for all.
-tap 1083,320 # @mainMenuButton
-tap 956,320 3 # @mainFusionButton
-shot fusion-home
-tap 278,340 # @fusionButton
-tap 310,271 # @baseCard
-shot fusion-base
+fusion_base
 tap 236,263 # ヒノコドラ
 tap 988,562 # 選択
 tap 826,271 # @partnerCard
@@ -370,13 +305,7 @@ shot treatment-result
 tap_house 108,41 # @backHomeButton
 
 # The editor: the furniture list, the looks and the room's name and master.
-tap 1083,320 # @mainMenuButton
-tap 1056,560 3 # @mainLayoutButton
-shot layout
-tap 108,618 # @furnitureListTab
-shot layout-list
-tap 70,441 # @switchListButton
-shot layout-looks
+layout_lists
 tap 108,382 # @furnitureListTab
 tap 1086,130 # @roomInfoEditButton
 shot layout-room-info
@@ -406,12 +335,7 @@ tap 933,556 # @extendButton
 tap 672,487 # @dialogOk
 tap 568,403 # @dialogOk
 shot nest-three-rooms
-tap 592,110 # 巣の状態
-shot nest-state
-tap 316,225 # スタミナ回復
-shot room-function
-tap 110,72 # 戻る
-tap 1084,53 # @closeNestPanel
+nest_state
 shot home-again
 stop
 echo "Played a settled player's screens in a real window; screenshots in $shots"

@@ -25,18 +25,8 @@ tap 1094,43 # @closeMonsterList
 tap 780,394 # @subItemListButton
 shot item-list
 tap 1094,46 # @closeItemList
-tap 980,196 3 # @mainShopButton
-shot shop
-tap 746,530 # @itemShopButton
-tap 172,194 # まかいパン
-shot shop-items
-tap 932,564 # 購入する
-tap 388,254 # @unitsUp
-shot shop-number
-tap 672,465 # @dialogOk
-shot shop-confirm
-tap 672,403 # @dialogOk
-tap 568,403 # @dialogOk
+open_item_shop
+buy_one
 tap 1014,222 # @sellModeButton
 tap 172,194 # まかいパン
 tap 932,564 # 売却する
@@ -59,26 +49,7 @@ tap 1034,111 # @closeGachaLineUp
 tap 1028,41 3 # @backHomeButton
 
 # The options, and all that they open.
-tap 46,599 # @otherButton
-shot options
-tap 896,350 # @optionSettingButton
-shot settings
-tap 381,104 # コメント設定
-shot settings-comments
-tap 964,125 # @closeOption
-tap 814,350 4 # @helpButton, which loads the help over the home
-shot help
-tap 678,464 2 # 次へ
-tap 964,187 3 # @HelpSceneCloseButton
-tap 732,350 3 # @newsButton
-shot news
-tap 1086,594 # @closeWebViewBGButton
-tap 921,424 3 # 利用規約
-shot terms
-tap 1086,594 # @closeWebViewBGButton
-tap 921,498 # お問い合わせ
-shot support
-tap 463,445 # @closeSupport
+play_options
 tap 978,350 3 # @diaryButton
 shot diary
 tap 123,196 # 1日前
@@ -101,12 +72,7 @@ tap 380,110 # 悪魔の巣拡張
 shot nest-extension
 tap 568,320 # @BrackButon
 tap 568,320 # @BrackButon
-tap 592,110 # 巣の状態
-shot nest-state
-tap 316,225 # スタミナ回復
-shot room-function
-tap 110,72 # 戻る
-tap 1084,53 # @closeNestPanel
+nest_state
 tap 568,79 # @furniture40002
 tap 1084,53 # @closeNestPanel
 
@@ -116,12 +82,7 @@ tap 33,320 # @friendMenuButton
 shot friends
 tap 111,226 # 検索・申請
 shot friend-search
-tap 542,226 # 承認待ち
-shot friend-approval
-tap 111,278 # ブラックリスト
-shot blacklist
-tap 259,120 # チャット
-shot chat
+friend_lists
 tap 101,123 # @fraiendListModeButton
 tap 111,177 # @tab0
 tap 592,256 3 # 訪問
@@ -154,54 +115,23 @@ tap 1004,58 # @closeStatus
 # A monster's care bar: the meal's list, the outing's planner and places, its status, and the
 # fusion.
 tap_monster 6
-shot care
-tap 466,570 # @mealButton
-shot meal
-tap 1094,46 # @closeItemList
-tap 670,570 # @goOutButton
-shot outing
-tap 629,269 # @placeSelectButton
-shot places
-tap 235,219 # 条件
-shot place-conditions
-tap 568,469 # @closeConditions
+play_care_lists
 tap 1064,47 # @closePlaceList
 tap 606,527 # @closeSelecter
 tap 355,39 # @statusButton
 shot monster-status
 tap 766,118 # パラメータ
 tap 988,258 # @addParamButton
-shot growth
-tap 1044,136 # @closeStrengthen
-tap 988,202 # @addExpButton
-shot experience
-tap 1044,126 # @closeStrengthen
-tap 268,540 # 拡大
-shot monster-preview
-tap 1088,48 # @monsterPreviewCloseButton
-tap 1084,61 # @closeMonsterStatus
-tap 781,63 3 # 融合
-shot fusion-from-care
+growth_to_fusion
 tap 108,41 3 # @backHomeButton
 
 # A gacha draw from the home's medal, its reveal skipped whole; after the care bar, since the
 # monster that it may give walks about the room as well.
-tap 202,599 3 # @gachaButton
-tap 926,562 # @onePlayButtun
-tap 672,418 4 # @dialogOk: the skip is offered 3 s into the reveal
-shot gacha-reveal
-tap 1010,589 2 # @skipAllButton
-shot gacha-results
-tap 1034,83 # @closeGachaResult
+gacha_draw
 tap 1028,41 3 # @backHomeButton
 
 # The fusion and treatment from the menu; with no monster hurt, there is none to treat.
-tap 1083,320 # @mainMenuButton
-tap 956,320 3 # @mainFusionButton
-shot fusion-home
-tap 278,340 # @fusionButton
-tap 310,271 # @baseCard
-shot fusion-base
+fusion_base
 tap 1094,43 # @closeMonsterList
 tap 300,41 # @backButton
 tap 568,340 # @treatmentSeriousButton
@@ -222,13 +152,7 @@ tap 1034,40 # @closeRecipePanel
 tap 133,38 3 # ホーム
 
 # The editor: the furniture list, the looks, the rooms and the room's name and master.
-tap 1083,320 # @mainMenuButton
-tap 1056,560 3 # @mainLayoutButton
-shot layout
-tap 108,618 # @furnitureListTab
-shot layout-list
-tap 70,441 # @switchListButton
-shot layout-looks
+layout_lists
 tap 1086,208 # @roomMoveButton
 tap 1084,53 # @closeNestPanel
 tap 1086,130 # @roomInfoEditButton
